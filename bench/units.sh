@@ -147,7 +147,7 @@ start_ostrum() {
   usb_port=$(free_port)
   app=$(($(free_port 27015) - 27015))
   remote_port=$((27015 + app))
-  env -u DISPLAY KESTA_FAKEROOT="$run" OSTRUM_FB="$dir/platform/qvfb/qvfb" OSTRUM_FB_DISPLAY=$display \
+  OSTRUM_FB_HEADLESS=1 KESTA_FAKEROOT="$run" OSTRUM_FB="$dir/platform/qvfb/qvfb" OSTRUM_FB_DISPLAY=$display \
     OSTRUM_USB_SERVER="$dir/platform/usb-server/ostrum-usb-server" OSTRUM_USB_SERVER_PORT="$usb_port" \
     OSTRUM_REMOTE_BIND=127.0.0.1 \
     "$dir/apps/ostrum/ostrum" --appindex "$app" --kesta "$engine" "$@" \

@@ -27,12 +27,30 @@ set(OSTRUM_VOIP_ENGINE_TESTS client_tests.FeatureClients.ALeftOverVoipEngineOfOu
 # the demo's, which run alone, wait for nothing to end first).
 set(OSTRUM_FIRST_TESTS feldan_tests ostrum_tests platform_demo_tests ui_demo_tests
                        module_ui_setup_tests.AutoConfigLoopScreen)
+# The feldan process tests wait on the program they start (it takes a tenth
+# of a core, under ThreadSanitizer too) and take a third of the tests' time:
+# every other case counts as two of the tests scripts/test runs at once
+# (PROCESSORS), so that these run twice as many at a time as the others.
+set(OSTRUM_WAITING_TESTS feldan_tests)
+set(OSTRUM_BUSY_TEST PROCESSORS 2)
 
 # Test code is built to compile quickly rather than to run fast: it mostly
 # waits, and at -O0 it compiles in about half the time of -O2. The libraries
 # under test keep the build's optimisation. The precompiled headers are made
 # the same way, or no test object could use them.
 set(OSTRUM_TEST_OPTIONS -O0)
+# Test code keeps line tables only (a failure's stack and a debugger's steps
+# have file and line, not the test's variables): its full debug information
+# costs about a fifth of its compile time. The libraries under test keep the
+# build's.
+option(OSTRUM_TEST_FULL_DEBUG "Full debug information in the test code too" OFF)
+if(NOT OSTRUM_TEST_FULL_DEBUG AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Debug)$")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    list(APPEND OSTRUM_TEST_OPTIONS -gline-tables-only)
+  else()
+    list(APPEND OSTRUM_TEST_OPTIONS -g1)
+  endif()
+endif()
 
 # The GoogleTest and GoogleMock headers, parsed once per build instead of once
 # per test file (OSTRUM_TEST_PCH, on unless a compiler launcher was given to
@@ -81,6 +99,11 @@ function(ostrum_test_property_script name)
   ostrum_test_property_lines(text ${name} OSTRUM_ALONE_TESTS RUN_SERIAL TRUE)
   ostrum_test_property_lines(text ${name} OSTRUM_VOIP_ENGINE_TESTS RESOURCE_LOCK voip_engine)
   ostrum_test_property_lines(text ${name} OSTRUM_FIRST_TESTS COST 1000)
+  if(NOT name IN_LIST OSTRUM_WAITING_TESTS)
+    string(APPEND text "foreach(t IN LISTS ${name}_TESTS)\n"
+                       "  set_tests_properties(\"\${t}\" PROPERTIES ${OSTRUM_BUSY_TEST})\n"
+                       "endforeach()\n")
+  endif()
   if(text)
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
     file(WRITE ${script} "${text}")

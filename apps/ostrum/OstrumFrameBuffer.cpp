@@ -47,6 +47,8 @@ void pause1s()
         words.push_back("-display");
         words.push_back(std::to_string(settings.display));
     }
+    if (settings.headless)
+        words.push_back("-headless");
     if (qo_get_pidof("lumo-uiman-app") > 0)
         words.push_back("-no-deco");
     for (const auto& [option, value] : {std::pair<const char*, int>{"-left", UIAPP_LEFT},

@@ -8,6 +8,7 @@
 struct SFrameBufferSettings {
     std::string program = "/usr/local/kesta/bin/qvfb";
     int display = 0;
+    bool headless = false;  // "-headless": no window, whatever DISPLAY names
 };
 
 // "/tmp/.qtvfb_mouse-%d-%d" of the display and the application index: the

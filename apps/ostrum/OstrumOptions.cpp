@@ -125,10 +125,14 @@ void OstrumPrintUsage(std::FILE* out)
                "Settings from the environment:\n"
                "  OSTRUM_FB             the frame-buffer program (default /usr/local/kesta/bin/qvfb)\n"
                "  OSTRUM_FB_DISPLAY     its display number (default 0)\n"
+               "  OSTRUM_FB_HEADLESS    1: the frame buffer opens no window, whatever DISPLAY names;\n"
+               "                        0 (default): a window where DISPLAY (default :0) reaches an\n"
+               "                        X server\n"
                "  KESTA_FAKEROOT        the root prefix of the instrument's file tree (default the\n"
                "                        real root)\n"
-               "  OSTRUM_USB_SERVER, OSTRUM_USB_SERVER_PORT, OSTRUM_USB_SERVER_LOOP,\n"
-               "  OSTRUM_MODULE_DIR (default <root>/home/2g5), OSTRUM_SONET_ONLY, OSTRUM_SYS_1PPS,\n"
+               "  OSTRUM_USB_SERVER, OSTRUM_USB_SERVER_PORT, OSTRUM_USB_SERVER_CONTROL_PORT,\n"
+               "  OSTRUM_USB_SERVER_LOOP, OSTRUM_MODULE_DIR (default <root>/home/2g5),\n"
+               "  OSTRUM_SONET_ONLY, OSTRUM_SYS_1PPS,\n"
                "  OSTRUM_REMOTE_BIND, OSTRUM_REMOTE_PEERS, OSTRUM_REMOTE_SEND_TIMEOUT: as for\n"
                "                        feldan (feldan --help)\n",
                out);

@@ -61,6 +61,7 @@ int main(int argc, char** argv)
     SFrameBufferSettings fb;
     fb.program = g_stModuleSettings.frameBufferProgram;
     fb.display = g_stModuleSettings.frameBufferDisplay;
+    fb.headless = g_stModuleSettings.frameBufferHeadless;
     const pid_t qvfb = uiapp_invoke_qvfb(quorspec_mg_appindex, fb);
     if (qvfb < 1)
         return 0;

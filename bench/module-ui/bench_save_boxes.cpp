@@ -10,8 +10,8 @@
 #include "engine/core/ParamManager.h"
 #include "engine/remote/RemoteServicePath.h"
 #include "gui/report-graphics/KestaHtmlGui.h"
-#include "module-ui/aux-pages/save/SaveMsgBoxes.h"
 #include "module-ui/report/tests/support/SlotObjects.h"
+#include "module-ui/save/SaveMsgBoxes.h"
 #include "store/StoreIo.h"
 
 #include <benchmark/benchmark.h>

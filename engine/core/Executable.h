@@ -31,6 +31,10 @@ public:
 
     // Applies the parameters' current values of group 0.
     virtual bool Execute() = 0;
+    // True while a change that Execute took is still to be carried out by
+    // another thread (a trigger's or a sequence's next tick pass). Any thread
+    // may ask; the base carries out everything in Execute.
+    virtual bool IsPending() const { return false; }
     virtual eExecPriority getPriority() { return m_ePriority; }
     // When scheduled: clears the mark, runs the dependencies' ExecuteDependencies
     // in the order added, then Execute. Does nothing when not scheduled.

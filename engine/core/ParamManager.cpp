@@ -244,6 +244,16 @@ void CParamManager::Reset(uint8_t group)
         EndTransaction(group);
 }
 
+bool CParamManager::HasPendingChange()
+{
+    COSMutexGuard registration(m_registrationLock);
+    for (const CParameter* parameter : m_parameters) {
+        if (parameter->PendingChangeHeld())
+            return true;
+    }
+    return false;
+}
+
 CParameter* CParamManager::Find(const char* name) const
 {
     if (name == nullptr)

@@ -18,6 +18,7 @@
 #include "engine/core/Thread.h"
 
 class CBatchSender;
+class CBoolParameter;
 class CParameter;
 class CExecutable;
 class CResetFunc;
@@ -74,6 +75,9 @@ public:
     // open transaction: the changed set is discarded and the transaction stays
     // open for the caller to end).
     void Reset(uint8_t group);
+    // True while an executable of any parameter has a change still to carry
+    // out on its own thread (CParameter::HasPendingChange). Any thread may ask.
+    bool HasPendingChange();
     // First registered parameter with this name (exact match); null when none.
     CParameter* Find(const char* name) const;
     // Direct-writes the current value of every named parameter of source into the
@@ -96,6 +100,11 @@ public:
     bool Save(FILE* file, uint8_t group);
     bool Load(const char* path, uint8_t group, bool strict);
     bool Load(std::istream& stream, uint8_t group, bool strict);
+    // The same, except that each parameter of `stopped` comes back false in
+    // the same transaction, whatever the text holds: settings brought back
+    // at power-on, where what transmits by itself comes back stopped with
+    // the rest of its settings as saved.
+    bool Load(std::istream& stream, uint8_t group, bool strict, const std::vector<CBoolParameter*>& stopped);
 
     CErrorLogger* getErrorLogger() const { return m_pErrorLogger; }
     CUsbArea* getUsbArea() const { return m_pUsbArea; }

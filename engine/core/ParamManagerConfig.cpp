@@ -300,6 +300,11 @@ bool CParamManager::Load(const char* path, uint8_t group, bool strict)
 
 bool CParamManager::Load(std::istream& stream, uint8_t group, bool strict)
 {
+    return Load(stream, group, strict, {});
+}
+
+bool CParamManager::Load(std::istream& stream, uint8_t group, bool strict, const std::vector<CBoolParameter*>& stopped)
+{
     std::string word;
     std::string start;
     if (!ReadWord(stream, word) || word != "OrsaConfig" || !ReadWord(stream, start) ||
@@ -352,6 +357,11 @@ bool CParamManager::Load(std::istream& stream, uint8_t group, bool strict)
                 break;
             }
         }
+    }
+
+    for (CBoolParameter* parameter : stopped) {
+        if (parameter != nullptr && parameter->getManager() == this)
+            parameter->Write(false, group);
     }
 
     // Not strict: what was read is kept, but a refused change never reaches

@@ -3,6 +3,7 @@
 #include "engine/core/Auto.h"
 #include "engine/core/EraseAll.h"
 #include "engine/core/ErrorLogger.h"
+#include "engine/core/Executable.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Rule.h"
 
@@ -110,6 +111,21 @@ void CParameter::Register(CAuto* autoCalc)
 {
     Append(m_pManager, m_autoList, autoCalc);
 }
+bool CParameter::HasPendingChange() const
+{
+    const std::unique_lock<COSMutex> registration = Registration(m_pManager);
+    return PendingChangeHeld();
+}
+
+bool CParameter::PendingChangeHeld() const
+{
+    for (const CExecutable* exe : m_exeList) {
+        if (exe->IsPending())
+            return true;
+    }
+    return false;
+}
+
 void CParameter::Unregister(CExecutable* exe)
 {
     Remove(m_pManager, m_exeList, exe);

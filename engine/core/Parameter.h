@@ -74,6 +74,10 @@ public:
     CParamManager* getManager() const { return m_pManager; }
     CBoolParameter* getValidParameter() const { return m_pValid; }
     const std::vector<CExecutable*>& getExeList() const { return m_exeList; }
+    // True while an executable of the parameter has taken a change that its
+    // own thread (a trigger's or a sequence's tick pass) has yet to carry out.
+    // Under the registration lock; any thread may ask.
+    bool HasPendingChange() const;
     const std::vector<CRule*>& getRuleList() const { return m_ruleList; }
     const std::vector<CAuto*>& getAutoList() const { return m_autoList; }
 
@@ -104,6 +108,9 @@ protected:
 
 private:
     friend class CParamManager;
+    // HasPendingChange with the registration lock already held.
+    bool PendingChangeHeld() const;
+
     bool m_bInChangedSet[PARAM_GROUPS];  // member of the manager's changed set
 };
 

@@ -52,6 +52,7 @@ void CStatusEventQueue::processEvents()
         else
             m_status.fetch_and(~mask);
     }
+    event->m_nRun.fetch_add(1);
 }
 
 void CStatusEventQueue::RemoveEvent(CStatusEvent* event)
@@ -109,10 +110,19 @@ CStatusEvent::~CStatusEvent()
         m_pQueue->RemoveEvent(this);
 }
 
-void CStatusEvent::FireEvent()
+uint64_t CStatusEvent::FireEvent()
 {
-    if (m_pQueue != nullptr)
-        m_pQueue->AddEvent(this);
+    if (m_pQueue == nullptr)
+        return m_nFired.load();
+    // Counted before it is queued, so that the runs never pass the firings.
+    const uint64_t firing = m_nFired.fetch_add(1) + 1;
+    m_pQueue->AddEvent(this);
+    return firing;
+}
+
+bool CStatusEvent::IsCarriedOut(uint64_t firing) const
+{
+    return m_nRun.load() >= firing && (m_pQueue == nullptr || m_pQueue->IsSummarised()) && !IsPending();
 }
 
 CBoolStatusEvent::CBoolStatusEvent(CStatusEventQueue* queue, uint8_t bit, CBoolParameter* parameter, bool value,
@@ -126,6 +136,11 @@ void CBoolStatusEvent::Execute()
     WriteAsTransaction(m_pParameter, m_bValue, m_nGroup);
 }
 
+bool CBoolStatusEvent::IsPending() const
+{
+    return m_pParameter != nullptr && m_pParameter->HasPendingChange();
+}
+
 CEnumStatusEvent::CEnumStatusEvent(CStatusEventQueue* queue, CEnumParameter* parameter, int32_t value, uint8_t group)
     : CStatusEvent(queue), m_pParameter(parameter), m_nValue(value), m_nGroup(group)
 {
@@ -134,6 +149,11 @@ CEnumStatusEvent::CEnumStatusEvent(CStatusEventQueue* queue, CEnumParameter* par
 void CEnumStatusEvent::Execute()
 {
     WriteAsTransaction(m_pParameter, m_nValue, m_nGroup);
+}
+
+bool CEnumStatusEvent::IsPending() const
+{
+    return m_pParameter != nullptr && m_pParameter->HasPendingChange();
 }
 
 CSubStatusEvent::CSubStatusEvent(CStatusEventQueue* parent, uint8_t bit, CStatusEventQueueSub* sub)
@@ -165,4 +185,9 @@ void CStatusEventQueueSub::AddEvent(CStatusEvent* event)
     COSMutexGuard guard(m_lock);
     m_queue.push_back(event);
     m_subEvent.FireEvent();
+}
+
+bool CStatusEventQueueSub::IsSummarised() const
+{
+    return m_subEvent.IsCarriedOut(m_subEvent.getFired());
 }

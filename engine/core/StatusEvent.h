@@ -35,6 +35,10 @@ public:
 
     // Drops every queued reference to the event (an event going away).
     void RemoveEvent(CStatusEvent* event);
+    // True when every status word above this queue already reads what its
+    // events did: always for a queue of its own thread; for a sub-queue, once
+    // its parent has run every announcement of it.
+    virtual bool IsSummarised() const { return true; }
 
 protected:
     std::deque<CStatusEvent*> m_queue;
@@ -76,16 +80,32 @@ public:
     // The value of the status bit after the event ran.
     virtual bool getAction() = 0;
 
-    // Queues the event; each firing runs once, even if fired again before it ran.
-    void FireEvent();
+    // Queues the event; each firing runs once, even if fired again before it
+    // ran. Returns the firing's number, for IsCarriedOut.
+    uint64_t FireEvent();
+    // True once the numbered firing (and every one before it) has run, the
+    // status words read what it did, and what it wrote has been taken up by
+    // whoever carries it out on another thread (a trigger's or a sequence's
+    // next tick pass). Any thread may ask.
+    bool IsCarriedOut(uint64_t firing) const;
+    uint64_t getFired() const { return m_nFired.load(); }
 
     uint8_t getStatusBit() const { return m_nStatusBit; }
     bool getUpdateStatus() const { return m_bUpdateStatus; }
 
 protected:
+    // Whether what the event wrote still waits for another thread; the base
+    // writes nothing that waits.
+    virtual bool IsPending() const { return false; }
+
     CStatusEventQueue* m_pQueue;
     uint8_t m_nStatusBit;
     bool m_bUpdateStatus;
+
+private:
+    friend class CStatusEventQueue;
+    std::atomic<uint64_t> m_nFired{0};
+    std::atomic<uint64_t> m_nRun{0};  // firings run, status bit updated
 };
 
 // Writes a fixed value into a bool parameter; the status bit ends equal to it,
@@ -96,6 +116,10 @@ public:
 
     void Execute() override;
     bool getAction() override { return m_bValue; }
+
+protected:
+    // An executable of the parameter has yet to carry out its change.
+    bool IsPending() const override;
 
 private:
     CBoolParameter* m_pParameter;
@@ -110,6 +134,9 @@ public:
 
     void Execute() override;
     bool getAction() override { return false; }
+
+protected:
+    bool IsPending() const override;
 
 private:
     CEnumParameter* m_pParameter;
@@ -137,6 +164,7 @@ public:
     ~CStatusEventQueueSub() override;
 
     void AddEvent(CStatusEvent* event) override;
+    bool IsSummarised() const override;
 
 private:
     CSubStatusEvent m_subEvent;  // holds the parent and its bit

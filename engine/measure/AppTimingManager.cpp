@@ -20,27 +20,32 @@
 
 namespace {
 
+const unsigned long kSilentMs = 1000;
+
 // Both instances share the one link: it is reported once.
 std::atomic<bool> s_linkLostReported{false};
 
 void LinkLost(int instance)
 {
-    if (!s_linkLostReported.exchange(true)) {
-        std::printf("%s: every test is stopped\n", kModuleLinkLostReason);
-        if (pErrorLogger != nullptr)
-            pErrorLogger->AddError(kModuleLinkLostReason);
-    }
+    const bool first = !s_linkLostReported.exchange(true);
+    if (first && pErrorLogger != nullptr)
+        pErrorLogger->AddError(kModuleLinkLostReason);
     // As if the stop commands had come: no test waits for a module that is gone.
     AppTriggerStopTests(instance);
+    // Said last: whoever reads the line finds the loss in the error log.
+    if (first)
+        std::printf("%s: every test is stopped\n", kModuleLinkLostReason);
 }
 
 }  // namespace
 
-bool AppFireTestStart(CStatusEvent* start, int instance)
+bool AppFireTestStart(CStatusEvent* start, int instance, uint64_t* firing)
 {
     if (start == nullptr || ModuleLinkLost())
         return false;
-    start->FireEvent();
+    const uint64_t fired = start->FireEvent();
+    if (firing != nullptr)
+        *firing = fired;
     if (!ModuleLinkLost())
         return true;
     AppTriggerStopTests(instance);
@@ -69,4 +74,11 @@ void AppTimingManagerDtor()
         delete ppTimer[i];
         ppTimer[i] = nullptr;
     }
+}
+
+bool AppTickSilent(int instance)
+{
+    if (instance < 0 || instance >= 2 || ppTimer[instance] == nullptr)
+        return true;
+    return ppTimer[instance]->IsSilent(kSilentMs);
 }

@@ -2,6 +2,8 @@
 // threads (ppTimingManager, TickThread.h). Nothing is started here.
 #pragma once
 
+#include <cstdint>
+
 // For each instance below count (at most 2) that has a sample manager: a
 // CSleepTimer3 over pUsbArea and the instance's ppPortTick, then the CTick
 // over that source and the instance's sample, trigger, sequence, evaluation
@@ -18,4 +20,9 @@ class CStatusEvent;
 // The tick thread's stops for a loss may run before a start fired just then:
 // a link found lost once the start is fired gets the instance's tests
 // stopped behind it. False when the start was refused or taken back.
-bool AppFireTestStart(CStatusEvent* start, int instance);
+// The firing's number goes to *firing when given (CStatusEvent::IsCarriedOut).
+bool AppFireTestStart(CStatusEvent* start, int instance, uint64_t* firing = nullptr);
+
+// True when the instance has no tick source, or its source has not called
+// back for a second (ten ticks): a tick held still, no pass to wait for.
+bool AppTickSilent(int instance);

@@ -11,6 +11,7 @@
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/AppResultManager.h"
 #include "engine/measure/SampleManager.h"
+#include "engine/values/ValueNames.h"
 
 CTriggerManager* ppTriggerManager[2] = {};
 
@@ -87,10 +88,12 @@ COnceTrigger* ppAtmMeasureTrigger1[2] = {};
 namespace {
 
 const char* const kModeNames[] = {"CONT", "TIMED", "AUTO"};
-const char* const kUnitNames[] = {"SEC", "MIN", "HR", "DAY"};
+const char* const kUnitNames[] = {
+#include "engine/values/TimeUnits.def"
+};
 const CEnumConverter kModeConverter(kModeNames, 3);
 const CEnumConverter kWanderModeConverter(kModeNames, 2);
-const CEnumConverter kUnitConverter(kUnitNames, 4);
+const CEnumConverter kUnitConverter(kUnitNames);
 
 const int32_t kRunTimeModes[] = {TRIGGER_MODE_TIMED, TRIGGER_MODE_AUTO, -1};
 const int32_t kStartTimeModes[] = {TRIGGER_MODE_AUTO, -1};

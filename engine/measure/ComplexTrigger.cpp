@@ -49,6 +49,11 @@ bool CComplexTrigger::Execute()
     });
 }
 
+bool CComplexTrigger::IsPending() const
+{
+    return AwaitsTickPass(m_eState, m_eRequested);
+}
+
 void CComplexTrigger::Trigger()
 {
     COSMutexGuard guard(m_mutex);

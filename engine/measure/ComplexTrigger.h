@@ -42,6 +42,8 @@ public:
     // (reading mode, run time and start time) or a stop. Gives up (false, the
     // change not recorded) when its own thread or the tick is stopping.
     bool Execute() override;
+    // A recorded start or stop that no tick pass has taken yet.
+    bool IsPending() const override;
     void Trigger() override;
 
     eTriggerState getState() const { return m_eState.load(); }
@@ -79,6 +81,7 @@ public:
     ~COnceTrigger() override;
 
     bool Execute() override;
+    bool IsPending() const override;
     void Trigger() override;
 
     eTriggerState getState() const { return m_eState.load(); }

@@ -30,6 +30,11 @@ bool COnceTrigger::Execute()
     });
 }
 
+bool COnceTrigger::IsPending() const
+{
+    return AwaitsTickPass(m_eState, m_eRequested);
+}
+
 void COnceTrigger::Trigger()
 {
     COSMutexGuard guard(m_mutex);

@@ -5,6 +5,7 @@
 
 #include "engine/core/EnumConverter.h"
 #include "engine/core/RemoteWriter.h"
+#include "engine/measure/ResultDisplay.h"
 #include "engine/measure/ResultFloatText.h"
 #include "engine/measure/ResultManager.h"
 
@@ -64,7 +65,7 @@ void CBoolResult::Write(bool value, uint8_t group)
 void CBoolResult::Read(std::ostream& stream, uint8_t group) const
 {
     if (!IsValid(group))
-        stream << "NaN";
+        stream << kInvalidResultText;
     else
         stream << (Read(group) ? "TRUE" : "FALSE");
 }
@@ -89,7 +90,8 @@ void CHistoryBoolResult::ClearHistory(uint8_t group)
 
 // Float.
 
-CFloatResult::CFloatResult(CResultManager* manager, const char* name, bool save) : CResult(manager, name, save)
+CFloatResult::CFloatResult(CResultManager* manager, const char* name, bool save, bool ratio)
+    : CResult(manager, name, save), m_bRatio(ratio)
 {
     for (uint8_t g = 0; g < PARAM_GROUPS; ++g) {
         m_fValue[g].store(0.0f);
@@ -106,10 +108,15 @@ void CFloatResult::Write(float value, uint8_t group)
 
 void CFloatResult::Read(std::ostream& stream, uint8_t group) const
 {
-    if (!IsValid(group) || IsNaN(group))
-        stream << "NaN";
-    else
+    if (m_bRatio) {
+        char text[32];
+        FormatFloatResult(text, sizeof text, *this, group, kRatioFormat);
+        stream << text;
+    } else if (const char* mark = FloatResultMark(*this, group)) {
+        stream << mark;
+    } else {
         stream << Read(group);
+    }
 }
 
 void CFloatResult::Save(std::ostream& stream, uint8_t group) const
@@ -143,7 +150,7 @@ void CEnumResult::Write(int32_t value, uint8_t group)
 void CEnumResult::Read(std::ostream& stream, uint8_t group) const
 {
     if (!IsValid(group)) {
-        stream << "NaN";
+        stream << kInvalidResultText;
         return;
     }
     const int32_t value = Read(group);

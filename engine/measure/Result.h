@@ -27,7 +27,8 @@ public:
     CResult& operator=(const CResult&) = delete;
 
     virtual void Invalidate(uint8_t group);
-    // Display form; "NaN" while invalid.
+    // Display form, as the remote line answers it: "*" while invalid
+    // (ResultDisplay.h).
     virtual void Read(std::ostream& stream, uint8_t group) const = 0;
     // Saved line of the results text; nothing while invalid.
     virtual void Save(std::ostream& stream, uint8_t group) const = 0;
@@ -136,7 +137,8 @@ public:
 
 class CFloatResult : public CResult {
 public:
-    CFloatResult(CResultManager* manager, const char* name, bool save);
+    // A ratio (errored units per unit received) displays in the exponent form.
+    CFloatResult(CResultManager* manager, const char* name, bool save, bool ratio = false);
     float Read(uint8_t group) const { return m_fValue[group].load(); }
     // Stores the value, clears the not-a-number flag, validates.
     void Write(float value, uint8_t group);
@@ -144,6 +146,7 @@ public:
     void WriteNaN(uint8_t group) { m_bNaN[group].store(true); }
     bool IsNaN(uint8_t group) const { return m_bNaN[group].load(); }
     using CResult::Read;
+    // "NA" while not a number.
     void Read(std::ostream& stream, uint8_t group) const override;
     void Save(std::ostream& stream, uint8_t group) const override;
     void Info(CRemoteWriter* writer) const override;
@@ -151,6 +154,7 @@ public:
 private:
     std::atomic<float> m_fValue[PARAM_GROUPS];
     std::atomic<bool> m_bNaN[PARAM_GROUPS];
+    bool m_bRatio;
 };
 
 class CEnumResult : public CResult {

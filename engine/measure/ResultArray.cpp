@@ -3,6 +3,7 @@
 
 #include "engine/core/RemoteWriter.h"
 #include "engine/measure/Result.h"
+#include "engine/measure/ResultDisplay.h"
 #include "engine/measure/ResultFloatText.h"
 
 namespace {
@@ -65,7 +66,7 @@ CUint8ArrayResult::CUint8ArrayResult(CResultManager* manager, const char* name, 
 void CUint8ArrayResult::Read(std::ostream& stream, uint8_t group) const
 {
     if (!IsValid(group)) {
-        stream << "NaN";
+        stream << kInvalidResultText;
         return;
     }
     // Signed in the display form (200 shows as -56); the saved line is unsigned.
@@ -93,7 +94,7 @@ CUint32ArrayResult::CUint32ArrayResult(CResultManager* manager, const char* name
 void CUint32ArrayResult::Read(std::ostream& stream, uint8_t group) const
 {
     if (!IsValid(group)) {
-        stream << "NaN";
+        stream << kInvalidResultText;
         return;
     }
     for (uint32_t i = 0; i < getSize(group); ++i)
@@ -120,7 +121,7 @@ CFloatArrayResult::CFloatArrayResult(CResultManager* manager, const char* name, 
 void CFloatArrayResult::Read(std::ostream& stream, uint8_t group) const
 {
     if (!IsValid(group)) {
-        stream << "NaN";
+        stream << kInvalidResultText;
         return;
     }
     const uint32_t count = getSize(group);

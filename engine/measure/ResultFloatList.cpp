@@ -3,6 +3,7 @@
 
 #include "engine/core/RemoteWriter.h"
 #include "engine/measure/Result.h"
+#include "engine/measure/ResultDisplay.h"
 #include "engine/measure/ResultFloatText.h"
 
 CFloatListResult::CFloatListResult(CResultManager* manager, const char* name, uint32_t capacity, bool save)
@@ -65,7 +66,7 @@ std::deque<float> CFloatListResult::Snapshot(uint8_t group) const
 void CFloatListResult::Read(std::ostream& stream, uint8_t group) const
 {
     if (!IsValid(group)) {
-        stream << "NaN";
+        stream << kInvalidResultText;
         return;
     }
     const std::deque<float> values = Snapshot(group);

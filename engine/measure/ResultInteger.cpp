@@ -4,6 +4,7 @@
 
 #include "engine/core/RemoteWriter.h"
 #include "engine/measure/Result.h"
+#include "engine/measure/ResultDisplay.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ template <typename T>
 void CIntegerResult<T>::Read(std::ostream& stream, uint8_t group) const
 {
     if (!IsValid(group))
-        stream << "NaN";
+        stream << kInvalidResultText;
     else
         stream << AsNumber(Read(group));
 }

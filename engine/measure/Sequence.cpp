@@ -49,6 +49,11 @@ bool COnceSequence::Execute()
     return true;
 }
 
+bool COnceSequence::IsPending() const
+{
+    return m_pSequenceManager != nullptr && m_bRunning.load() != m_bRequested.load();
+}
+
 void COnceSequence::Sequence()
 {
     COSMutexGuard guard(m_mutex);

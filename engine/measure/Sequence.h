@@ -66,6 +66,8 @@ public:
 
     // Write transaction: records whether the sequence should run.
     bool Execute() override;
+    // A recorded start or stop that no pass has carried out yet.
+    bool IsPending() const override;
     // Tick thread: carries out a requested start or stop, then one step while running.
     void Sequence() override;
 

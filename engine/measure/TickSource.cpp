@@ -1,5 +1,6 @@
 #include "engine/measure/TickSource.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "engine/hw/Port.h"
@@ -13,6 +14,12 @@ const unsigned long kPollMs = 10;
 const unsigned long kFreeRunMs = 100;
 const unsigned long kDebugPollMs = 1;
 
+int64_t NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 }  // namespace
 
 // ---- CTimer
@@ -21,18 +28,28 @@ void CTimer::RegisterCallback(TCallback callback, void* argument)
 {
     m_pCallback = callback;
     m_pArgument = argument;
+    // Its first tick is still to come: not silent yet.
+    m_nLastCallbackMs.store(NowMs());
     StartTimer();
 }
 
 void CTimer::UnregisterCallback()
 {
     StopTimer();
+    m_nLastCallbackMs.store(-1);
     m_pCallback = nullptr;
     m_pArgument = nullptr;
 }
 
+bool CTimer::IsSilent(unsigned long ms) const
+{
+    const int64_t last = m_nLastCallbackMs.load();
+    return last < 0 || NowMs() - last > static_cast<int64_t>(ms);
+}
+
 void CTimer::Callback()
 {
+    m_nLastCallbackMs.store(NowMs());
     if (m_pCallback != nullptr)
         m_pCallback(m_pArgument);
 }

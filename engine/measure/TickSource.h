@@ -6,6 +6,7 @@
 // thread to end, so after UnregisterCallback the callback is no longer called.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/core/Thread.h"
@@ -31,12 +32,17 @@ public:
     // Stops the source, then forgets both.
     void UnregisterCallback();
 
+    // True when the source has not called back for ms milliseconds since it
+    // was started, or is not started: no pass is coming soon. Any thread may ask.
+    bool IsSilent(unsigned long ms) const;
+
 protected:
     void Callback();
 
 private:
     TCallback m_pCallback;
     void* m_pArgument;
+    std::atomic<int64_t> m_nLastCallbackMs{-1};  // steady clock
 };
 
 // Calls back every 100 ms, whatever the hardware does.

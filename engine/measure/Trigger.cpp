@@ -93,6 +93,14 @@ bool CTrigger::AwaitTickPass()
     return !stopping();
 }
 
+bool CTrigger::AwaitsTickPass(const std::atomic<eTriggerState>& state,
+                              const std::atomic<eTriggerState>& requested) const
+{
+    if (IsTakenOver() || state.load() == requested.load())
+        return false;
+    return m_pTriggerManager != nullptr && !m_pTriggerManager->IsTickStopping();
+}
+
 void CTrigger::NotifyStatusClients(eTriggerState state)
 {
     for (CTriggerStatusClient* client : m_statusClients)

@@ -78,6 +78,9 @@ protected:
     bool AwaitTickPass();
     // Sequence kinds: while taken over, a run parameter is ignored.
     virtual bool IsTakenOver() const { return false; }
+    // The request differs from the state, and a pass of the manager's tick
+    // will still come to take it.
+    bool AwaitsTickPass(const std::atomic<eTriggerState>& state, const std::atomic<eTriggerState>& requested) const;
     // A run parameter's change, for the kinds that keep a request for the
     // tick thread: waits, one AwaitTickPass at a time, until the tick thread
     // took the previous request (the state is the requested one), then

@@ -9,6 +9,7 @@
 #include "engine/hw/RegisterMap.h"
 #include "engine/hw/SerialArea.h"
 #include "engine/measure/AppResultManager.h"
+#include "engine/measure/AppTimingManager.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/RemoteServiceTable.h"
@@ -97,6 +98,8 @@ void AppRemoteManagerCtor(int count)
     pQuitSemaphore = new COSSemaphore(1);
     pRemoteProcessor = new COrsaRemoteProcessor(pErrorLogger, ppParameterManager, ppStatusEventQueue, pQuitSemaphore,
                                                 kCommandSlots, kQuerySlots);
+    // A lost module link (its handler stops every test itself) or a tick held still.
+    pRemoteProcessor->SetNoPassComing([](int instance) { return ModuleLinkLost() || AppTickSilent(instance); });
     SRemoteServiceBindings bindings[2] = {};
     for (int i = 0; i < count && i < 2; ++i)
         bindings[i] = InstanceBindings(i);

@@ -1,5 +1,6 @@
 #include "engine/remote/RemoteProcessor.h"
 
+#include <chrono>
 #include <cstring>
 
 #include "engine/core/ParamManager.h"
@@ -140,6 +141,39 @@ void CRemoteProcessor::FailLine(const std::string& message)
     FailLine();
 }
 
+void CRemoteProcessor::AwaitDone(std::function<bool()> done)
+{
+    for (const std::optional<CWriteTransaction>& transaction : m_transaction) {
+        if (transaction) {
+            m_afterLine.push_back(std::move(done));
+            return;
+        }
+    }
+    if (!WaitUntilDone(done))
+        FailLine(kNotDoneReason);
+}
+
+void CRemoteProcessor::AwaitPass(int instance, const std::function<bool()>& done)
+{
+    const std::function<bool(int)> noPass = m_noPassComing;
+    AwaitDone([done, noPass, instance] { return done() || (noPass && noPass(instance)); });
+}
+
+bool CRemoteProcessor::WaitUntilDone(const std::function<bool()>& done)
+{
+    const unsigned long kPollMs = 5;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_nDoneWaitMs);
+    while (!done()) {
+        // Nobody is left to read the answer.
+        if (ShouldQuit() || CThread::StopRequested())
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        CThread::Sleep(kPollMs);
+    }
+    return true;
+}
+
 bool CRemoteProcessor::ProcessEnd(bool ok)
 {
     bool result = ok && !m_bLineFailed;
@@ -167,6 +201,16 @@ bool CRemoteProcessor::ProcessEnd(bool ok)
         }
         transaction.reset();
     }
+    std::vector<std::function<bool()>> waits;
+    waits.swap(m_afterLine);
+    for (const std::function<bool()>& done : waits) {
+        if (!WaitUntilDone(done)) {
+            if (m_pLineWriter) {
+                m_pLineWriter->Write(kNotDoneReason);
+            }
+            result = false;
+        }
+    }
     return result;
 }
 
@@ -184,10 +228,15 @@ void CRemoteProcessor::Quit()
 
 void CRemoteProcessor::Reset(int instance)
 {
-    if (CParamManager* manager = getParamManager(instance)) {
+    CParamManager* manager = getParamManager(instance);
+    if (manager) {
         manager->Reset(0);
     }
     if (CStatusEventQueueHead* queue = getStatusEventQueue(instance)) {
         queue->Reset();
+    }
+    // A test the reset stopped ends at its trigger's next pass.
+    if (manager) {
+        AwaitPass(instance, [manager] { return !manager->HasPendingChange(); });
     }
 }

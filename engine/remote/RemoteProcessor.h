@@ -5,8 +5,10 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/WriteTransaction.h"
 #include "engine/remote/RemoteSlots.h"
@@ -75,18 +77,36 @@ public:
     // a rule's refusal, so the error logger keeps nothing of it.
     void FailLine(const std::string& message);
     bool LineFailed() const { return m_bLineFailed; }
+    // For a command whose effect another thread carries out (a test's start
+    // or stop): the line is answered only once done() holds. Awaited at once
+    // when the line holds no write transaction, so that the rest of the line
+    // sees it done too; otherwise once ProcessEnd has ended the line's
+    // transactions, which the other thread may need. The wait ends early on a
+    // quit or a stop of the calling thread; after the done wait (10 s unless
+    // a test shortens it) it fails the line with kNotDoneReason.
+    void AwaitDone(std::function<bool()> done);
+    // The same for an effect that a tick pass of the instance carries out;
+    // the wait also ends once no such pass is coming (SetNoPassComing).
+    void AwaitPass(int instance, const std::function<bool()>& done);
+    // What tells that no tick pass of an instance is coming (the engine's:
+    // a lost module link, a tick standing still); nothing by default.
+    void SetNoPassComing(std::function<bool(int instance)> noPass) { m_noPassComing = std::move(noPass); }
+    void SetDoneWaitMs(unsigned long ms) { m_nDoneWaitMs = ms; }
+    static constexpr const char* kNotDoneReason = "Not done in time";
     // The writer of the line being processed; processLine sets it for the
     // line's duration, null between lines.
     void SetLineWriter(CRemoteWriter* writer) { m_pLineWriter = writer; }
     // Ends the line: votes and executes, or rolls back, each written instance,
-    // instance 0 first; tells the client once per executed instance. True when
-    // ok, no FailLine and every vote passed.
+    // instance 0 first; tells the client once per executed instance; then the
+    // waits AwaitDone left for it. True when ok, no FailLine, every vote
+    // passed and every wait ended in time.
     bool ProcessEnd(bool ok);
 
     // Releases the quit semaphore once and sets the quit flag.
     void Quit();
     bool ShouldQuit() const { return m_bQuit.load(); }
-    // Every parameter of the instance back to its default, and its status word cleared.
+    // Every parameter of the instance back to its default, and its status
+    // word cleared; the line answers once the tests it stopped have stopped.
     void Reset(int instance);
 
     CErrorLogger* getErrorLogger() const { return m_pErrorLogger; }
@@ -97,6 +117,9 @@ public:
 
 private:
     static bool ValidInstance(int instance) { return instance >= 0 && instance < INSTANCES; }
+    // Polls done() until it holds (true), a quit or stop comes (true) or the
+    // time is up (false).
+    bool WaitUntilDone(const std::function<bool()>& done);
 
     COSSemaphore* m_pQuitSemaphore;
     std::atomic<bool> m_bQuit;
@@ -109,6 +132,9 @@ private:
     CParamManager** m_ppParameterManager;
     CStatusEventQueueHead** m_ppStatusEventQueue;
     std::optional<CWriteTransaction> m_transaction[INSTANCES];  // open while the line writes the instance
+    std::vector<std::function<bool()>> m_afterLine;             // waits for ProcessEnd
+    unsigned long m_nDoneWaitMs = 10000;
+    std::function<bool(int)> m_noPassComing;
     bool m_bLineFailed;
     CRemoteWriter* m_pLineWriter;
 };

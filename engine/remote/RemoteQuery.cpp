@@ -7,6 +7,7 @@
 #include "engine/core/EnumConverter.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/Result.h"
+#include "engine/measure/ResultDisplay.h"
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/RemoteWriter.h"
 
@@ -168,14 +169,15 @@ CRemoteResultUint8ArrayQuery::CRemoteResultUint8ArrayQuery(CRemoteProcessor* pro
 
 namespace {
 
-// The element of an array result, "NaN" while the result is suppressed or not
-// valid; false (nothing written) for an index outside the array.
+// The element of an array result, "*" while the result is suppressed or not
+// valid, as every result reads then; false (nothing written) for an index
+// outside the array.
 bool WriteResultElement(CRemoteWriter* writer, const CUint8ArrayResult* result, unsigned int index, bool hex)
 {
     if (index >= result->getSize(0))
         return false;
     if (result->ReadSuppressed(0) || !result->IsValid(0))
-        writer->Write(std::string("NaN;"));
+        writer->Write(std::string(kInvalidResultText) + ";");
     else
         writer->Write(RemoteNumber(result->Read(index, 0), hex) + ";");
     return true;

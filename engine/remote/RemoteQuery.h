@@ -177,7 +177,7 @@ public:
     void Query(CRemoteWriter* writer, unsigned int row, unsigned int column) override;
 };
 
-// "NaN;" while the result is suppressed or not valid.
+// "*;" while the result is suppressed or not valid.
 class CRemoteResultUint8ArrayQuery : public CRemoteQuery {
 public:
     CRemoteResultUint8ArrayQuery(CRemoteProcessor* processor, int instance, int number, CUint8ArrayResult* result,

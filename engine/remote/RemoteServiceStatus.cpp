@@ -3,6 +3,7 @@
 #include "engine/core/StatusEvent.h"
 #include "engine/hw/RegisterMap.h"
 #include "engine/measure/AppTimingManager.h"
+#include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/RemoteWriter.h"
 
 CRemoteStatusCommand::CRemoteStatusCommand(CRemoteProcessor* processor, int instance, int number, CStatusEvent* event)
@@ -12,14 +13,19 @@ CRemoteStatusCommand::CRemoteStatusCommand(CRemoteProcessor* processor, int inst
 
 bool CRemoteStatusCommand::Command()
 {
-    m_pEvent->FireEvent();
+    CStatusEvent* event = m_pEvent;
+    const uint64_t firing = event->FireEvent();
+    m_pProcessor->AwaitPass(m_nInstance, [event, firing] { return event->IsCarriedOut(firing); });
     return true;
 }
 
 bool CRemoteStartCommand::Command()
 {
-    if (!AppFireTestStart(m_pEvent, m_nInstance))
+    uint64_t firing = 0;
+    if (!AppFireTestStart(m_pEvent, m_nInstance, &firing))
         return Fail(kModuleLinkLostReason);
+    CStatusEvent* event = m_pEvent;
+    m_pProcessor->AwaitPass(m_nInstance, [event, firing] { return event->IsCarriedOut(firing); });
     return true;
 }
 

@@ -7,7 +7,10 @@
 class CStatusEvent;
 class CStatusEventQueue;
 
-// Queues the bound status event; the instance's status thread runs it later.
+// Fires the bound status event; the instance's status thread runs it and a
+// trigger or sequence carries it out at its next tick pass. The line is
+// answered once that is done (or the module link is lost), so that the next
+// line already sees the test started or stopped and its event logged.
 class CRemoteStatusCommand : public CRemoteCommand {
 public:
     CRemoteStatusCommand(CRemoteProcessor* processor, int instance, int number, CStatusEvent* event);

@@ -25,13 +25,16 @@ The build runs it when it configures engine/remote; it writes into --out:
                              grammar/EngineWideNumbers.def)
 
 A value form that an engine table gives (remote_values.TABLES) takes the word of
-each value row of its table, in row order; a word's keywords are joined by ":".
-Its rule, the %token of each keyword that no other rule uses (among those of
+each value row of its table, and of each ALSO row, in row order; a word's
+keywords are joined by ":". Its rule is made here and written nowhere by hand,
+and so are the %token of each keyword that no other rule uses (among those of
 RemoteGrammar.y, in front of the first whose name sorts after it) and that
-keyword's scanner rule (in place of the marker line of RemoteScanner.l) are
-made here and written nowhere by hand: a table's form, or a token or scanner
-rule that only the tables use, in the hand-written files is a fault, as is a
-table whose values are not 0 to n - 1, each once.
+keyword's scanner rule (in place of the marker line of RemoteScanner.l), unless
+RemoteGrammar.y declares the keyword: it then keeps its place there, which
+orders the syntax-error texts, and its scanner rule. A table's form written by
+hand is a fault, as is the scanner rule of a keyword the build declares, a
+word that a table gives twice, and a table whose values are not 0 to n - 1,
+each once (in that order for VALUE rows).
 
 A branch written as rows, grammar/<Branch>.def, has one
   REMOTE_ROW("<command text>", KIND, <name>, <number>, "<call>", OWNER)
@@ -72,7 +75,7 @@ WORD_RE = re.compile(r"[:?,/]|<[A-Za-z0-9]+>|[^:?,/ <]+")
 KEYWORD_RULE_RE = re.compile(r'^"([^"]+)"[ \t]+\{ return Token::(K_[A-Za-z0-9_]+); \}$')
 ACTIONS = {"QUERY": "REMOTE_QUERY", "COMMAND": "REMOTE_COMMAND", "CHECKED": "REMOTE_CHECKED_COMMAND"}
 TOKEN_RE = re.compile(r'^%token\s+(K_\w+)\s+"([^"]*)"$', re.M)
-TABLE_KEYWORD_RE = re.compile(r"^[A-Z0-9][A-Z0-9_-]*$")
+TABLE_KEYWORD_RE = re.compile(r"^[A-Z0-9][A-Z0-9_.-]*$")
 SCANNER_MARKER = "    /* gen_language.py: the keyword rules of the words only the value tables use */"
 
 
@@ -286,7 +289,7 @@ def numbers_headers(tables, branches, faults):
 
 
 def token_of(keyword):
-    return "K_" + keyword.replace("-", "_")
+    return "K_" + keyword.replace("-", "_").replace(".", "_")
 
 
 def table_forms(faults, inputs):
@@ -299,22 +302,30 @@ def table_forms(faults, inputs):
     for form in remote_values.TABLES:
         path = remote_values.table_path(form)
         inputs.read(path)
-        rows = remote_values.table_rows(path)
+        lines = remote_values.table_lines(path)
+        rows = [line for line in lines if line[1] != remote_values.SPELLING]
+        named = {value for _, _, value, _ in rows}
         values, words = set(), set()
-        for no, value, word in rows:
+        for no, name, value, word in lines:
             where = "%s:%d" % (path, no)
             keywords = word.split(":")
             if not all(TABLE_KEYWORD_RE.match(k) for k in keywords):
-                faults.add(where, '"%s": a word is keywords of capitals, digits, "_" and "-", joined by ":"' % word)
-            if value in values or value >= len(rows):
+                faults.add(where, '"%s": a word is keywords of capitals, digits, "_", "-" and ".", joined by ":"' % word)
+            if name == remote_values.SPELLING:
+                if value not in named:
+                    faults.add(where, "value %d: a further word of a value that no row names" % value)
+            elif value in values or value >= len(rows):
                 faults.add(where, "value %d: the values are 0 to %d, each once" % (value, len(rows) - 1))
+            elif name == "VALUE" and value != len(values):
+                faults.add(where, "value %d: VALUE rows stand in value order (VALUE_AT rows in any)" % value)
             if word in words:
                 faults.add(where, '"%s" names a second value' % word)
-            values.add(value)
+            if name != remote_values.SPELLING:
+                values.add(value)
             words.add(word)
         if not rows:
             faults.add(path, "no value row NAME(Value, \"Word\", ...)")
-        found[form] = [(value, word.split(":")) for _, value, word in rows]
+        found[form] = [(value, word.split(":")) for _, _, value, word in lines]
     return found
 
 
@@ -376,7 +387,14 @@ def table_words(forms, frame, hand_parts, scanner, faults):
                     token, keyword))
             continue
         if token in declared:
-            faults.add(frame[0], "%s: only the value tables use it, and the build declares it" % token)
+            # Its place among the declarations orders the syntax-error texts:
+            # it stays there, with its scanner rule.
+            if declared[token] != keyword:
+                faults.add(frame[0], '%s: declared here, so as "%s"' % (token, keyword))
+            if token not in scanned:
+                faults.add(frame[0], "%s: only the value tables use it; declared here, its scanner rule stands in %s"
+                           % (token, scanner[0]))
+            continue
         if token in scanned:
             faults.add(scanner[0], "%s: only the value tables use it, and the build makes its rule" % token)
         tokens.append((token, keyword))

@@ -118,9 +118,9 @@ int CMainPage::getTopNavigationText(char* buf, size_t size)
     return 0;
 }
 
-CStoreOBJ_base* CMainPage::getSavingOBJ(char* name)
+CStoreOBJ_base* CMainPage::getSavingOBJ(char* name, size_t size)
 {
-    if (name)
+    if (name && size)
         name[0] = '\0';
     return nullptr;
 }

@@ -58,7 +58,7 @@ public:
     // The page's own tool box; null: the frame's.
     virtual CToolBox* allocToolBox() { return nullptr; }
     // What the result saving stores; the base has nothing (empty name, null).
-    virtual CStoreOBJ_base* getSavingOBJ(char* name);
+    virtual CStoreOBJ_base* getSavingOBJ(char* name, size_t size);
     // Before the store writes: fills in the root client's OEM and
     // advanced-save blocks; 0 lets the save go on.
     virtual int saveResultBegin(CStoreOBJ_base* store, const char* name);

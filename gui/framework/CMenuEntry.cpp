@@ -244,7 +244,8 @@ int CMenuEntry::addLED1(int id, int row)
     RECT rc{0, 0, 0, 0};
     getClientRect(&rc);
     const int size = 28;
-    return addLEDCtrl(1, id, rc.left + 5 + (40 - size) / 2, rc.top + 50 + 48 * row + (48 - size) / 2, size, size);
+    return addLEDCtrl(1, id, rc.left + 5 + (40 - size) / 2,
+                      rc.top + LED_PANEL_TOP + LED_ROW_HEIGHT * row + (LED_ROW_HEIGHT - size) / 2, size, size);
 }
 
 int CMenuEntry::addLED2(int id, int column, int row)
@@ -255,7 +256,7 @@ int CMenuEntry::addLED2(int id, int column, int row)
     getClientRect(&rc);
     const int size = 20;
     return addLEDCtrl(0, id, rc.left + 4 + size * column + (column + 1) * ((42 - 2 * size) / 3),
-                      rc.top + 50 + 48 * row + (48 - size) / 2, size, size);
+                      rc.top + LED_PANEL_TOP + LED_ROW_HEIGHT * row + (LED_ROW_HEIGHT - size) / 2, size, size);
 }
 
 int CMenuEntry::setLED(int id, int state)

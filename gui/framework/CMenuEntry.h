@@ -58,6 +58,9 @@ public:
     int setActiveMenu(int id, int reserved);
 
     // ---- LED panel ----
+    // The panel's rows: the first at LED_PANEL_TOP, each LED_ROW_HEIGHT high.
+    static constexpr int LED_PANEL_TOP = 50;
+    static constexpr int LED_ROW_HEIGHT = 48;
     // Position of the first LED with the id in adding order; -1 when absent
     // or id <= 0. *count: the number of LEDs.
     int findLED(int id, int* count);

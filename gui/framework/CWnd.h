@@ -128,6 +128,10 @@ public:
     CWnd* getParentPage();
     // The first child in the kit's order whose object's getID is id.
     CWnd* getChild(int id);
+    // Gives `child` its window over this one's client area (less `heightLess`
+    // at the bottom) with the id and style; a child whose window cannot be
+    // made is deleted. 0, or -1 for that and for a null child.
+    int placeChild(CWnd* child, int id, DWORD style = WS_VISIBLE, int heightLess = 0);
     // The next child control with an object after `current` (the first for null).
     CWnd* getNextChild(CWnd* current);
     CWnd* getFocusChild();

@@ -93,6 +93,20 @@ CWnd* CWnd::getChild(int id)
     return nullptr;
 }
 
+int CWnd::placeChild(CWnd* child, int id, DWORD style, int heightLess)
+{
+    if (!child)
+        return -1;
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    if (!child->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top - heightLess, id, this, style,
+                             0)) {
+        delete child;
+        return -1;
+    }
+    return 0;
+}
+
 CWnd* CWnd::getNextChild(CWnd* current)
 {
     if (m_hWnd == HWND_INVALID)

@@ -4,6 +4,7 @@
 #include "module-ui/aux-pages/BrennModuleSettings.h"
 #include "module-ui/aux-pages/BrennStatusPage.h"
 #include "module-ui/engine/BrennEngine.h"
+#include "module-ui/engine/PowerOnStopped.h"
 #include "module-ui/widgets/CGuiProfile.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -13,11 +14,13 @@
 
 namespace {
 
-// The first port takes the settings the last exit saved, when there are any.
+// The first port takes the settings the last exit saved, when there are any;
+// nothing the user did not start goes onto the line.
 void loadAutosave()
 {
     const std::string path = BrennModuleSettingsPath();
-    if (access(path.c_str(), F_OK) == 0 && !CGuiProfile::LoadProfile(kBrennProfileFolder, kBrennAutosaveFile, 0, 0))
+    if (access(path.c_str(), F_OK) == 0 &&
+        !CGuiProfile::LoadProfile(kBrennProfileFolder, kBrennAutosaveFile, 0, 0, BrennPowerOnStopped(0)))
         quorlog(0, "module settings %s not loaded", path.c_str());
 }
 

@@ -1,7 +1,8 @@
 // The module's init page (41101): starts the engine thread, which brings the
 // module hardware up, shows "Initializing" while it runs and "Done" once it
 // has ended; then the first port takes the settings saved as "autosave" at
-// the last exit (when there are any) and the frame's module-settings-loaded
+// the last exit (when there are any; what transmits by itself comes back
+// stopped, BrennPowerOnStopped) and the frame's module-settings-loaded
 // flag is set. The engine object tells the page when its bring-up is over
 // (a posted call); another thread is looked at once a second. User-interface
 // thread only; it waits on the engine thread only for the moment between the

@@ -81,10 +81,14 @@ int CBrennLed::SetLed(CKestaMainFrame* frame, int ledId, const CCurrentEntry* cu
                       int port)
 {
     const int group = CGuiObject::getGroup();
+    // As the results read them: an alarm that a higher one suppresses reads
+    // off and is not counted, so it lights nothing here either; the LED of
+    // the alarm that holds it shows the state.
+    auto counted = [group](const CBoolResult* r) { return r && r->IsValid(group) && !r->ReadSuppressed(group); };
     int state = STATE_NONE;
     for (const CCurrentEntry* e = current; state == STATE_NONE && *e; ++e) {
         CBoolResult* r = at(*e, port);
-        if (r && r->IsValid(group) && (r->Read(group) || r->ReadSuppressed(group)))
+        if (counted(r) && r->Read(group))
             state = STATE_ALARM;
     }
     for (const CHistoryEntry* e = history; state == STATE_NONE && *e; ++e) {
@@ -93,8 +97,7 @@ int CBrennLed::SetLed(CKestaMainFrame* frame, int ledId, const CCurrentEntry* cu
             state = STATE_HISTORY;
     }
     for (const CCurrentEntry* e = current; state == STATE_NONE && *e; ++e) {
-        CBoolResult* r = at(*e, port);
-        if (r && r->IsValid(group))
+        if (counted(at(*e, port)))
             state = STATE_CLEAR;
     }
     if (frame)

@@ -36,7 +36,10 @@ public:
     // panel's status. Nothing before Init. 0.
     int Update(CKestaMainFrame* frame);
     // Sets one LED (nothing without a frame) from a port's tables and
-    // returns its state.
+    // returns its state: alarm while a current result is set, history while
+    // a history result is, clear while a current result is valid, else none.
+    // A current result that a higher alarm suppresses counts as none, as in
+    // the results and their summary.
     static int SetLed(CKestaMainFrame* frame, int ledId, const CCurrentEntry* current, const CHistoryEntry* history,
                       int port);
     static int SetLedBlocked(CKestaMainFrame* frame, int ledId, const CCurrentEntry* current,

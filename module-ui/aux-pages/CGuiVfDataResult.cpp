@@ -34,7 +34,7 @@ void CGuiVfDataResult::onDraw(CDC* dc)
     uint8_t byte = 0;
     if (byteOf(byte)) {
         char digits[TEXT_SIZE];
-        setText(uint32ToBstr(digits, byte, kDigits));
+        setText(uint32ToBstr(digits, byte, kDigits, sizeof digits));
     } else {
         setText("*");
     }

@@ -10,6 +10,8 @@
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
+#include "engine/hw/RegisterMap.h"
+#include "engine/measure/AppTimingManager.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/framework/UiCodes.h"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr uint8_t kBank = 0;
 constexpr DWORD kWarningFlags = 32;
+constexpr DWORD kErrorFlags = 48;
 constexpr DWORD kButtonStyle = 0x10002;  // hidden until the reset shows it
 constexpr DWORD kButtonExStyle = 32;
 constexpr int kToolRowHeight = 44;
@@ -209,6 +212,15 @@ int CRtdPage::onCreateChild()
     return 0;
 }
 
+void CRtdPage::start()
+{
+    CBoolStatusEvent* event = at(ppRtdStatusTrigStart, m_nPort);
+    if (event == nullptr || AppFireTestStart(event, m_nPort))
+        return;
+    // Refused as the remote start is: no delay is measured without the module.
+    popInfoDialog(POPUP_ERROR, "Error", kModuleLinkLostReason, 0, -1, nullptr, kErrorFlags, 0);
+}
+
 void CRtdPage::switchLaser(bool on)
 {
     CParamManager* manager = at(ppParameterManager, m_nPort);
@@ -233,7 +245,7 @@ int CRtdPage::onCommand(unsigned int id, unsigned int code, CWnd* sender)
         resetToolBox(-1);
     } else if (code == 0) {
         switch (id) {
-        case ID_START: fire(ppRtdStatusTrigStart, m_nPort); break;
+        case ID_START: start(); break;
         case ID_STOP: fire(ppRtdStatusTrigStop, m_nPort); break;
         case ID_CALIBRATE: {
             auto* box = new CRtdCalConfigBox(m_nPort, this);

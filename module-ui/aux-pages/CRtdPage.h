@@ -55,6 +55,7 @@ public:
     static constexpr int SETUP_HEIGHT = 140;
     static constexpr int RESULTS_HEIGHT = 200;
     static constexpr int POPUP_WARNING = 40006;
+    static constexpr int POPUP_ERROR = 43000;
 
     CRtdPage(int port, eRtdPagePosition position);
     ~CRtdPage() override;
@@ -74,6 +75,7 @@ public:
     CRtdTimingResultsGrid& resultsGrid() { return m_results; }
 
 private:
+    void start();
     void switchLaser(bool on);
 
     int m_nPort;

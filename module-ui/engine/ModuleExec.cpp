@@ -29,6 +29,7 @@ pid_t cli_cmd_vforkexec(const char* path, char* const argv[])
 pid_t BrennStartUsbServer(const SModuleSettings& settings)
 {
     const std::string port = std::to_string(settings.usbServerPort);
+    const std::string controlPort = std::to_string(settings.usbServerControlPort);
     std::vector<char*> argv = {
         const_cast<char*>(settings.usbServerProgram.c_str()),
         const_cast<char*>("--serial"),
@@ -39,6 +40,10 @@ pid_t BrennStartUsbServer(const SModuleSettings& settings)
     if (settings.usbServerPort != 0) {
         argv.push_back(const_cast<char*>("--port"));
         argv.push_back(const_cast<char*>(port.c_str()));
+    }
+    if (settings.usbServerControlPort != 0) {
+        argv.push_back(const_cast<char*>("--control-port"));
+        argv.push_back(const_cast<char*>(controlPort.c_str()));
     }
     if (!settings.usbServerLoop.empty()) {
         argv.push_back(const_cast<char*>("--loop"));

@@ -10,6 +10,9 @@ struct SModuleSettings {
     // OSTRUM_USB_SERVER_PORT: the USB server's TCP port; 0 is the port of the
     // resource location. When set, the program is also given "--port" and it.
     unsigned short usbServerPort = 0;
+    // OSTRUM_USB_SERVER_CONTROL_PORT: the stand-in's control port, given as
+    // "--control-port"; 0 gives nothing (the stand-in's own: its port + 1000).
+    unsigned short usbServerControlPort = 0;
     // OSTRUM_USB_SERVER_LOOP: "on" or "cross", given to the USB server as
     // "--loop" (the stand-in's loop cable); empty gives nothing.
     std::string usbServerLoop;
@@ -28,6 +31,9 @@ struct SModuleSettings {
     // than 0 it is given to the program as "-display N", names its key path
     // and is the kit's display.
     int frameBufferDisplay = 0;
+    // OSTRUM_FB_HEADLESS: "1" gives the program "-headless": no window,
+    // whatever DISPLAY names; "0" a window where DISPLAY reaches an X server.
+    bool frameBufferHeadless = false;
 };
 
 // Reads the settings; false with the reason when one is malformed.

@@ -103,9 +103,9 @@ int CHtmlLogGraph::getYPos(CGraphicDC* dc, float value)
     return p.bottom - graphAxisOffset(m_y, value, p.bottom - p.top);
 }
 
-void CHtmlLogGraph::getLabelText(char* buffer, float value)
+void CHtmlLogGraph::getLabelText(char* buffer, float value, size_t size)
 {
-    graphLabelText(buffer, value);
+    graphLabelText(buffer, value, size);
 }
 
 void CHtmlLogGraph::onDraw(CGraphicDC* /*dc*/) {}
@@ -126,7 +126,7 @@ void CHtmlLogGraph::onPaint(CGraphicDC* dc)
     for (int i = 0; i < nx; ++i) {
         const int x = getXPos(dc, ticks[i]);
         dc->lineEx(x, p.top, x, p.bottom);
-        getLabelText(label, ticks[i]);
+        getLabelText(label, ticks[i], sizeof label);
         text(dc, label, x - 25, p.bottom + 10, x + 25, p.bottom + 30, kCentred);
     }
     if (m_pXTitle)
@@ -135,7 +135,7 @@ void CHtmlLogGraph::onPaint(CGraphicDC* dc)
     for (int i = 0; i < ny; ++i) {
         const int y = getYPos(dc, ticks[i]);
         dc->lineEx(p.left, y, p.right, y);
-        getLabelText(label, ticks[i]);
+        getLabelText(label, ticks[i], sizeof label);
         text(dc, label, p.left - 100, y - 10, p.left - 25, y + 10, kRight);
     }
     if (m_pYTitle)

@@ -30,8 +30,8 @@ public:
     void setYAxis(float min, float max, bool logarithmic, const char* title);
     int getXPos(CGraphicDC* dc, float value);
     int getYPos(CGraphicDC* dc, float value);
-    // kGraphLabelSize bytes.
-    static void getLabelText(char* buffer, float value);
+    // Into `size` bytes (kGraphLabelSize hold any).
+    static void getLabelText(char* buffer, float value, size_t size);
 
 protected:
     SGraphAxis m_x{0.0001f, 100000.0f, true};

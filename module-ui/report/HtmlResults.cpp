@@ -58,7 +58,7 @@ void percent(FILE* s, const char* id, unsigned l, const char* label, CFloatResul
 }
 void rate(FILE* s, const char* id, unsigned l, const char* label, CFloatResult* r)
 {
-    html_dump_float_res(s, id, l, nullptr, label, r);
+    html_dump_float_res_formatted(s, id, l, nullptr, label, r, kRatioFormat);
 }
 void pass(FILE* s, const char* id, unsigned l, const char* label, CBoolResult* r)
 {
@@ -176,11 +176,11 @@ int html_dumptime(int port, FILE* stream, uint32_t time, bool absolute)
     char text[EVENT_TIME_TEXT];
     if (absolute) {
         const CUint32Result* start = ppResultStimCnt[port];
-        formatEventClock(text, start ? start->Read(0) : 0, time);
+        formatEventClock(text, start ? start->Read(0) : 0, time, sizeof text);
     } else if (time < kTicksPerDay) {
-        formatTickSpan(text, time);
+        formatTickSpan(text, time, sizeof text);
     } else {
-        formatTickSpanWithDays(text, time);
+        formatTickSpanWithDays(text, time, sizeof text);
     }
     return std::fprintf(stream, "%s", text);
 }
@@ -190,9 +190,9 @@ int html_dumptime_ext(int port, FILE* stream, uint32_t time, uint32_t frame, boo
     char text[EVENT_TIME_TEXT];
     if (absolute) {
         const CUint32Result* start = ppResultStimCnt[port];
-        formatEventClockExt(text, start ? start->Read(0) : 0, time, frame);
+        formatEventClockExt(text, start ? start->Read(0) : 0, time, frame, sizeof text);
     } else {
-        formatFrameSpan(text, time, frame);
+        formatFrameSpan(text, time, frame, sizeof text);
     }
     return std::fprintf(stream, "%s", text);
 }

@@ -63,28 +63,26 @@ int countResult(FILE* stream, const CBoolParameter* enable, const char* label, T
     return 0;
 }
 
-// A float cell: "*" while invalid, "NA" while not a number, else formatted.
+// A float cell as the pages write it: "*" while invalid, "NA" while not a
+// number, else formatted and followed by its unit.
 void floatCell(FILE* stream, const CFloatResult* result, const char* format, double scale = 1.0,
                const char* suffix = "")
 {
-    if (!result->IsValid(0)) {
-        std::fputs("<td>*</td>", stream);
-    } else if (result->IsNaN(0)) {
-        std::fputs("<td>NA</td>", stream);
-    } else {
-        std::fputs("<td>", stream);
-        std::fprintf(stream, format, static_cast<double>(result->Read(0)) * scale);
-        std::fprintf(stream, "%s</td> ", suffix);
-    }
+    char text[64];
+    FormatFloatResult(text, sizeof text, *result, 0, format, scale);
+    if (result->IsValid(0) && !result->IsNaN(0))
+        std::fprintf(stream, "<td>%s%s</td> ", text, suffix);
+    else
+        std::fprintf(stream, "<td>%s</td>", text);
 }
 
 }  // namespace
 
-const char* html_name(const SHtmlNames& table, int32_t value, char* number)
+const char* html_name(const SHtmlNames& table, int32_t value, char* number, size_t size)
 {
     if (value >= 0 && value < table.count && table.names[value])
         return table.names[value];
-    std::snprintf(number, 16, "%d", static_cast<int>(value));
+    std::snprintf(number, size, "%d", static_cast<int>(value));
     return number;
 }
 
@@ -116,7 +114,7 @@ int html_dump_enum(FILE* stream, const char*, unsigned int, CEnumParameter* para
 {
     if (shows(param, enable)) {
         char number[16];
-        row(stream, label, html_name(names, param->Read(0), number));
+        row(stream, label, html_name(names, param->Read(0), number, sizeof number));
     }
     return 0;
 }
@@ -273,12 +271,12 @@ int html_dump_float_res_formatted(FILE* stream, const char*, unsigned int, CBool
 }
 
 int html_dump_percent_res(FILE* stream, const char*, unsigned int, CBoolParameter* enable, const char* label,
-                          CFloatResult* result)
+                          CFloatResult* result, const char* format)
 {
     if (!result || !enabled(enable))
         return 0;
     rowStart(stream, label);
-    floatCell(stream, result, "%f", 100.0, " %");
+    floatCell(stream, result, format, 100.0, " %");
     rowEnd(stream);
     return 0;
 }
@@ -305,7 +303,8 @@ int html_dump_enum_res(FILE* stream, const char*, unsigned int, CBoolParameter* 
     rowStart(stream, label);
     if (result->IsValid(0)) {
         char number[16];
-        std::fprintf(stream, "<td>%s</td> ", kestahtml_escape(html_name(names, result->Read(0), number)).c_str());
+        std::fprintf(stream, "<td>%s</td> ",
+                     kestahtml_escape(html_name(names, result->Read(0), number, sizeof number)).c_str());
     } else {
         std::fputs("<td>*</td>", stream);
     }
@@ -323,7 +322,7 @@ int html_dump_uint64_float_res(FILE* stream, const char*, unsigned int, CBoolPar
         std::fprintf(stream, "<td>%llu</td> ", static_cast<unsigned long long>(count->Read(0)));
     else
         std::fputs("<td>*</td>", stream);
-    floatCell(stream, rate, "%04.2f");
+    floatCell(stream, rate, kCountRatioFormat);
     rowEnd(stream);
     return 0;
 }

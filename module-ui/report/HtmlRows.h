@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/measure/ResultDisplay.h"
+
 class CBoolParameter;
 class CEnumParameter;
 class CFloatParameter;
@@ -28,8 +30,8 @@ struct SHtmlNames {
 };
 
 // The names table's text of a value, or the value's number in `number`
-// (16 bytes).
-const char* html_name(const SHtmlNames& table, int32_t value, char* number);
+// (`size` bytes; 16 hold any).
+const char* html_name(const SHtmlNames& table, int32_t value, char* number, size_t size);
 
 // The section's id in `id` (64 bytes, zeroed here) from the parent's and the
 // part, and its heading at level + 1 (`blank`: a blank before the closing
@@ -70,11 +72,13 @@ int html_dump_float_res(FILE* stream, const char* anchor, unsigned int level, CB
                         CFloatResult* result);
 int html_dump_float_res_formatted(FILE* stream, const char* anchor, unsigned int level, CBoolParameter* enable,
                                   const char* label, CFloatResult* result, const char* format);
+// A ratio in percent, with the decimals its page shows.
 int html_dump_percent_res(FILE* stream, const char* anchor, unsigned int level, CBoolParameter* enable,
-                          const char* label, CFloatResult* result);
+                          const char* label, CFloatResult* result, const char* format = kPercentFormat);
 int html_dump_pass_res(FILE* stream, const char* anchor, unsigned int level, CBoolParameter* enable, const char* label,
                        CBoolResult* result);
 int html_dump_enum_res(FILE* stream, const char* anchor, unsigned int level, CBoolParameter* enable, const char* label,
                        CEnumResult* result, const SHtmlNames& names);
+// A count and its ratio, the ratio as the count-and-ratio rows show it.
 int html_dump_uint64_float_res(FILE* stream, const char* anchor, unsigned int level, CBoolParameter* enable,
                                const char* label, CUint64Result* count, CFloatResult* rate);

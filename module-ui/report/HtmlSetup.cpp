@@ -1,5 +1,6 @@
 #include "module-ui/report/HtmlSetup.h"
 
+#include "engine/blocks/bert/BertPatterns.h"
 #include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/bert/BertTxParams.h"
 #include "engine/blocks/ecarrier/E1RxParams.h"
@@ -29,7 +30,10 @@
 #include "engine/blocks/tcarrier/Ds3TxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
+#include "engine/values/ValueNames.h"
 #include "module-ui/report/HtmlRows.h"
+#include "module-ui/report/SingleNames.h"
+#include "module-ui/widgets/ValueLabels.h"
 #include "store/KestaHtml.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -47,6 +51,17 @@ enum eSetupSection {
 #undef DWORD
 };
 
+// The line codes' remote words are their names here.
+const char* const kLineCodesHdb3[] = {
+#include "engine/values/LineCodesHdb3.def"
+};
+const char* const kLineCodesB8zs[] = {
+#include "engine/values/LineCodesB8zs.def"
+};
+const char* const kLineCodesB3zs[] = {
+#include "engine/values/LineCodesB3zs.def"
+};
+
 // The names tables, made on first use from the slots' pointers.
 #define NAMES(Table, ...)                                                        \
     const SHtmlNames& Table##_names()                                            \
@@ -55,8 +70,31 @@ enum eSetupSection {
         static const SHtmlNames table{names, int(sizeof names / sizeof *names)}; \
         return table;                                                            \
     }
+#define ARRAY_NAMES(Table, Array)                                                \
+    const SHtmlNames& Table##_names()                                            \
+    {                                                                            \
+        static const SHtmlNames table{Array, int(sizeof Array / sizeof *Array)}; \
+        return table;                                                            \
+    }
+#define LABELS(Table, Labels)                                      \
+    const SHtmlNames& Table##_names()                              \
+    {                                                              \
+        static const valuelabels::SLabels labels = Labels;         \
+        static const SHtmlNames table{labels.names, labels.count}; \
+        return table;                                              \
+    }
 #include "module-ui/report/SetupNames.def"
 #undef NAMES
+#undef ARRAY_NAMES
+#undef LABELS
+
+// The patterns up to the stored user words, which the report writes as their
+// numbers.
+const SHtmlNames& PRBSString_names()
+{
+    static const SHtmlNames table{valuelabels::patterns().names, PATT_DWORD32_1};
+    return table;
+}
 
 const SHtmlNames& NONE_names()
 {

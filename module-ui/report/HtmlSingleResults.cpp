@@ -31,6 +31,8 @@ namespace {
 
 constexpr int kImageWidth = 440;
 constexpr int kImageHeight = 280;
+// The overshoot and undershoot with the one decimal the pulse-mask page shows.
+constexpr const char* kPulsePercent = "%.1f";
 
 bool reads(CBoolParameter* flag)
 {
@@ -69,21 +71,23 @@ void pointHeader(FILE* stream, const char* frequency, const char* value, const c
 
 void pulseRows(int port, FILE* stream, const char* id, unsigned int level, bool positive)
 {
-#define PULSE_RATE(Rate, Line)                                                                                       \
-    if (reads(Line[port])) {                                                                                         \
-        html_dump_float_res(stream, id, level, nullptr, g_pWidthStr,                                                 \
-                            positive ? ppResult##Rate##PosPulseWidth[port] : ppResult##Rate##NegPulseWidth[port]);   \
-        html_dump_percent_res(stream, id, level, nullptr, g_pOverStr,                                                \
-                              positive ? ppResult##Rate##PosPulseOver[port] : ppResult##Rate##NegPulseOver[port]);   \
-        html_dump_float_res(stream, id, level, nullptr, g_pRiseStr,                                                  \
-                            positive ? ppResult##Rate##PosPulseRise[port] : ppResult##Rate##NegPulseRise[port]);     \
-        html_dump_percent_res(stream, id, level, nullptr, g_pUnderStr,                                               \
-                              positive ? ppResult##Rate##PosPulseUnder[port] : ppResult##Rate##NegPulseUnder[port]); \
-        html_dump_float_res(stream, id, level, nullptr, g_pFallStr,                                                  \
-                            positive ? ppResult##Rate##PosPulseFall[port] : ppResult##Rate##NegPulseFall[port]);     \
-        if (!positive)                                                                                               \
-            html_dump_enum_res(stream, id, level, nullptr, g_pVerdictStr, ppResult##Rate##PulsePass[port],           \
-                               sPulseResult_names());                                                                \
+#define PULSE_RATE(Rate, Line)                                                                                      \
+    if (reads(Line[port])) {                                                                                        \
+        html_dump_float_res(stream, id, level, nullptr, g_pWidthStr,                                                \
+                            positive ? ppResult##Rate##PosPulseWidth[port] : ppResult##Rate##NegPulseWidth[port]);  \
+        html_dump_percent_res(stream, id, level, nullptr, g_pOverStr,                                               \
+                              positive ? ppResult##Rate##PosPulseOver[port] : ppResult##Rate##NegPulseOver[port],   \
+                              kPulsePercent);                                                                       \
+        html_dump_float_res(stream, id, level, nullptr, g_pRiseStr,                                                 \
+                            positive ? ppResult##Rate##PosPulseRise[port] : ppResult##Rate##NegPulseRise[port]);    \
+        html_dump_percent_res(stream, id, level, nullptr, g_pUnderStr,                                              \
+                              positive ? ppResult##Rate##PosPulseUnder[port] : ppResult##Rate##NegPulseUnder[port], \
+                              kPulsePercent);                                                                       \
+        html_dump_float_res(stream, id, level, nullptr, g_pFallStr,                                                 \
+                            positive ? ppResult##Rate##PosPulseFall[port] : ppResult##Rate##NegPulseFall[port]);    \
+        if (!positive)                                                                                              \
+            html_dump_enum_res(stream, id, level, nullptr, g_pVerdictStr, ppResult##Rate##PulsePass[port],          \
+                               sPulseResult_names());                                                               \
     }
 #include "module-ui/report/PulseRows.def"
 }

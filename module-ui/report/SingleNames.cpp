@@ -1,5 +1,6 @@
 #include "module-ui/report/SingleNames.h"
 
+#include "engine/values/ValueNames.h"
 #include "store/strtable/QuorStrTable.h"
 
 // Made on first use, after the string table has its texts.
@@ -11,3 +12,12 @@
         return table;                                                            \
     }
 #include "module-ui/report/SingleNames.def"
+
+const SHtmlNames& AuxLine_names()
+{
+    static const char* const names[] = {
+#include "engine/values/LineCodesAux.def"
+    };
+    static const SHtmlNames table{names, int(sizeof names / sizeof *names)};
+    return table;
+}

@@ -5,3 +5,5 @@
 
 #define NAMES(Table, ...) const SHtmlNames& Table##_names();
 #include "module-ui/report/SingleNames.def"
+
+const SHtmlNames& AuxLine_names();

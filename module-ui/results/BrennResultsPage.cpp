@@ -9,7 +9,7 @@
 #include "module-ui/results/analysis/CHistogramTab.h"
 #include "module-ui/results/analysis/CPerformanceResults.h"
 #include "module-ui/results/events/CEventSheet.h"
-#include "module-ui/shell/ifaces/BrennEventStores.h"
+#include "module-ui/widgets/BrennEventStores.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>

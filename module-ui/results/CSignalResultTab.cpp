@@ -10,14 +10,14 @@
 #include "module-ui/results/signal/CLevelSheet.h"
 #include "module-ui/results/signal/COpticalHistogram.h"
 #include "module-ui/results/signal/CSfpResults.h"
-#include "module-ui/shell/ifaces/BrennEventStores.h"
+#include "module-ui/widgets/BrennEventStores.h"
 
 namespace {
 
 constexpr int kIndexes[] = {
-#define PAGE RESULT_PAGE_INDEX
+#define RESULT_PAGE RESULT_PAGE_INDEX
 #include "module-ui/results/SignalPages.def"
-#undef PAGE
+#undef RESULT_PAGE
 };
 static_assert(ResultRowsInOrder(kIndexes), "the rows of SignalPages.def come in index order");
 
@@ -29,8 +29,8 @@ CSignalResultTab::CSignalResultTab(int port, bool flag)
     port = port == 1 ? 1 : 0;
     IBrennEventStores* stores = IBrennEventStores::ofFrame();
     CEventStore* opticalEvents = stores ? stores->getOpticalPowerStore(port) : nullptr;
-#define PAGE RESULT_PAGE
+#define RESULT_PAGE RESULT_PAGE_BUILD
 #include "module-ui/results/SignalPages.def"
-#undef PAGE
+#undef RESULT_PAGE
     setPages();
 }

@@ -9,9 +9,9 @@
 namespace {
 
 constexpr int kIndexes[] = {
-#define PAGE RESULT_PAGE_INDEX
+#define RESULT_PAGE RESULT_PAGE_INDEX
 #include "module-ui/results/SummaryPages.def"
-#undef PAGE
+#undef RESULT_PAGE
 };
 static_assert(ResultRowsInOrder(kIndexes), "the rows of SummaryPages.def come in index order");
 
@@ -21,8 +21,8 @@ CSummaryTab::CSummaryTab(int port, bool /*flag*/)
     : CResultPageCtrl(static_cast<int>(sizeof kIndexes / sizeof kIndexes[0]))
 {
     port = port == 1 ? 1 : 0;
-#define PAGE RESULT_PAGE
+#define RESULT_PAGE RESULT_PAGE_BUILD
 #include "module-ui/results/SummaryPages.def"
-#undef PAGE
+#undef RESULT_PAGE
     setPages();
 }

@@ -7,14 +7,14 @@
 #include "module-ui/results/layers/COtnTickerTapes.h"
 #include "module-ui/results/layers/CPdhTickerTapes.h"
 #include "module-ui/results/layers/CSdhTickerTapes.h"
-#include "module-ui/shell/ifaces/BrennEventStores.h"
+#include "module-ui/widgets/BrennEventStores.h"
 
 namespace {
 
 constexpr int kIndexes[] = {
-#define PAGE RESULT_PAGE_INDEX
+#define RESULT_PAGE RESULT_PAGE_INDEX
 #include "module-ui/results/TickerPages.def"
-#undef PAGE
+#undef RESULT_PAGE
 };
 static_assert(ResultRowsInOrder(kIndexes), "the rows of TickerPages.def come in index order");
 
@@ -26,8 +26,8 @@ CTickerTab::CTickerTab(int port) : CResultPageCtrl(static_cast<int>(sizeof kInde
     // The main frame's store of the port; none without a module frame.
     IBrennEventStores* stores = IBrennEventStores::ofFrame();
     CEventStore* events = stores ? stores->getEventStore(port) : nullptr;
-#define PAGE RESULT_PAGE
+#define RESULT_PAGE RESULT_PAGE_BUILD
 #include "module-ui/results/TickerPages.def"
-#undef PAGE
+#undef RESULT_PAGE
     setPages();
 }

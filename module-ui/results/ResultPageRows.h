@@ -1,8 +1,8 @@
 // The rows of a result container's page table, one .def per container:
 //
-//   PAGE(index, sheet class, (constructor arguments), maker, entry, condition, needs)
+//   RESULT_PAGE(index, sheet class, (constructor arguments), maker, entry, condition, needs)
 //
-// index      the slot, the page number of a jump (0x2003); rows in index order
+// index      the slot, the page number of a jump (UICODE_JUMP); rows in index order
 // maker      placeholder: a CResultPlaceholder named after the class, until
 //                         the class is built; the arguments are not compiled
 //            make:        new <class> <arguments>
@@ -27,10 +27,13 @@
 
 #include <cstddef>
 
-#define RESULT_PAGE(Index, Sheet, Args, Maker, Entry, Condition, Needs) \
-    if (RESULT_NEEDS_##Needs)                                           \
-        RESULT_MAKE_##Maker(Index, Sheet, Args, Entry, Condition);      \
-    else                                                                \
+// A container reads its rows twice: with RESULT_PAGE as RESULT_PAGE_INDEX,
+// the index column for the check that they come in index order, and as
+// RESULT_PAGE_BUILD, the rows built.
+#define RESULT_PAGE_BUILD(Index, Sheet, Args, Maker, Entry, Condition, Needs) \
+    if (RESULT_NEEDS_##Needs)                                                 \
+        RESULT_MAKE_##Maker(Index, Sheet, Args, Entry, Condition);            \
+    else                                                                      \
         place(Index, nullptr);
 
 #define RESULT_NEEDS_any true
@@ -46,7 +49,6 @@
 #define RESULT_ENTRY_valid(Sheet, Condition) new CTabSheetPageCtrl::CValidPageParameter(Sheet, Condition[port], nullptr)
 #define RESULT_ENTRY_skyline(Sheet, Condition) new CValidSkylinePageParameter(Sheet)
 
-// The index column, for the check that the rows come in index order.
 #define RESULT_PAGE_INDEX(Index, Sheet, Args, Maker, Entry, Condition, Needs) Index,
 
 template <size_t N>

@@ -5,6 +5,7 @@
 #include "engine/blocks/section/SohRxParams.h"
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/Parameter.h"
+#include "engine/values/ValueNames.h"
 #include "module-ui/widgets/CGuiBoolParameter.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
 
@@ -23,7 +24,9 @@ const char* const kBulkColumns[] = {"86", "88"};
 const char* const kClockSource[] = {"Internal", "TX Clock Src", "External"};
 const char* const* const kClockPort = generalsetup::kClockPort;
 const char* const kClockKind[] = {"1.5MHz", "2MHz", "1.5Mbit/s", "2Mbit/s"};
-const char* const kAuxLineCode[] = {"HDB3", "B8ZS", "AMI"};
+const char* const kAuxLineCode[] = {
+#include "engine/values/LineCodesAux.def"
+};
 
 CGuiObject* makeBool(CBoolParameter* parameter, const char* title, const char* const* names)
 {

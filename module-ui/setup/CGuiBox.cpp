@@ -56,10 +56,16 @@ int CGuiBox::onPaint(CDC* dc)
     dc->setBrushColor(PIXEL_lightwhite);
     dc->fillBox(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
     dc->rectangle(rc.left, rc.top, rc.right - 1, rc.bottom - 1);
-    if (holds(m_pOpenCondition)) {
-        RECT text{rc.left + 2, rc.top + 1, rc.right - 2, rc.bottom - 18};
-        if (m_pTitle)
-            dc->drawText(m_pTitle, -1, &text, kTitleFormat);
+    RECT text{rc.left + 2, rc.top + 1, rc.right - 2, rc.bottom - 18};
+    const bool open = holds(m_pOpenCondition);
+    // A closed box still names its layer, in grey, so that it reads as
+    // there but not offered rather than as an empty frame.
+    if (!open)
+        dc->setTextColor(PIXEL_darkgray);
+    if (m_pTitle)
+        dc->drawText(m_pTitle, -1, &text, kTitleFormat);
+    dc->setTextColor(PIXEL_black);
+    if (open) {
         text.top += kSummaryDrop;
         text.bottom += kSummaryDrop;
         drawSummary(dc, &text);

@@ -1,7 +1,7 @@
 // CGuiBox: a framed summary box of the Signal tab: its title, one summary
 // line that the box class draws, and a touch that opens the sheet of that
 // layer above the current page. While its open condition reads false the
-// box is an empty frame that ignores touches; while its shown-while
+// box shows only its title, in grey, and ignores touches; while its shown-while
 // condition reads false the grid gives it no window. It keeps no copy of a
 // value: every paint reads the engine again.
 #pragma once

@@ -41,26 +41,26 @@ const SDirection kRx{ppParamRxLine, ppParamRxSdhRate, ppParamRxOtnRate, ppParamR
 const SDirection kTx{ppParamTxLine, ppParamTxSdhRate, ppParamTxOtnRate, ppParamTxOtnBulk, ppParamTxPdhHiRate};
 
 // The line and its rate; `prefix` goes before an SDH rate.
-int lineSummary(char* out, int port, const SDirection& d, const char* prefix)
+int lineSummary(char* out, int port, const SDirection& d, const char* prefix, size_t size)
 {
     const bool sonet = flag(ppParamSonetMode, port);
     char a[12], b[12];
     const char* sdh = sonet ? named(hierarchy::kSdhRateSonet, value(d.sdhRate, port), a, sizeof a)
                             : named(hierarchy::kSdhRateSdh, value(d.sdhRate, port), a, sizeof a);
     switch (value(d.line, port)) {
-    case hierarchy::LINE_SDH: return std::snprintf(out, CHierarchyBox::SUMMARY_SIZE, "%s%s", prefix, sdh);
+    case hierarchy::LINE_SDH: return std::snprintf(out, size, "%s%s", prefix, sdh);
     case hierarchy::LINE_OTN: {
         const char* otn = named(hierarchy::kOtnRate, value(d.otnRate, port), b, sizeof b);
         if (flag(d.otnBulk, port))
-            return std::snprintf(out, CHierarchyBox::SUMMARY_SIZE, "%s", otn);
-        return std::snprintf(out, CHierarchyBox::SUMMARY_SIZE, "%s, %s", otn, sdh);
+            return std::snprintf(out, size, "%s", otn);
+        return std::snprintf(out, size, "%s, %s", otn, sdh);
     }
     case -1: out[0] = '\0'; return 0;  // no line object: nothing to say
     default: {
         const int hi = value(d.hiRate, port);
         const char* name =
             sonet ? named(hierarchy::kHiRateSonet, hi, b, sizeof b) : named(hierarchy::kHiRateSdh, hi, b, sizeof b);
-        return std::snprintf(out, CHierarchyBox::SUMMARY_SIZE, "%s", name);
+        return std::snprintf(out, size, "%s", name);
     }
     }
 }
@@ -84,37 +84,37 @@ CHierarchyBox::CHierarchyBox(int port, bool receive, int pageId)
 {
 }
 
-int CHierarchyBox::getSummaryString(char* out, int port, bool receive)
+int CHierarchyBox::getSummaryString(char* out, int port, bool receive, size_t size)
 {
     if (!receive) {
         if (flag(ppParamTxMonitor, port))
-            return std::snprintf(out, SUMMARY_SIZE, "%s ", "Monitor only");
+            return std::snprintf(out, size, "%s ", "Monitor only");
         if (flag(ppParamTxNotNormalMode, port))
-            return std::snprintf(out, SUMMARY_SIZE, "%s ", throughName(port));
+            return std::snprintf(out, size, "%s ", throughName(port));
     }
-    return lineSummary(out, port, receive ? kRx : kTx, "");
+    return lineSummary(out, port, receive ? kRx : kTx, "", size);
 }
 
 void CHierarchyBox::drawSummary(CDC* dc, RECT* rect)
 {
     char text[SUMMARY_SIZE];
-    getSummaryString(text, m_nPort, m_bReceive);
+    getSummaryString(text, m_nPort, m_bReceive, sizeof text);
     drawCentred(dc, rect, text);
 }
 
 CCoupledHierarchyBox::CCoupledHierarchyBox(int port) : CHierarchyBox(port, true, kPageCoupled) {}
 
-int CCoupledHierarchyBox::getCoupledSummaryString(char* out, int port)
+int CCoupledHierarchyBox::getCoupledSummaryString(char* out, int port, size_t size)
 {
     char prefix[16] = "";
     if (flag(ppParamTxNotNormalMode, port))
         std::snprintf(prefix, sizeof prefix, "%s ", throughName(port));
-    return lineSummary(out, port, kRx, prefix);
+    return lineSummary(out, port, kRx, prefix, size);
 }
 
 void CCoupledHierarchyBox::drawSummary(CDC* dc, RECT* rect)
 {
     char text[SUMMARY_SIZE];
-    getCoupledSummaryString(text, m_nPort);
+    getCoupledSummaryString(text, m_nPort, sizeof text);
     drawCentred(dc, rect, text);
 }

@@ -14,8 +14,8 @@ public:
 
     void drawSummary(CDC* dc, RECT* rect) override;
 
-    // The summary of one direction into `out` (SUMMARY_SIZE bytes); its length.
-    static int getSummaryString(char* out, int port, bool receive);
+    // The summary of one direction into `out` (`size` bytes, SUMMARY_SIZE for the whole text); its length.
+    static int getSummaryString(char* out, int port, bool receive, size_t size);
 
 protected:
     int m_nPort;
@@ -29,5 +29,5 @@ public:
     void drawSummary(CDC* dc, RECT* rect) override;
 
     // The coupled summary, from the receiver (never "Monitor only").
-    static int getCoupledSummaryString(char* out, int port);
+    static int getCoupledSummaryString(char* out, int port, size_t size);
 };

@@ -16,24 +16,25 @@ namespace {
 constexpr unsigned kSummaryFormat = 0x101;
 constexpr int kElectrical = 0;
 
-int summary(char* out, int portType, bool pdhLine, bool balanced)
+int summary(char* out, int portType, bool pdhLine, bool balanced, size_t size)
 {
     const char* name = signalsetup::nameOf(interfacesetup::kTestPort, portType);
     if (portType < 0) {
-        out[0] = '\0';  // no port object: nothing to say
+        if (size)
+            out[0] = '\0';  // no port object: nothing to say
         return 0;
     }
     if (!name)
-        return std::snprintf(out, CInterfaceRxBox::SUMMARY_SIZE, "%d", portType);
+        return std::snprintf(out, size, "%d", portType);
     if (portType == kElectrical && pdhLine)
-        return std::snprintf(out, CInterfaceRxBox::SUMMARY_SIZE, "%s,%s", name, balanced ? "Balanced" : "BNC");
-    return std::snprintf(out, CInterfaceRxBox::SUMMARY_SIZE, "%s", name);
+        return std::snprintf(out, size, "%s,%s", name, balanced ? "Balanced" : "BNC");
+    return std::snprintf(out, size, "%s", name);
 }
 
-void draw(CDC* dc, RECT* rect, int (*make)(char*, int), int port)
+void draw(CDC* dc, RECT* rect, int (*make)(char*, int, size_t), int port)
 {
     char text[CInterfaceRxBox::SUMMARY_SIZE];
-    make(text, port);
+    make(text, port, sizeof text);
     dc->drawText(text, -1, rect, kSummaryFormat);
 }
 
@@ -43,9 +44,10 @@ CInterfaceRxBox::CInterfaceRxBox(int port) : CGuiBox("Interface", 41512, nullptr
 {
 }
 
-int CInterfaceRxBox::getSummaryString(char* out, int port)
+int CInterfaceRxBox::getSummaryString(char* out, int port, size_t size)
 {
-    return summary(out, value(ppParamRxPortType, port), flag(ppParamRxPdhLine, port), flag(ppParamRxPdhBalanced, port));
+    return summary(out, value(ppParamRxPortType, port), flag(ppParamRxPdhLine, port), flag(ppParamRxPdhBalanced, port),
+                   size);
 }
 
 void CInterfaceRxBox::drawSummary(CDC* dc, RECT* rect)
@@ -58,9 +60,10 @@ CInterfaceTxBox::CInterfaceTxBox(int port, CBoolParameter* shownCondition)
 {
 }
 
-int CInterfaceTxBox::getSummaryString(char* out, int port)
+int CInterfaceTxBox::getSummaryString(char* out, int port, size_t size)
 {
-    return summary(out, value(ppParamTxPortType, port), flag(ppParamTxPdhLine, port), flag(ppParamTxPdhBalanced, port));
+    return summary(out, value(ppParamTxPortType, port), flag(ppParamTxPdhLine, port), flag(ppParamTxPdhBalanced, port),
+                   size);
 }
 
 void CInterfaceTxBox::drawSummary(CDC* dc, RECT* rect)
@@ -73,9 +76,10 @@ CInterfaceCoupledBox::CInterfaceCoupledBox(int port)
 {
 }
 
-int CInterfaceCoupledBox::getSummaryString(char* out, int port)
+int CInterfaceCoupledBox::getSummaryString(char* out, int port, size_t size)
 {
-    return summary(out, value(ppParamTxPortType, port), flag(ppParamRxPdhLine, port), flag(ppParamTxPdhBalanced, port));
+    return summary(out, value(ppParamTxPortType, port), flag(ppParamRxPdhLine, port), flag(ppParamTxPdhBalanced, port),
+                   size);
 }
 
 void CInterfaceCoupledBox::drawSummary(CDC* dc, RECT* rect)

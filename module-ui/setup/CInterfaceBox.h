@@ -10,8 +10,8 @@ public:
 
     explicit CInterfaceRxBox(int port);
     void drawSummary(CDC* dc, RECT* rect) override;
-    // Into `out` (SUMMARY_SIZE bytes); the length.
-    static int getSummaryString(char* out, int port);
+    // Into `out` (`size` bytes, SUMMARY_SIZE for the whole text); the length.
+    static int getSummaryString(char* out, int port, size_t size);
 
 private:
     int m_nPort;
@@ -23,7 +23,7 @@ public:
 
     CInterfaceTxBox(int port, CBoolParameter* shownCondition);
     void drawSummary(CDC* dc, RECT* rect) override;
-    static int getSummaryString(char* out, int port);
+    static int getSummaryString(char* out, int port, size_t size);
 
 private:
     int m_nPort;
@@ -36,7 +36,7 @@ public:
     explicit CInterfaceCoupledBox(int port);
     void drawSummary(CDC* dc, RECT* rect) override;
     // The transmitter's port and connector, the receiver's PDH flag.
-    static int getSummaryString(char* out, int port);
+    static int getSummaryString(char* out, int port, size_t size);
 
 private:
     int m_nPort;

@@ -14,6 +14,7 @@
 #include "engine/blocks/tcarrier/Ds3RxParams.h"
 #include "engine/blocks/tcarrier/Ds3TxParams.h"
 #include "engine/core/Parameter.h"
+#include "engine/values/ValueNames.h"
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/setup/CGeneralSetup.h"
 #include "module-ui/setup/InterfaceRows.h"
@@ -41,14 +42,22 @@ using interfacesetup::kTestPort;
 
 const char* const kClockPort[2] = {generalsetup::kClockPort[0], generalsetup::kClockPort[1]};
 const char* const kClockExternal[4] = {"1.5MHz", "2MHz", "1.5Mbit/s", "2Mbit/s"};
-const char* const kAuxLineCode[3] = {"HDB3", "B8ZS", "AMI"};
+const char* const kAuxLineCode[] = {
+#include "engine/values/LineCodesAux.def"
+};
 const char* const kTerm[2] = {"Terminated", "Monitor"};
 const char* const kTxLineLevel[2] = {"High", "DSX"};
 const char* const kDs3TxLineLevel[4] = {"High", "DSX", "DSX 450'", "DSX 900'"};
-const char* const kE1LineCode[2] = {"HDB3", "AMI"};
+const char* const kE1LineCode[] = {
+#include "engine/values/LineCodesHdb3.def"
+};
 const char* const kE4LineCode[1] = {"CMI"};
-const char* const kDs1LineCode[2] = {"B8ZS", "AMI"};
-const char* const kDs3LineCode[2] = {"B3ZS", "AMI"};
+const char* const kDs1LineCode[] = {
+#include "engine/values/LineCodesB8zs.def"
+};
+const char* const kDs3LineCode[] = {
+#include "engine/values/LineCodesB3zs.def"
+};
 const char* const kOnOff[2] = {CGuiBoolParameter::m_pStaticText[0], CGuiBoolParameter::m_pStaticText[1]};
 const char* const kNoNames[1] = {nullptr};
 

@@ -3,17 +3,11 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/perf/G821RxParams.h"
 #include "engine/blocks/perf/G826RxParams.h"
-#include "engine/blocks/perf/G826Types.h"
 #include "engine/blocks/perf/G828RxParams.h"
-#include "engine/blocks/perf/G828Types.h"
 #include "engine/blocks/perf/G829RxParams.h"
-#include "engine/blocks/perf/G829Types.h"
 #include "engine/blocks/perf/M2100RxParams.h"
-#include "engine/blocks/perf/M2100Types.h"
 #include "engine/blocks/perf/M2101RxParams.h"
-#include "engine/blocks/perf/M2101Types.h"
 #include "engine/blocks/perf/PerfRxParams.h"
-#include "engine/blocks/perf/PerfTypes.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "module-ui/setup/SignalReads.h"
@@ -21,10 +15,8 @@
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
+#include "module-ui/widgets/ValueLabels.h"
 #include "store/strtable/QuorStrTable.h"
-
-#include <cstddef>
-#include <cstdint>
 
 // The string table's pointers point into its block, so these lists follow a
 // language switch.
@@ -38,59 +30,17 @@ namespace {
 using measurementsetup::kDurationUnit;
 using measurementsetup::kTriggerMode;
 
-// The labels of the value tables' rows, which are in value order.
-const char* const kPerfType[] = {
-#define ANAL(Value, Name, Enum, Label) Label,
-#include "engine/values/PerfTypes.def"
-};
-const char* const kG826Level[] = {
-#define G826_TYPE(Value, Name, Enum, Label) Label,
-#include "engine/values/G826Types.def"
-};
-const char* const kM2100Level[] = {
-#define M2100_TYPE(Value, Name, Enum, Label) Label,
-#include "engine/values/M2100Types.def"
-};
-#define SDH_LABEL(Value, Name, Enum, Sdh, Sonet) Sdh,
-#define SONET_LABEL(Value, Name, Enum, Sdh, Sonet) Sonet,
-const char* const kG828Sdh[] = {
-#define G828_TYPE SDH_LABEL
-#include "engine/values/G828Types.def"
-};
-const char* const kG828Sonet[] = {
-#define G828_TYPE SONET_LABEL
-#include "engine/values/G828Types.def"
-};
-const char* const kG829Sdh[] = {
-#define G829_TYPE SDH_LABEL
-#include "engine/values/G829Types.def"
-};
-const char* const kG829Sonet[] = {
-#define G829_TYPE SONET_LABEL
-#include "engine/values/G829Types.def"
-};
-const char* const kM2101Sdh[] = {
-#define M2101_TYPE SDH_LABEL
-#include "engine/values/M2101Types.def"
-};
-const char* const kM2101Sonet[] = {
-#define M2101_TYPE SONET_LABEL
-#include "engine/values/M2101Types.def"
-};
-#undef SDH_LABEL
-#undef SONET_LABEL
-
-template <size_t N>
-constexpr int32_t count(const char* const (&)[N])
-{
-    return static_cast<int32_t>(N);
-}
-// The widget reads a name for every value of its parameter.
-static_assert(count(kPerfType) == kAnalTypes, "a name per analysis");
-static_assert(count(kG826Level) == kG826Types && count(kM2100Level) == kM2100Types, "a name per PDH level");
-static_assert(count(kG828Sdh) == kG828Types && count(kG828Sonet) == kG828Types, "a name per G.828 level");
-static_assert(count(kG829Sdh) == kG829Types && count(kG829Sonet) == kG829Types, "a name per G.829 level");
-static_assert(count(kM2101Sdh) == kM2101Types && count(kM2101Sonet) == kM2101Types, "a name per M.2101 level");
+// The value tables' names; the widget reads a name for every value of its
+// parameter.
+const char* const* const kPerfType = valuelabels::perfTypes().names;
+const char* const* const kG826Level = valuelabels::g826Types().names;
+const char* const* const kM2100Level = valuelabels::m2100Types().names;
+const char* const* const kG828Sdh = valuelabels::g828Types(false).names;
+const char* const* const kG828Sonet = valuelabels::g828Types(true).names;
+const char* const* const kG829Sdh = valuelabels::g829Types(false).names;
+const char* const* const kG829Sonet = valuelabels::g829Types(true).names;
+const char* const* const kM2101Sdh = valuelabels::m2101Types(false).names;
+const char* const* const kM2101Sonet = valuelabels::m2101Types(true).names;
 
 CGuiObject* makeEnum(CEnumParameter* parameter, CBoolParameter* condition, const char* title, const char* const* names)
 {

@@ -33,7 +33,7 @@ SPattern pattern(int p, bool rx)
 {
     SPattern s{};
     const int v = value(rx ? ppParamRxPrbsPatt : ppParamTxPrbsPatt, p);
-    s.listed = nameOf(patternsetup::PRBSString, v);
+    s.listed = nameOf(valuelabels::patterns(), v);
     if (!s.listed && v >= 0)
         std::snprintf(s.number, sizeof s.number, "%d", v);
     s.inverted = flag(rx ? ppParamRxPrbsInvert : ppParamTxPrbsInvert, p) ? "Inv" : "";
@@ -47,21 +47,21 @@ CPatternBox::CPatternBox(int port, bool rx, CBoolParameter* condition)
 {
 }
 
-void CPatternBox::getSummaryString(char* dst, int port, bool rx)
+void CPatternBox::getSummaryString(char* dst, int port, bool rx, size_t size)
 {
     const int p = port == 1 ? 1 : 0;
     if (rx && !flag(ppParamRxPrbsEn, p)) {
-        std::snprintf(dst, SUMMARY_SIZE, "%s", kInService);
+        std::snprintf(dst, size, "%s", kInService);
         return;
     }
     const SPattern s = pattern(p, rx);
-    std::snprintf(dst, SUMMARY_SIZE, "%s %s", s.name(), s.inverted);
+    std::snprintf(dst, size, "%s %s", s.name(), s.inverted);
 }
 
 void CPatternBox::drawSummary(CDC* dc, RECT* rect)
 {
     char text[SUMMARY_SIZE];
-    getSummaryString(text, m_nPort, m_bRx);
+    getSummaryString(text, m_nPort, m_bRx, sizeof text);
     dc->drawText(text, -1, rect, DT_CENTER | DT_NOCLIP);
 }
 
@@ -70,7 +70,7 @@ CCoupledPatternBox::CCoupledPatternBox(int port)
 {
 }
 
-void CCoupledPatternBox::getSummaryString(char* dst, int port)
+void CCoupledPatternBox::getSummaryString(char* dst, int port, size_t size)
 {
     const int p = port == 1 ? 1 : 0;
     const int through = value(ppParamTxThroughMode, p);
@@ -78,18 +78,18 @@ void CCoupledPatternBox::getSummaryString(char* dst, int port)
     const bool analysing = flag(ppParamRxPrbsEn, p);
     const SPattern rx = pattern(p, true), tx = pattern(p, false);
     if (sending && analysing)
-        std::snprintf(dst, SUMMARY_SIZE, "RX: %s %s TX: %s %s", rx.name(), rx.inverted, tx.name(), tx.inverted);
+        std::snprintf(dst, size, "RX: %s %s TX: %s %s", rx.name(), rx.inverted, tx.name(), tx.inverted);
     else if (sending)
-        std::snprintf(dst, SUMMARY_SIZE, "RX: %s TX:%s %s", kInService, tx.name(), tx.inverted);
+        std::snprintf(dst, size, "RX: %s TX:%s %s", kInService, tx.name(), tx.inverted);
     else if (analysing)
-        std::snprintf(dst, SUMMARY_SIZE, "RX: %s %s", rx.name(), rx.inverted);
+        std::snprintf(dst, size, "RX: %s %s", rx.name(), rx.inverted);
     else
-        std::snprintf(dst, SUMMARY_SIZE, "RX: %s", kInService);
+        std::snprintf(dst, size, "RX: %s", kInService);
 }
 
 void CCoupledPatternBox::drawSummary(CDC* dc, RECT* rect)
 {
     char text[SUMMARY_SIZE];
-    getSummaryString(text, m_nPort);
+    getSummaryString(text, m_nPort, sizeof text);
     dc->drawText(text, -1, rect, DT_CENTER | DT_NOCLIP);
 }

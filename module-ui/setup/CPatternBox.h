@@ -13,8 +13,8 @@ public:
     CPatternBox(int port, bool rx, CBoolParameter* condition);
 
     void drawSummary(CDC* dc, RECT* rect) override;
-    // Into `dst` (SUMMARY_SIZE bytes).
-    static void getSummaryString(char* dst, int port, bool rx);
+    // Into `dst` (`size` bytes, SUMMARY_SIZE for the whole text).
+    static void getSummaryString(char* dst, int port, bool rx, size_t size);
 
 protected:
     bool m_bRx;
@@ -28,8 +28,8 @@ public:
     explicit CCoupledPatternBox(int port);
 
     void drawSummary(CDC* dc, RECT* rect) override;
-    // Into `dst` (SUMMARY_SIZE bytes).
-    static void getSummaryString(char* dst, int port);
+    // Into `dst` (`size` bytes, SUMMARY_SIZE for the whole text).
+    static void getSummaryString(char* dst, int port, size_t size);
 
 private:
     int m_nPort;

@@ -10,80 +10,7 @@
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiHexParameters.h"
 #include "module-ui/widgets/CGuiLabel.h"
-
-#include <array>
-#include <iterator>
-
-namespace {
-
-// The page's columns of the pattern rows: the value, its name on the page and
-// its place in the choice's list.
-struct SPatternRow {
-    int32_t value;
-    const char* label;
-    int32_t menu;
-};
-
-constexpr SPatternRow kPatternRows[] = {
-#define PRBS(Value, Name, Label, Menu, ...) {Value, Label, Menu},
-#define WORD(Value, Name, Label, Menu, ...) {Value, Label, Menu},
-#define QRSS(Value, Name, Label, Menu, ...) {Value, Label, Menu},
-#define MEMORY(Value, Name, Label, Menu, ...) {Value, Label, Menu},
-#define USER(Value, Name, Label, Menu) {Value, Label, Menu},
-#define STORED(Value, Name, Label, Menu, ...) {Value, Label, Menu},
-#include "engine/values/BertPatterns.def"
-};
-static_assert(std::size(kPatternRows) == patternsetup::PATTERNS, "a row per pattern");
-
-constexpr bool InRange(int32_t n)
-{
-    return n >= 0 && n < patternsetup::PATTERNS;
-}
-
-constexpr std::array<const char*, patternsetup::PATTERNS> Labels()
-{
-    std::array<const char*, patternsetup::PATTERNS> labels{};
-    for (const SPatternRow& row : kPatternRows) {
-        if (InRange(row.value))
-            labels[row.value] = row.label;
-    }
-    return labels;
-}
-
-// The value at each place of the list; -1 where no row takes the place.
-constexpr std::array<int32_t, patternsetup::PATTERNS> MenuOrder()
-{
-    std::array<int32_t, patternsetup::PATTERNS> order{};
-    for (int32_t& value : order)
-        value = -1;
-    for (const SPatternRow& row : kPatternRows) {
-        if (InRange(row.menu) && InRange(row.value))
-            order[row.menu] = row.value;
-    }
-    return order;
-}
-
-// Every value has a label and every place of the list a value.
-constexpr bool Complete()
-{
-    for (const char* label : Labels()) {
-        if (!label)
-            return false;
-    }
-    for (int32_t value : MenuOrder()) {
-        if (value < 0)
-            return false;
-    }
-    return true;
-}
-static_assert(Complete(), "each pattern value once, each place of the list once");
-
-}  // namespace
-
-namespace patternsetup {
-const std::array<const char*, PATTERNS> PRBSString = Labels();
-const std::array<int32_t, PATTERNS> nBertPattOrder = MenuOrder();
-}  // namespace patternsetup
+#include "module-ui/widgets/ValueLabels.h"
 
 namespace {
 
@@ -126,9 +53,10 @@ int sideRows(const SSide& s, bool rx, CBoolParameter* condition, CGuiObject** sl
     if (rx)
         slots[slot++] = makeIf<CGuiBoolParameter>(s.oos != nullptr, s.oos, "Out of service", kOnOff,
                                                   static_cast<CBoolParameter*>(nullptr));
+    const valuelabels::SLabels names = valuelabels::patterns();
     slots[slot++] =
-        makeIf<CGuiReorderEnumParameter>(signalsetup::namesCover(s.pattern, PRBSString), s.pattern, "PRBS Pattern",
-                                         PRBSString.data(), nBertPattOrder.data(), condition);
+        makeIf<CGuiReorderEnumParameter>(signalsetup::namesCover(s.pattern, names), s.pattern, "PRBS Pattern",
+                                         names.names, valuelabels::patternOrder(), condition);
     slots[slot++] = makeIf<CPrbsDWordParameter>(s.word && s.bits, s.word, static_cast<CUint32Parameter*>(nullptr),
                                                 s.bits, static_cast<CUint8Parameter*>(nullptr), "User", condition);
     for (int n = 0; n < USER_WORDS; ++n)

@@ -7,9 +7,6 @@
 #include "engine/blocks/bert/BertPatterns.h"
 #include "module-ui/setup/CSignalSheet.h"
 
-#include <array>
-#include <cstdint>
-
 class CPatternSetup : public CSignalSheet<15> {
 public:
     CPatternSetup(int port, bool rx);
@@ -26,8 +23,4 @@ public:
 namespace patternsetup {
 constexpr int PATTERNS = kBertPatterns;
 constexpr int USER_WORDS = 10;
-// The page's name of each pattern by value, and the values in the order the
-// choice lists them: the Label and Menu columns of the pattern rows.
-extern const std::array<const char*, PATTERNS> PRBSString;
-extern const std::array<int32_t, PATTERNS> nBertPattOrder;
 }  // namespace patternsetup

@@ -48,12 +48,12 @@ CPayloadBox::CPayloadBox(int port, bool rx, int pageId, CBoolParameter* conditio
 {
 }
 
-void CPayloadBox::getSummaryString(char* dst, int port, bool rx)
+void CPayloadBox::getSummaryString(char* dst, int port, bool rx, size_t size)
 {
     using namespace payloadsetup;
     const int p = port == 1 ? 1 : 0;
     if (flag(rx ? ppParamRxSdhBulk : ppParamTxSdhBulk, p) || flag(rx ? ppParamRxOtnBulk : ppParamTxOtnBulk, p)) {
-        std::snprintf(dst, SUMMARY_SIZE, "%s", "Bulk");
+        std::snprintf(dst, size, "%s", "Bulk");
         return;
     }
     char framingNumber[12], rateNumber[12];
@@ -85,13 +85,13 @@ void CPayloadBox::getSummaryString(char* dst, int port, bool rx)
     }
     const char* rate = flag(ppParamSonetMode, p) ? nameOrNumber(DsnLoRateString, lo, rateNumber)
                                                  : nameOrNumber(PdhLoRateString, lo, rateNumber);
-    std::snprintf(dst, SUMMARY_SIZE, "%s,%s", rate, framingText);
+    std::snprintf(dst, size, "%s,%s", rate, framingText);
 }
 
 void CPayloadBox::drawSummary(CDC* dc, RECT* rect)
 {
     char text[SUMMARY_SIZE];
-    getSummaryString(text, m_nPort, m_bRx);
+    getSummaryString(text, m_nPort, m_bRx, sizeof text);
     dc->drawText(text, -1, rect, DT_CENTER | DT_NOCLIP);
 }
 

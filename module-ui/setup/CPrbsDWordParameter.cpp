@@ -40,7 +40,7 @@ bool CPrbsDWordParameter::setValue(unsigned long value, unsigned char bits)
 
 void CPrbsDWordParameter::wordText(char (&out)[33], uint32_t value, int bits)
 {
-    uint32ToBstr(out, value, bits < 0 ? 0 : bits > 32 ? 32 : bits);
+    uint32ToBstr(out, value, bits < 0 ? 0 : bits > 32 ? 32 : bits, sizeof out);
 }
 
 bool CPrbsDWordParameter::parseWord(const char* text, uint32_t* value, uint8_t* bits)

@@ -67,22 +67,23 @@ CStructureBox::CStructureBox(int port, bool rx, int pageId, CBoolParameter* cond
 {
 }
 
-void CStructureBox::getSummaryString(char* dst, int port, bool rx)
+void CStructureBox::getSummaryString(char* dst, int port, bool rx, size_t size)
 {
     using namespace structuresetup;
     const int p = port == 1 ? 1 : 0;
     const int au = value(rx ? ppParamRxSdhAuType : ppParamTxSdhAuType, p);
     const int vc = value(rx ? ppParamRxSdhVcType : ppParamTxSdhVcType, p);
     int length = 0;
-    dst[0] = '\0';
+    if (size)
+        dst[0] = '\0';
     const char* auName = nameOf(AuString, au);
     if (signalsetup::flag(ppParamSonetMode, p)) {
         if (const char* n = nameOf(VcStringSonet, vc))
-            length = std::snprintf(dst, SUMMARY_SIZE, "%s", n);
+            length = std::snprintf(dst, size, "%s", n);
     } else {
         const char* vcName = nameOf(VcShortStringSdh, vc);
-        length = std::snprintf(dst, SUMMARY_SIZE, "%s%s%s", auName ? auName : "", auName && vcName ? " " : "",
-                               vcName ? vcName : "");
+        length =
+            std::snprintf(dst, size, "%s%s%s", auName ? auName : "", auName && vcName ? " " : "", vcName ? vcName : "");
     }
     CUint8Parameter* list[kChannels];
     channels(p, rx, list);
@@ -90,7 +91,7 @@ void CStructureBox::getSummaryString(char* dst, int port, bool rx)
     for (CUint8Parameter* c : list) {
         if (!c || !c->IsValid(CGuiObject::getGroup()))
             continue;
-        append(dst, SUMMARY_SIZE, length, first ? ", %d" : ".%d", c->Read(CGuiObject::getGroup()));
+        append(dst, static_cast<int>(size), length, first ? ", %d" : ".%d", c->Read(CGuiObject::getGroup()));
         first = false;
     }
 }
@@ -98,7 +99,7 @@ void CStructureBox::getSummaryString(char* dst, int port, bool rx)
 void CStructureBox::drawSummary(CDC* dc, RECT* rect)
 {
     char text[SUMMARY_SIZE];
-    getSummaryString(text, m_nPort, m_bRx);
+    getSummaryString(text, m_nPort, m_bRx, sizeof text);
     dc->drawText(text, -1, rect, 0x101);
 }
 

@@ -14,8 +14,8 @@ public:
     CStructureBox(int port, bool rx, int pageId, CBoolParameter* condition);
 
     void drawSummary(CDC* dc, RECT* rect) override;
-    // Into `dst` (SUMMARY_SIZE bytes).
-    static void getSummaryString(char* dst, int port, bool rx);
+    // Into `dst` (`size` bytes, SUMMARY_SIZE for the whole text).
+    static void getSummaryString(char* dst, int port, bool rx, size_t size);
 
 protected:
     bool m_bRx;

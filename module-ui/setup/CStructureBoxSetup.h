@@ -28,7 +28,7 @@ public:
 
     int destroyWindow(int erase) override;
     int onCreateChild() override;
-    // 0x2001 refreshes the diagram; any other command goes to the page.
+    // UICODE_CHANGED refreshes the diagram; any other command goes to the page.
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     // The lines; boxes and grids paint themselves.
     int onPaint(CDC* dc) override;

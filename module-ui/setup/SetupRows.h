@@ -5,6 +5,7 @@
 
 #include "engine/core/Parameter.h"
 #include "module-ui/widgets/CGuiObjectGrid.h"
+#include "module-ui/widgets/ValueLabels.h"
 
 #include <array>
 #include <cstddef>
@@ -39,6 +40,11 @@ template <size_t N>
 bool namesCover(const CEnumParameter* p, const std::array<const char*, N>&)
 {
     return p && p->getNumberOfEnums() <= static_cast<int>(N);
+}
+
+inline bool namesCover(const CEnumParameter* p, const valuelabels::SLabels& names)
+{
+    return p && p->getNumberOfEnums() <= names.count;
 }
 
 // A new widget when every given object exists, else null.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Parameter.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/ValueLabels.h"
 
 #include <array>
 #include <cstddef>
@@ -34,6 +35,11 @@ template <size_t N>
 const char* nameOf(const std::array<const char*, N>& names, int v)
 {
     return v >= 0 && static_cast<size_t>(v) < N ? names[v] : nullptr;
+}
+
+inline const char* nameOf(const valuelabels::SLabels& names, int v)
+{
+    return v >= 0 && v < names.count ? names.names[v] : nullptr;
 }
 
 }  // namespace signalsetup

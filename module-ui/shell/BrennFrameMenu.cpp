@@ -10,7 +10,10 @@
 namespace {
 
 constexpr int kLedMenu = CMainFrame::IDC_UILIB_MENTRY_LEDS;
-constexpr int kFirstButtonY = 200;
+constexpr int kLedRows = 4;
+// The buttons start under the LED panel, so that its four LEDs and their
+// labels stay whole.
+constexpr int kFirstButtonY = CMenuEntry::LED_PANEL_TOP + kLedRows * CMenuEntry::LED_ROW_HEIGHT;
 constexpr DWORD kShown = 0x8000002;
 constexpr DWORD kHidden = 2;
 
@@ -105,11 +108,11 @@ int CBrennMainFrame::installMenu_SubEntries(int topMenuId, int topIndex)
         first[CKestaMenuEntry_sdh::REC_DUAL] = isDualMode() ? 1 : 0;
     static const char* const kNames[] = {"Signal", "Frame", "Pattern", "ALM/ERR"};
     // Text only: the labels of the LEDs beside them, which a tap does not open.
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < kLedRows; ++row) {
         const _QUORCTRL_MENUENTRYITEM item{40201 + row, 0x02, nullptr, kNames[row]};
         menu->addSubMenu(topIndex, row, &item);
     }
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < kLedRows; ++row) {
         if (!isDualMode()) {
             menu->addLED1(40201 + row, row);
         } else {

@@ -49,6 +49,9 @@ constexpr unsigned long kSetupWaitMs = 2000;
 constexpr const char* kModuleText = "Tolva 2.5G";
 constexpr unsigned kEventCapacity = 5000;
 constexpr unsigned kByteCapCapacity = 256;
+// The overhead byte boxes' pages (the plain, decoding and trace boxes).
+constexpr int kFirstByteBox = 41901;
+constexpr int kLastByteBox = 41910;
 constexpr const char* kHighPowerText =
     "The receiver has detected the optical signal is too powerful.  This may cause permanent damage to the "
     "detector.\n\nPlease attenuate the signal";
@@ -165,17 +168,17 @@ CBottomBar* CBrennMainFrame::allocBottomBar()
     return new CBrennBottomBar("bottom");
 }
 
-int CBrennMainFrame::getTestModeName(char* buf)
+int CBrennMainFrame::getTestModeName(char* buf, size_t size)
 {
     if (buf)
-        std::memcpy(buf, kModuleText, std::strlen(kModuleText) + 1);
+        std::snprintf(buf, size, "%s", kModuleText);
     return 0;
 }
 
-int CBrennMainFrame::getStrTablePref(char* buf)
+int CBrennMainFrame::getStrTablePref(char* buf, size_t size)
 {
     if (buf)
-        std::memcpy(buf, "brenn", 6);
+        std::snprintf(buf, size, "%s", "brenn");
     return 0;
 }
 
@@ -272,6 +275,13 @@ int CBrennMainFrame::onKeyDown(int scancode, unsigned int keyFlags)
         clearHistory();
         return 0;
     }
+    // Escape closes a byte box, as the top bar's close does.
+    CMainPage* page = getMainPage(0);
+    if (scancode == SCANCODE_ESCAPE && keyFlags == 0 && page && page->getID() >= kFirstByteBox &&
+        page->getID() <= kLastByteBox) {
+        page->closePage(0);
+        return 0;
+    }
     CKestaMainFrame::onKeyDown(scancode, keyFlags);
     return 0;
 }
@@ -300,12 +310,12 @@ int CBrennMainFrame::RemoteUpdate()
 
 // ---- top text ----
 
-int CBrennMainFrame::getPortStatusText(char* buf)
+int CBrennMainFrame::getPortStatusText(char* buf, size_t size)
 {
     static const char* const kTexts[] = {">Stopped...", ">Waiting..", ">Running...", ">Running..."};
     const int status = getPortStatus(currentPort());
     if (buf && status >= 0 && status <= 3)
-        std::strcpy(buf, kTexts[status]);
+        std::snprintf(buf, size, "%s", kTexts[status]);
     return 1;
 }
 
@@ -316,7 +326,7 @@ int CBrennMainFrame::getTopText(char* buf, size_t size)
     if (buf == nullptr)
         return 0;
     char status[16] = "";
-    getPortStatusText(status);
+    getPortStatusText(status, sizeof status);
     std::snprintf(buf, size, "%s --- %s", status, kModuleText);
     return 1;
 }

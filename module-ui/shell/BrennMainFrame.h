@@ -8,13 +8,14 @@
 // to the windows.
 #pragma once
 
-#include "module-ui/shell/ifaces/BrennBusyPopup.h"
-#include "module-ui/shell/ifaces/BrennEventStores.h"
+#include "module-ui/widgets/BrennBusyPopup.h"
+#include "module-ui/widgets/BrennEventStores.h"
 #include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include <cstdint>
 #include <vector>
 
+class CBaseSaveMsgBox;
 class CBrennLed;
 class CDialog;
 class CEventStore;
@@ -47,7 +48,7 @@ public:
     CMainPage* allocMainPage(int pageId, void* params) override;
     CBottomBar* allocBottomBar() override;
     int isWithModule() override { return 1; }
-    int getTestModeName(char* buf) override;
+    int getTestModeName(char* buf, size_t size) override;
     CKestaClient* allocClientOBJ() override;
     int onMaintainModApp() override;
     int onMiscMsg(int message, WPARAM wParam, LPARAM lParam) override;
@@ -84,7 +85,7 @@ public:
     virtual int FireStartAll();
 
     // "brenn", the prefix of the module's string tables; nothing for null. 0.
-    virtual int getStrTablePref(char* buf);
+    virtual int getStrTablePref(char* buf, size_t size);
     // The refresh after a remote command line: to the current page, and the
     // bottom bar is reset. The post's result, 0 without a page.
     virtual int RemoteUpdate();
@@ -93,7 +94,7 @@ public:
 
     // ">Stopped...", ">Waiting..", ">Running..." for the current port's
     // status 0, 1, 2 or 3; nothing for other values. 1.
-    int getPortStatusText(char* buf);
+    int getPortStatusText(char* buf, size_t size);
     int maintainLEDs();
     // ClearHistory(0) of the current port's results.
     int clearHistory();
@@ -140,6 +141,8 @@ private:
     void maintainHighPower();
     // Deletes the kept boxes whose workers have ended.
     void deleteEndedWorkerBoxes();
+    // "Saved as html-files/bert/NAME.html", or "Save failed" and why.
+    void tellSaved(const CBaseSaveMsgBox& box);
     int postRefresh(CWnd* target);
     static CEventStore* storeOf(CEventStore* const (&stores)[2], int port)
     {
@@ -159,4 +162,6 @@ private:
     CPopwndStack* m_pActiveStack = nullptr;
     // Boxes not shown, or closed while their workers ran: deleted after them.
     std::vector<CDialog*> m_workerBoxes;
+    // Those of them never shown: their end is told in a box of its own.
+    std::vector<const CBaseSaveMsgBox*> m_quietSaves;
 };

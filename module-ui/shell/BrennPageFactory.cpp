@@ -89,7 +89,7 @@ CMainPage* placeholder(const SCall& c)
 
 namespace {
 
-// ---- the makers of the rows ----
+// ---- the makers of the rows: each a template of the row's class ----
 
 template <class TPage>
 CMainPage* named(const SCall& c)
@@ -104,10 +104,10 @@ CMainPage* namedFlag(const SCall& c)
 }
 
 // The row's flag is the SONET results page's mode.
-CMainPage* sonetResults(const SCall& c)
+template <class TPage>
+CMainPage* namedMode(const SCall& c)
 {
-    return new CBrennWexaSonetResultsPage(c.args.name.c_str(), c.args.port,
-                                          static_cast<eBrennWexaSonetMode>(c.args.flag));
+    return new TPage(c.args.name.c_str(), c.args.port, static_cast<eBrennWexaSonetMode>(c.args.flag));
 }
 
 template <class TPage>
@@ -150,46 +150,45 @@ CMainPage* byteBox(const SCall& c)
     return new TBox(c.args.port, b.title, b.text, b.access, b.first, b.second, b.third, b.flag);
 }
 
-CMainPage* initPage(const SCall& c)
+// The init and exit pages: the row's text and the flag block.
+template <class TPage>
+CMainPage* seqPage(const SCall& c)
 {
     SBrennSeqPageParam block{nullptr, 0};
     std::memcpy(&block, c.block, sizeof block);
-    return new CBrennInitPage(c.row.text, block.flag);
+    return new TPage(c.row.text, block.flag);
 }
 
-CMainPage* exitPage(const SCall& c)
-{
-    SBrennSeqPageParam block{nullptr, 0};
-    std::memcpy(&block, c.block, sizeof block);
-    return new CBrennExitPage(c.row.text, block.flag);
-}
-
-// The edition's home page, or the standard one.
+// The edition's home page, or the row's.
+template <class TPage>
 CMainPage* homePage(const SCall& c)
 {
     if (BrennIsWexaEdition())
         return new CBrennWexaHomePage(c.args.name.c_str(), c.args.port);
-    return new CBrennHomePage(c.args.name.c_str(), c.args.port);
+    return new TPage(c.args.name.c_str(), c.args.port);
 }
 
 // The flag is the page's place in the menus.
-CMainPage* rtdPage(const SCall& c)
+template <class TPage>
+CMainPage* withPosition(const SCall& c)
 {
-    return new CRtdPage(c.args.port, static_cast<eRtdPagePosition>(c.args.flag));
+    return new TPage(c.args.port, static_cast<eRtdPagePosition>(c.args.flag));
 }
 
+template <class TBox>
 CMainPage* resultByteBox(const SCall& c)
 {
     SOverheadResultByte r;
     std::memcpy(&r, c.block, sizeof r);
-    return new COverheadMultiResultMsgBox(r.byteName, r.byteNumber, r.result, r.index);
+    return new TBox(r.byteName, r.byteNumber, r.result, r.index);
 }
 
+template <class TBox>
 CMainPage* paramByteBox(const SCall& c)
 {
     SOverheadParamByte r;
     std::memcpy(&r, c.block, sizeof r);
-    return new COverheadMultiParamMsgBox(r.byteName, r.byteNumber, r.parameter, r.first, r.second, r.editable);
+    return new TBox(r.byteName, r.byteNumber, r.parameter, r.first, r.second, r.editable);
 }
 
 // The OTN boxes read the engine objects their cell put into the record.
@@ -206,17 +205,9 @@ T* otnObject(intptr_t word)
     return reinterpret_cast<T*>(word);
 }
 
-// {title, {byte number, received overhead, index}}; an index outside 32
-// bits reads as none.
-CMainPage* psiResultBox(const SCall& c)
-{
-    const SBrennOtnBoxParam r = otnRecord(c);
-    const uint32_t index = r.word[2] >= 0 && r.word[2] <= INT32_MAX ? static_cast<uint32_t>(r.word[2]) : UINT32_MAX;
-    return new COtnPsiResultBox(r.title, otnObject<CUint8ArrayResult>(r.word[1]), index);
-}
-
-// {byte name, {byte number, received overhead, index}}: the APS/PCC and
-// status analyser boxes.
+// {byte name or title, {byte number, received overhead, index}}: the
+// APS/PCC, status and PSI analyser boxes; an index outside 32 bits reads as
+// none.
 template <class TBox>
 CMainPage* otnResultBox(const SCall& c)
 {
@@ -227,50 +218,54 @@ CMainPage* otnResultBox(const SCall& c)
 
 // {byte name, {byte number, transmitted overhead, row, column}, editable}; a
 // row or column outside 32 bits reads as none.
+template <class TBox>
 CMainPage* apsParamBox(const SCall& c)
 {
     const SBrennOtnBoxParam r = otnRecord(c);
     auto place = [](intptr_t w) { return w >= 0 && w <= INT32_MAX ? static_cast<uint32_t>(w) : UINT32_MAX; };
-    return new COtnApsParamBox(r.title, otnObject<CUint8MultiArrayParameter>(r.word[1]), place(r.word[2]),
-                               place(r.word[3]));
+    return new TBox(r.title, otnObject<CUint8MultiArrayParameter>(r.word[1]), place(r.word[2]), place(r.word[3]));
 }
 
 // {byte name, {SAPI, DAPI, User}}.
+template <class TBox>
 CMainPage* traceResultBox(const SCall& c)
 {
     const SBrennOtnBoxParam r = otnRecord(c);
-    return new COtnTraceResultBox(r.title, otnObject<CUint8ArrayResult>(r.word[0]),
-                                  otnObject<CUint8ArrayResult>(r.word[1]), otnObject<CUint8ArrayResult>(r.word[2]));
+    return new TBox(r.title, otnObject<CUint8ArrayResult>(r.word[0]), otnObject<CUint8ArrayResult>(r.word[1]),
+                    otnObject<CUint8ArrayResult>(r.word[2]));
 }
 
+template <class TBox>
 CMainPage* traceParamBox(const SCall& c)
 {
     const SBrennOtnBoxParam r = otnRecord(c);
-    return new COtnTraceParamBox(r.title, otnObject<CUint8ArrayParameter>(r.word[0]),
-                                 otnObject<CUint8ArrayParameter>(r.word[1]),
-                                 otnObject<CUint8ArrayParameter>(r.word[2]));
+    return new TBox(r.title, otnObject<CUint8ArrayParameter>(r.word[0]), otnObject<CUint8ArrayParameter>(r.word[1]),
+                    otnObject<CUint8ArrayParameter>(r.word[2]));
 }
 
+template <class TBox>
 CMainPage* psiParamBox(const SCall& c)
 {
     const SBrennOtnBoxParam r = otnRecord(c);
-    return new COtnPsiParamBox(r.title, otnObject<CUint8Parameter>(r.word[0]));
+    return new TBox(r.title, otnObject<CUint8Parameter>(r.word[0]));
 }
 
+template <class TBox>
 CMainPage* ftflResultBox(const SCall& c)
 {
     const SBrennOtnBoxParam r = otnRecord(c);
-    return new COtnFtflResultBox(r.title, otnObject<CUint8Result>(r.word[0]), otnObject<CUint8Result>(r.word[1]));
+    return new TBox(r.title, otnObject<CUint8Result>(r.word[0]), otnObject<CUint8Result>(r.word[1]));
 }
 
+template <class TBox>
 CMainPage* ftflParamBox(const SCall& c)
 {
     const SBrennOtnBoxParam r = otnRecord(c);
-    return new COtnFtflParamBox(r.title, otnObject<CUint8Parameter>(r.word[0]), otnObject<CUint8Parameter>(r.word[1]));
+    return new TBox(r.title, otnObject<CUint8Parameter>(r.word[0]), otnObject<CUint8Parameter>(r.word[1]));
 }
 
 const SRow kRows[] = {
-#define PAGE(Id, Class, Maker, Args, Text, Flag, Log) {Id, #Class, Maker, Args, Text, Flag, Log},
+#define PAGE(Id, Class, Maker, Args, Text, Flag, Log) {Id, #Class, Maker<Class>, Args, Text, Flag, Log},
 #include "module-ui/shell/BrennPages.def"
 #undef PAGE
 };

@@ -8,19 +8,24 @@
 #include "gui/framework/CInfoDialog.h"
 #include "gui/framework/CMainPage.h"
 #include "gui/kit-ext/CtrlEdit.h"
-#include "module-ui/aux-pages/save/SaveMsgBoxes.h"
+#include "module-ui/save/SaveMsgBoxes.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "platform-ui/shell/controls/KestaFileNameSoftKBDDialog.h"
 #include "store/strtable/QuorStrTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
 constexpr int32_t kInf = 2;
 constexpr int kMaxNameBytes = 64;
+// The box that tells how a save without a box of its own ended.
+constexpr int kSavedBoxId = 43000;
+constexpr DWORD kSavedBoxFlags = 48;
 
 template <class TParam>
 bool readBool(TParam* const* array, int port)
@@ -121,10 +126,25 @@ int CBrennMainFrame::onSaveResult(int type, const char* name)
             delete box;
         return 0;
     }
-    // Not shown: kept here until its worker tells that it has ended.
+    // Not shown: kept here until its worker tells that it has ended, and
+    // then it says where it saved or why it did not.
     m_workerBoxes.push_back(box);
+    m_quietSaves.push_back(box);
     box->startWorker();
     return 0;
+}
+
+void CBrennMainFrame::tellSaved(const CBaseSaveMsgBox& box)
+{
+    std::string text;
+    if (box.outcome() > 0) {
+        text = "Saved as " + box.savedAs();
+    } else {
+        text = g_pSaveFailedStr;
+        if (!box.failure().empty())
+            text += ": " + box.failure();
+    }
+    popInfoDialog(kSavedBoxId, "Information", text.c_str(), 0, -1, nullptr, kSavedBoxFlags, 0);
 }
 
 void CBrennMainFrame::deleteEndedWorkerBoxes()
@@ -137,6 +157,12 @@ void CBrennMainFrame::deleteEndedWorkerBoxes()
             continue;
         }
         m_workerBoxes.erase(m_workerBoxes.begin() + static_cast<std::ptrdiff_t>(i));
+        const auto quiet = std::find(m_quietSaves.begin(), m_quietSaves.end(), box);
+        if (quiet != m_quietSaves.end()) {
+            const CBaseSaveMsgBox* save = *quiet;
+            m_quietSaves.erase(quiet);
+            tellSaved(*save);
+        }
         delete box;
     }
 }

@@ -59,20 +59,6 @@ int CAutoPrbsBox::getPattern(int index) const
     return wexa::listEntry(patternList(), index);
 }
 
-bool CAutoPrbsBox::setPrbs(int index, bool inverted)
-{
-    const bool ok = transact([&] {
-        writeValue(param("RX:PRBS:OOS"), 1);
-        writeValue(param("RX:PRBS:PATT"), getPattern(index));
-        writeValue(param("RX:PRBS:INVERT"), inverted ? 1 : 0);
-    });
-    if (ok) {
-        m_nPatternIndex = index;
-        m_bInverted = inverted;
-    }
-    return ok;
-}
-
 bool CAutoPrbsBox::errors() const
 {
     return on("LSS:CUR") || on("BIT:CUR");

@@ -28,10 +28,7 @@ public:
 
     // The DS1 list while the receiver has a DS1 layer, else the list of the
     // other rates; -1 at its end.
-    int getPattern(int index) const;
-    // One transaction: out of service, the entry's pattern, the inversion;
-    // the vote.
-    bool setPrbs(int index, bool inverted);
+    int getPattern(int index) const override;
     int updateState(int state) override;
 
     int stepStart();
@@ -47,7 +44,5 @@ private:
     const int32_t* patternList() const;
     bool errors() const;
 
-    int m_nPatternIndex = 0;
-    bool m_bInverted = false;
     std::string m_text;
 };

@@ -9,11 +9,11 @@
 #include "module-ui/results/analysis/CHistogramTab.h"
 #include "module-ui/results/analysis/CPerformanceResults.h"
 #include "module-ui/results/events/CEventSheet.h"
-#include "module-ui/shell/ifaces/BrennEventStores.h"
 #include "module-ui/wexa/CWexaDs1SummaryResults.h"
 #include "module-ui/wexa/CWexaDs3SummaryResults.h"
 #include "module-ui/wexa/CWexaJitterTab.h"
 #include "module-ui/wexa/CWexaSonetSummarySheets.h"
+#include "module-ui/widgets/BrennEventStores.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ public:
     int onCreateChild() override;
     // Refreshes the Interface sheet only.
     int onMaintain(int code) override;
-    // 0x2001 refreshes every sheet there is.
+    // UICODE_CHANGED refreshes every sheet there is.
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     int onTabChangeNotify(int tabId, int tabIndex) override;
     int getTopNavigationText(char* out, size_t size) override;

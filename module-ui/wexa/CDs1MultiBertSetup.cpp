@@ -20,6 +20,7 @@
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
 #include "module-ui/widgets/CGuiObjectRow.h"
+#include "module-ui/widgets/ValueLabels.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -64,7 +65,7 @@ CDs1MultiBertSetup::CDs1MultiBertSetup(int port) : CConfigGridPage(g_strWexaHier
         CGuiObject** row = m_pRowMembers[slot];
         CGuiObject* members[ROW_MEMBERS] = {makeIf<CGuiReorderEnumParameter>(pattern != nullptr, pattern,
                                                                              kPatternTitles[slot], wexa::PRBSString,
-                                                                             wexa::nBertPattOrder, nullptr),
+                                                                             valuelabels::patternOrder(), nullptr),
                                             makeIf<CGuiUint32Parameter>(time != nullptr, time, g_strWexaTimeSec),
                                             makeIf<CGuiBoolParameter>(enabled != nullptr, enabled, "Enabled",
                                                                       CGuiBoolParameter::m_pStaticText, nullptr)};

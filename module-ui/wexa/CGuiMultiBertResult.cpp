@@ -99,24 +99,24 @@ bool CGuiMultiBertResult::isUnderTest() const
     return m_pUnderTest && m_pUnderTest->Read(getGroup()) == m_nSlot;
 }
 
-void CGuiMultiBertResult::cellText(int i, char* out) const
+void CGuiMultiBertResult::cellText(int i, char* out, size_t size) const
 {
     CUint64Result* const counters[] = {m_pBits, m_pCodes, m_pFraming, m_pEs};
     if (i >= 0 && i < 4) {
         CUint64Result* r = counters[i];
         if (valid(r))
-            std::snprintf(out, CELL_TEXT, "%" PRIu64, static_cast<uint64_t>(r->Read(getGroup())));
+            std::snprintf(out, size, "%" PRIu64, static_cast<uint64_t>(r->Read(getGroup())));
         else
-            std::snprintf(out, CELL_TEXT, "*");
+            std::snprintf(out, size, "*");
         return;
     }
     if (!valid(m_pSeconds)) {
-        std::snprintf(out, CELL_TEXT, "--:--");
+        std::snprintf(out, size, "--:--");
         return;
     }
     // Minutes are not wrapped into hours.
     const unsigned long s = m_pSeconds->Read(getGroup());
-    std::snprintf(out, CELL_TEXT, "%02lu:%02lu", s / 60, s % 60);
+    std::snprintf(out, size, "%02lu:%02lu", s / 60, s % 60);
 }
 
 int CGuiMultiBertResult::onPaint(CDC* dc)
@@ -153,7 +153,7 @@ void CGuiMultiBertResult::onDraw(CDC* dc)
         RECT cell{multibert::columnLeft(w, lw, i) + 1, rc.top + 1, multibert::columnLeft(w, lw, i + 1) - 1,
                   rc.bottom - 1};
         dc->fillBox(cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top);
-        cellText(i, text);
+        cellText(i, text, sizeof text);
         dc->drawText(text, -1, &cell, DT_RIGHT | DT_WORDBREAK | DT_NOCLIP);
     }
     dc->setBrushColor(PIXEL_lightwhite);

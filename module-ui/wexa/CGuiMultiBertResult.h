@@ -42,7 +42,7 @@ public:
     // The row's name: the pattern's, or "Total".
     const char* name() const;
     // Column i's text (0 to 4), into `out` of CELL_TEXT bytes.
-    void cellText(int i, char* out) const;
+    void cellText(int i, char* out, size_t size) const;
     bool isUnderTest() const;
     bool isTotal() const { return m_pPattern == nullptr; }
 

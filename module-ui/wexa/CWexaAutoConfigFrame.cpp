@@ -6,6 +6,7 @@
 #include "engine/measure/EvaluationManager.h"
 #include "engine/measure/Result.h"
 #include "engine/measure/ResultManager.h"
+#include "gui/framework/CDC.h"
 #include "module-ui/widgets/CConfigMsgBox.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -247,4 +248,34 @@ int CWexaAutoConfigFrame::onCommand(unsigned int id, unsigned int, CWnd*)
     default: break;
     }
     return 0;
+}
+
+bool CWexaAutoConfigFrame::setPrbs(int index, bool inverted)
+{
+    const bool ok = transact([&] {
+        writeValue(param("RX:PRBS:OOS"), 1);
+        writeValue(param("RX:PRBS:PATT"), getPattern(index));
+        writeValue(param("RX:PRBS:INVERT"), inverted ? 1 : 0);
+    });
+    if (ok) {
+        m_nPatternIndex = index;
+        m_bInverted = inverted;
+    }
+    return noted(ok);
+}
+
+bool CWexaAutoConfigFrame::noted(bool ok)
+{
+    m_bRefused |= !ok;
+    return ok;
+}
+
+RECT CWexaAutoConfigFrame::beginPaint(CDC* dc)
+{
+    RECT rc{0, 0, 0, 0};
+    getClientRect(&rc);
+    dc->setBkMode(BM_TRANSPARENT);
+    dc->setTextColor(PIXEL_black);
+    dc->setBrushColor(PIXEL_lightwhite);
+    return rc;
 }

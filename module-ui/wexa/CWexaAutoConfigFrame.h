@@ -8,9 +8,12 @@
 
 #include "gui/framework/CSkinDialog.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 class CBoolResult;
+class CDC;
 class CParameter;
 
 namespace wexa {
@@ -35,6 +38,15 @@ enum ETickAction : int {
 
 // The engine's value lists: a name table's text, "?" outside it.
 const char* nameOf(const char* const* table, int count, int value);
+
+// A box's search state: its step from there (none: a final state) and what
+// the tick does after an evaluation leads there.
+template <class TBox>
+struct SSearchState {
+    int value;
+    int (TBox::*step)();
+    ETickAction tick;
+};
 
 }  // namespace wexa
 
@@ -61,6 +73,12 @@ public:
     bool restoreSettings();
     // The port's evaluation manager's rapid update.
     void setRapidUpdate(bool on);
+
+    // The entry of the mode's pattern list; -1 at its end.
+    virtual int getPattern(int index) const = 0;
+    // The receiver out of service on that entry, inverted or not, in one
+    // transaction; a refusal counts for the step.
+    bool setPrbs(int index, bool inverted);
 
     int getState() const { return m_nState; }
     bool isMonitor() const { return m_bMonitor; }
@@ -95,10 +113,28 @@ protected:
     // "RX:PRBS:OOS" = value in one transaction.
     bool setOutOfService(bool value);
     void showButton(int id, bool show);
+    // A write of the step: a refusal makes the step end in the refused
+    // state. ok.
+    bool noted(bool ok);
+    // The step of a state of the box's table (each value at its index); the
+    // state stays where it has none, and a refused write ends in `refused`.
+    template <class TBox, size_t N>
+    int runStep(const wexa::SSearchState<TBox> (&states)[N], int state, int refused);
+    template <class TBox, size_t N>
+    static wexa::ETickAction tickOf(const wexa::SSearchState<TBox> (&states)[N], int state);
+    // A line of the last painting; empty outside the lines.
+    template <size_t N>
+    static const std::string& lineOf(const std::string (&lines)[N], int line);
+    // The painting's start: texts black on transparent, boxes light; the
+    // client rectangle.
+    RECT beginPaint(CDC* dc);
 
     int m_nState = 0;
     const bool m_bMonitor;
     const int m_nPort;
+    int m_nPatternIndex = 0;
+    bool m_bInverted = false;
+    bool m_bRefused = false;
 
 private:
     CBoolResult* result(const char* key) const;
@@ -120,4 +156,30 @@ bool CWexaAutoConfigFrame::transact(F&& writes)
     CWriteTransaction transaction(ppParameterManager[m_nPort], 0);
     writes();
     return transaction.Commit();
+}
+
+template <class TBox, size_t N>
+int CWexaAutoConfigFrame::runStep(const wexa::SSearchState<TBox> (&states)[N], int state, int refused)
+{
+    const wexa::SSearchState<TBox>* row =
+        state >= 0 && static_cast<size_t>(state) < N && states[state].value == state ? &states[state] : nullptr;
+    if (row == nullptr || row->step == nullptr)
+        return state;
+    m_bRefused = false;
+    const int next = (static_cast<TBox*>(this)->*row->step)();
+    return m_bRefused ? refused : next;
+}
+
+template <class TBox, size_t N>
+wexa::ETickAction CWexaAutoConfigFrame::tickOf(const wexa::SSearchState<TBox> (&states)[N], int state)
+{
+    return state >= 0 && static_cast<size_t>(state) < N && states[state].value == state ? states[state].tick
+                                                                                        : wexa::TICK_NONE;
+}
+
+template <size_t N>
+const std::string& CWexaAutoConfigFrame::lineOf(const std::string (&lines)[N], int line)
+{
+    static const std::string none;
+    return line >= 0 && static_cast<size_t>(line) < N ? lines[line] : none;
 }

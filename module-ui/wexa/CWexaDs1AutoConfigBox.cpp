@@ -9,31 +9,17 @@
 
 namespace {
 
-using Step = int (CWexaDs1AutoConfigBox::*)();
-struct SState {
-    int value;
-    Step step;
-    wexa::ETickAction tick;
-};
-const SState kStates[] = {
+const wexa::SSearchState<CWexaDs1AutoConfigBox> kStates[] = {
 #define STATE(Value, StepFn, Tick) {Value, StepFn, Tick},
 #include "module-ui/wexa/WexaDs1AutoConfigStates.def"
 #undef STATE
 };
-constexpr int kStateCount = sizeof kStates / sizeof kStates[0];
-
-const SState* stateRow(int state)
-{
-    return state >= 0 && state < kStateCount && kStates[state].value == state ? &kStates[state] : nullptr;
-}
 
 const wexa::SCopyRow kCopyRows[] = {
     {"RX:RATE:LO", "TX:RATE:LO", false},           {"RX:PDH:1M5:LINE:CODE", "TX:PDH:1M5:LINE:CODE", false},
     {"RX:PDH:1M5:FRAM", "TX:PDH:1M5:FRAM", false}, {"RX:PRBS:PATT", "TX:PRBS:PATT", true},
     {"RX:PRBS:INVERT", "TX:PRBS:INVERT", true},
 };
-
-const char* const Ds1LineCodeString[] = {"B8ZS", "AMI"};
 
 const char* ds1FramingName(int value)
 {
@@ -62,8 +48,7 @@ bool CWexaDs1AutoConfigBox::setFraming(int framing)
     const bool ok = transact([&] { writeValue(param("RX:PDH:1M5:FRAM"), framing); });
     if (ok)
         m_nFraming = framing;
-    m_bRefused |= !ok;
-    return ok;
+    return noted(ok);
 }
 
 bool CWexaDs1AutoConfigBox::setLineCode(int code)
@@ -74,39 +59,17 @@ bool CWexaDs1AutoConfigBox::setLineCode(int code)
     });
     if (ok)
         m_nLineCode = code;
-    m_bRefused |= !ok;
-    return ok;
-}
-
-bool CWexaDs1AutoConfigBox::setPrbs(int index, bool inverted)
-{
-    const bool ok = transact([&] {
-        writeValue(param("RX:PRBS:OOS"), 1);
-        writeValue(param("RX:PRBS:PATT"), getPattern(index));
-        writeValue(param("RX:PRBS:INVERT"), inverted ? 1 : 0);
-    });
-    if (ok) {
-        m_nPatternIndex = index;
-        m_bInverted = inverted;
-    }
-    m_bRefused |= !ok;
-    return ok;
+    return noted(ok);
 }
 
 int CWexaDs1AutoConfigBox::updateState(int state)
 {
-    const SState* row = stateRow(state);
-    if (row == nullptr || row->step == nullptr)
-        return state;
-    m_bRefused = false;
-    const int next = (this->*row->step)();
-    return m_bRefused ? DS1_REFUSED : next;
+    return runStep(kStates, state, DS1_REFUSED);
 }
 
 wexa::ETickAction CWexaDs1AutoConfigBox::tickAction(int state) const
 {
-    const SState* row = stateRow(state);
-    return row ? row->tick : wexa::TICK_NONE;
+    return tickOf(kStates, state);
 }
 
 int CWexaDs1AutoConfigBox::stepStart()
@@ -168,18 +131,13 @@ int CWexaDs1AutoConfigBox::stepPattern()
 
 const std::string& CWexaDs1AutoConfigBox::getRow(int row) const
 {
-    static const std::string none;
-    return row >= 0 && row < ROWS ? m_rows[row] : none;
+    return lineOf(m_rows, row);
 }
 
 int CWexaDs1AutoConfigBox::onPaint(CDC* dc)
 {
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
+    const RECT rc = beginPaint(dc);
     const int width = rc.right - rc.left;
-    dc->setBkMode(BM_TRANSPARENT);
-    dc->setTextColor(PIXEL_black);
-    dc->setBrushColor(PIXEL_lightwhite);
     for (std::string& row : m_rows)
         row.clear();
     const int s = m_nState;
@@ -199,7 +157,7 @@ int CWexaDs1AutoConfigBox::onPaint(CDC* dc)
     const bool failed = s == DS1_REFUSED;
     if (!m_bMonitor) {
         std::snprintf(text, sizeof text, failed ? "Line Code: Failed" : "Line Code: %s",
-                      wexa::nameOf(Ds1LineCodeString, 2, m_nLineCode));
+                      wexa::nameOf(wexa::b8zsNames, 2, m_nLineCode));
         m_rows[0] = text;
     }
     if (failed || s == DS1_AIS) {

@@ -30,10 +30,9 @@ public:
     int onPaint(CDC* dc) override;
 
     // The entry of the mode's pattern list; -1 at its end.
-    int getPattern(int index) const;
+    int getPattern(int index) const override;
     bool setFraming(int framing);
     bool setLineCode(int code);
-    bool setPrbs(int index, bool inverted);
     int updateState(int state) override;
 
     // What the rows (y 40, 80, 120, 160) showed at the last painting.
@@ -50,8 +49,5 @@ protected:
 private:
     int m_nFraming = 0;
     int m_nLineCode = 0;
-    int m_nPatternIndex = 0;
-    bool m_bInverted = false;
-    bool m_bRefused = false;
     std::string m_rows[ROWS];
 };

@@ -39,6 +39,7 @@ namespace {
 constexpr int kPleaseWaitFlags = 16;
 constexpr uint8_t kGroup = 0;
 constexpr unsigned long kSettleMs = 100;
+constexpr int kRemoteLabelWidth = 200;
 constexpr int32_t kRateDs1 = 5;
 
 int validPort(int port)
@@ -200,6 +201,9 @@ CWexaDs1EmulationResultsGrid::CWexaDs1EmulationResultsGrid(int port)
     m_pWidgets[n++] = counter<CGuiUint32Result>(ppParamRxContains1m5[p], "RX Freq", ppResult1M5Freq[p], false);
     m_pWidgets[n++] = level(line, "Level Vpp", ppResult1M5Level[p], "%.01f V");
     m_pWidgets[n++] = level(line, "Level dB", ppResult1M5LeveldB[p], "%.01f");
+    // The longest label, which a third of the grid cuts, gets the room it needs.
+    if (m_pWidgets[1])
+        m_pWidgets[1]->setLabelWidth(kRemoteLabelWidth);
     SetParameters(m_pWidgets, ROWS, 1);
 }
 

@@ -11,23 +11,11 @@
 
 namespace {
 
-using Step = int (CWexaDs3AutoConfigBox::*)();
-struct SState {
-    int value;
-    Step step;
-    wexa::ETickAction tick;
-};
-const SState kStates[] = {
+const wexa::SSearchState<CWexaDs3AutoConfigBox> kStates[] = {
 #define STATE(Value, StepFn, Tick) {Value, StepFn, Tick},
 #include "module-ui/wexa/WexaDs3AutoConfigStates.def"
 #undef STATE
 };
-constexpr int kStateCount = sizeof kStates / sizeof kStates[0];
-
-const SState* stateRow(int state)
-{
-    return state >= 0 && state < kStateCount && kStates[state].value == state ? &kStates[state] : nullptr;
-}
 
 const wexa::SCopyRow kCopyRows[] = {
     {"RX:RATE:LO", "TX:RATE:LO", false},           {"RX:PDH:45M:LINE:CODE", "TX:PDH:45M:LINE:CODE", false},
@@ -35,8 +23,6 @@ const wexa::SCopyRow kCopyRows[] = {
     {"RX:PDH:1M5:FRAM", "TX:PDH:1M5:FRAM", false}, {"RX:PRBS:PATT", "TX:PRBS:PATT", true},
     {"RX:PRBS:INVERT", "TX:PRBS:INVERT", true},
 };
-
-const char* const Ds3LineCodeString[] = {"B3ZS", "AMI"};
 
 const char* framingName(const char* second, const char* third, int value)
 {
@@ -74,8 +60,7 @@ bool CWexaDs3AutoConfigBox::setOne(const char* key, int value, int* stored)
     const bool ok = transact([&] { writeValue(param(key), value); });
     if (ok)
         *stored = value;
-    m_bRefused |= !ok;
-    return ok;
+    return noted(ok);
 }
 
 bool CWexaDs3AutoConfigBox::setLoRate(int rate)
@@ -101,39 +86,17 @@ bool CWexaDs3AutoConfigBox::setDs1Framing(int framing)
     });
     if (ok)
         m_nDs1Framing = framing;
-    m_bRefused |= !ok;
-    return ok;
-}
-
-bool CWexaDs3AutoConfigBox::setPrbs(int index, bool inverted)
-{
-    const bool ok = transact([&] {
-        writeValue(param("RX:PRBS:OOS"), 1);
-        writeValue(param("RX:PRBS:PATT"), getPattern(index));
-        writeValue(param("RX:PRBS:INVERT"), inverted ? 1 : 0);
-    });
-    if (ok) {
-        m_nPatternIndex = index;
-        m_bInverted = inverted;
-    }
-    m_bRefused |= !ok;
-    return ok;
+    return noted(ok);
 }
 
 int CWexaDs3AutoConfigBox::updateState(int state)
 {
-    const SState* row = stateRow(state);
-    if (row == nullptr || row->step == nullptr)
-        return state;
-    m_bRefused = false;
-    const int next = (this->*row->step)();
-    return m_bRefused ? DS3_REFUSED : next;
+    return runStep(kStates, state, DS3_REFUSED);
 }
 
 wexa::ETickAction CWexaDs3AutoConfigBox::tickAction(int state) const
 {
-    const SState* row = stateRow(state);
-    return row ? row->tick : wexa::TICK_NONE;
+    return tickOf(kStates, state);
 }
 
 int CWexaDs3AutoConfigBox::stepStart()
@@ -219,18 +182,13 @@ int CWexaDs3AutoConfigBox::stepPattern()
 
 const std::string& CWexaDs3AutoConfigBox::getRow(int row) const
 {
-    static const std::string none;
-    return row >= 0 && row < ROWS ? m_rows[row] : none;
+    return lineOf(m_rows, row);
 }
 
 int CWexaDs3AutoConfigBox::onPaint(CDC* dc)
 {
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
+    const RECT rc = beginPaint(dc);
     const int width = rc.right - rc.left;
-    dc->setBkMode(BM_TRANSPARENT);
-    dc->setTextColor(PIXEL_black);
-    dc->setBrushColor(PIXEL_lightwhite);
     for (std::string& row : m_rows)
         row.clear();
     const int s = m_nState;
@@ -247,7 +205,7 @@ int CWexaDs3AutoConfigBox::onPaint(CDC* dc)
     const bool failed = s == DS3_REFUSED;
     const bool ds1Failed = failed || s == DS3_AIS || s == DS3_DS1_AIS;
     std::snprintf(text, sizeof text, failed ? "Line Code: Failed" : "Line Code: %s",
-                  wexa::nameOf(Ds3LineCodeString, 2, m_nLineCode));
+                  wexa::nameOf(wexa::b3zsNames, 2, m_nLineCode));
     m_rows[0] = text;
     std::snprintf(text, sizeof text, failed ? "DS3 Framing: Failed" : "DS3 Framing: %s",
                   framingName("M13", "C-BIT", m_nDs3Framing));

@@ -34,12 +34,11 @@ public:
 
     // The DS1 list of the mode while the receiver has a DS1 layer, else the
     // list of the other rates; -1 at its end.
-    int getPattern(int index) const;
+    int getPattern(int index) const override;
     bool setLoRate(int rate);
     bool setFraming(int framing);
     bool setDs1Framing(int framing);
     bool setLineCode(int code);
-    bool setPrbs(int index, bool inverted);
     int updateState(int state) override;
 
     // What the rows (y 20, 60, 100, 140, 180) showed at the last painting.
@@ -62,8 +61,5 @@ private:
     int m_nDs1Framing = 0;
     int m_nLineCode = 0;
     int m_nLoRate = 0;
-    int m_nPatternIndex = 0;
-    bool m_bInverted = false;
-    bool m_bRefused = false;
     std::string m_rows[ROWS];
 };

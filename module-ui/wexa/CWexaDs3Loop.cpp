@@ -2,8 +2,8 @@
 
 #include "engine/blocks/tcarrier/Ds3TxParams.h"
 #include "engine/core/Parameter.h"
-#include "module-ui/wexa/CDs3LoopToolBox.h"
-#include "module-ui/wexa/CWexaDs3LoopDetailsBox.h"
+#include "module-ui/tools/loop/CDs3LoopToolBox.h"
+#include "module-ui/tools/loop/CWexaDs3LoopDetailsBox.h"
 #include "store/strtable/QuorStrTable.h"
 
 namespace {

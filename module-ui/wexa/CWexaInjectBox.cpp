@@ -3,6 +3,7 @@
 #include "engine/blocks/bert/InjTxParams.h"
 #include "engine/core/Parameter.h"
 #include "gui/framework/CMainFrame.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiLabel.h"
 #include "module-ui/widgets/CGuiNumberParameters.h"
@@ -136,7 +137,7 @@ int CWexaInjectBox::onCreateChild()
 
 int CWexaInjectBox::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
-    if (code == 0x2001) {
+    if (code == UICODE_CHANGED) {
         m_alarms.updateData();
         m_errors.updateData();
     } else if (id == OK_ID && code == 0) {

@@ -15,25 +15,12 @@
 
 namespace {
 
-using Step = int (CWexaSonetAutoConfigBox::*)();
-struct SState {
-    int value;
-    Step step;
-    wexa::ETickAction tick;
-};
-const SState kStates[] = {
+const wexa::SSearchState<CWexaSonetAutoConfigBox> kStates[] = {
 #define STATE(Value, StepFn, Tick) {Value, StepFn, Tick},
 #include "module-ui/wexa/WexaSonetAutoConfigStates.def"
 #undef STATE
 };
-constexpr int kStateCount = sizeof kStates / sizeof kStates[0];
 
-const SState* stateRow(int state)
-{
-    return state >= 0 && state < kStateCount && kStates[state].value == state ? &kStates[state] : nullptr;
-}
-
-// The channels close the list: they are copied and restored in monitor mode only.
 const wexa::SCopyRow kCopyRows[] = {
     {"RX:SDH:RATE", "TX:SDH:RATE", false},
     {"RX:PORT:TYPE", "TX:PORT:TYPE", false},
@@ -168,8 +155,7 @@ CEnumParameter* CWexaSonetAutoConfigBox::framing(const char* key) const
 
 bool CWexaSonetAutoConfigBox::done(bool ok)
 {
-    m_bRefused |= !ok;
-    return ok;
+    return noted(ok);
 }
 
 bool CWexaSonetAutoConfigBox::setRate(int rate, int portType)
@@ -222,32 +208,20 @@ bool CWexaSonetAutoConfigBox::setFraming(CEnumParameter* framing, int value)
 
 bool CWexaSonetAutoConfigBox::setPrbs(int index, bool inverted)
 {
-    const bool ok = transact([&] {
-        writeValue(param("RX:PRBS:OOS"), 1);
-        writeValue(param("RX:PRBS:PATT"), getPattern(index));
-        writeValue(param("RX:PRBS:INVERT"), inverted ? 1 : 0);
-    });
-    if (ok)
-        m_nPatternIndex = index;
-    else
+    const bool ok = CWexaAutoConfigFrame::setPrbs(index, inverted);
+    if (!ok)
         std::printf("m_eCurrentPrbs=FAIL");
-    return done(ok);
+    return ok;
 }
 
 int CWexaSonetAutoConfigBox::updateState(int state)
 {
-    const SState* row = stateRow(state);
-    if (row == nullptr || row->step == nullptr)
-        return state;
-    m_bRefused = false;
-    const int next = (this->*row->step)();
-    return m_bRefused ? SONET_REFUSED : next;
+    return runStep(kStates, state, SONET_REFUSED);
 }
 
 wexa::ETickAction CWexaSonetAutoConfigBox::tickAction(int state) const
 {
-    const SState* row = stateRow(state);
-    return row ? row->tick : wexa::TICK_NONE;
+    return tickOf(kStates, state);
 }
 
 bool CWexaSonetAutoConfigBox::checkMonitor()
@@ -468,18 +442,13 @@ const char* CWexaSonetAutoConfigBox::rateText() const
 
 const std::string& CWexaSonetAutoConfigBox::getLine(int row) const
 {
-    static const std::string none;
-    return row >= 0 && row < 3 ? m_lines[row] : none;
+    return lineOf(m_lines, row);
 }
 
 int CWexaSonetAutoConfigBox::onPaint(CDC* dc)
 {
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
+    const RECT rc = beginPaint(dc);
     const int width = rc.right - rc.left;
-    dc->setBkMode(BM_TRANSPARENT);
-    dc->setTextColor(PIXEL_black);
-    dc->setBrushColor(PIXEL_lightwhite);
     for (std::string& line : m_lines)
         line.clear();
     const char* const VcStringSonet[] = {g_strWexaVt15,  g_strWexaVt15,   g_strWexaVt2,   g_strWexaSts1,

@@ -53,12 +53,13 @@ public:
 
     // The DS1 list of the mode while the receiver has a DS1 layer, else the
     // list of the other rates; -1 at its end.
-    int getPattern(int index) const;
+    int getPattern(int index) const override;
     bool setRate(int rate, int portType);
     bool setMapping(int vcType);
     bool setPayload(int bulk, int hiRate, int loRate);
     bool setLoRate(int rate);
     bool setFraming(CEnumParameter* framing, int value);
+    // The frame's, with a refusal printed.
     bool setPrbs(int index, bool inverted);
     int updateState(int state) override;
 
@@ -87,8 +88,6 @@ private:
     bool checkMonitor();
     const char* rateText() const;
 
-    int m_nPatternIndex = 0;
     const char* m_pAlarmText;
-    bool m_bRefused = false;
     std::string m_lines[3];
 };

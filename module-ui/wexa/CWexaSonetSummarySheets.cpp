@@ -28,40 +28,23 @@
 #include "module-ui/widgets/CGuiText.h"
 #include "module-ui/widgets/CGuiTimeLabels.h"
 #include "module-ui/widgets/CGuiTypedResults.h"
+#include "module-ui/widgets/ValueLabels.h"
 #include "store/strtable/QuorStrTable.h"
 
 using namespace wexa;
 
 namespace {
 
-#define SUMMARY_ROW(Row, Shown, MinCols)
-#define SUMMARY_ITEM(Kind, Cap, A, B, C, D, Names, Cond, Fmt, Hi, Width) ++n;
 constexpr int sharedItems()
 {
     int n = 0;
+#define SUMMARY_ROW(Row, Shown, MinCols)
+#define SUMMARY_ITEM(Kind, Cap, A, B, C, D, Names, Cond, Fmt, Hi, Width) ++n;
 #include "module-ui/wexa/WexaSonetSharedRows.def"
-    return n;
-}
-constexpr int sonetItems()
-{
-    int n = sharedItems();
-#include "module-ui/wexa/WexaSonetSummaryRows.def"
-    return n;
-}
-constexpr int quickBertItems()
-{
-    int n = sharedItems();
-#include "module-ui/wexa/WexaSonetQuickBertRows.def"
-    return n;
-}
-constexpr int sts1MonitorItems()
-{
-    int n = sharedItems();
-#include "module-ui/wexa/WexaSts1MonitorRows.def"
-    return n;
-}
 #undef SUMMARY_ITEM
 #undef SUMMARY_ROW
+    return n;
+}
 
 }  // namespace
 
@@ -69,75 +52,21 @@ constexpr int sts1MonitorItems()
 // box is the base's.
 #define SUMMARY_VERDICT() getVerdict()
 
-CWexaSonetSummaryResults::CWexaSonetSummaryResults(const char* title, int port)
-    : CWexaSonetBaseSummaryResults(title, port)
-{
-    static_assert(sonetItems() <= ITEMS, "room for every item");
-    port = port == 1 ? 1 : 0;
-    {
-        CSummaryBuilder b(port, false, m_ppRows, m_ppItems, sonetItems());
-#define SHARED_ROW 5
-// clang-format off
-#include "module-ui/wexa/WexaSummaryItems.inc"
-#include "module-ui/wexa/WexaSonetSummaryRows.def"
-#include "module-ui/wexa/WexaSonetSharedRows.def"
-#include "module-ui/wexa/WexaSummaryItemsEnd.inc"
-// clang-format on
-#undef SHARED_ROW
-    }
-    SetParameters(m_ppRows, SLOTS, 1);
-}
+#define SHEET CWexaSonetSummaryResults
+#define SHEET_ROWS "module-ui/wexa/WexaSonetSummaryRows.def"
+#define SHEET_SETUP false
+#define SHEET_SHARED_ROW 5
+#include "module-ui/wexa/WexaSonetSummarySheet.inc"
 
-CWexaSonetSummaryResults::~CWexaSonetSummaryResults()
-{
-    deleteRowsButVerdict(SLOTS);
-}
+#define SHEET CWexaSonetQuickBertSummaryResults
+#define SHEET_ROWS "module-ui/wexa/WexaSonetQuickBertRows.def"
+#define SHEET_SETUP true
+#define SHEET_SHARED_ROW 8
+#include "module-ui/wexa/WexaSonetSummarySheet.inc"
 
-CWexaSonetQuickBertSummaryResults::CWexaSonetQuickBertSummaryResults(const char* title, int port)
-    : CWexaSonetBaseSummaryResults(title, port)
-{
-    static_assert(quickBertItems() <= ITEMS, "room for every item");
-    port = port == 1 ? 1 : 0;
-    {
-        CSummaryBuilder b(port, true, m_ppRows, m_ppItems, quickBertItems());
-#define SHARED_ROW 8
-// clang-format off
-#include "module-ui/wexa/WexaSummaryItems.inc"
-#include "module-ui/wexa/WexaSonetQuickBertRows.def"
-#include "module-ui/wexa/WexaSonetSharedRows.def"
-#include "module-ui/wexa/WexaSummaryItemsEnd.inc"
-// clang-format on
-#undef SHARED_ROW
-    }
-    SetParameters(m_ppRows, SLOTS, 1);
-}
-
-CWexaSonetQuickBertSummaryResults::~CWexaSonetQuickBertSummaryResults()
-{
-    deleteRowsButVerdict(SLOTS);
-}
-
-CWexaSts1MonitorSummaryResults::CWexaSts1MonitorSummaryResults(const char* title, int port)
-    : CWexaSonetBaseSummaryResults(title, port)
-{
-    static_assert(sts1MonitorItems() <= ITEMS, "room for every item");
-    port = port == 1 ? 1 : 0;
-    {
-        CSummaryBuilder b(port, true, m_ppRows, m_ppItems, sts1MonitorItems());
-#define SHARED_ROW 8
-// clang-format off
-#include "module-ui/wexa/WexaSummaryItems.inc"
-#include "module-ui/wexa/WexaSts1MonitorRows.def"
-#include "module-ui/wexa/WexaSonetSharedRows.def"
-#include "module-ui/wexa/WexaSummaryItemsEnd.inc"
-// clang-format on
-#undef SHARED_ROW
-    }
-    SetParameters(m_ppRows, SLOTS, 1);
-}
-
-CWexaSts1MonitorSummaryResults::~CWexaSts1MonitorSummaryResults()
-{
-    // Slot 15 is null: nothing to delete there.
-    deleteRowsButVerdict(SLOTS);
-}
+// Its slot 15 is null: nothing to delete there.
+#define SHEET CWexaSts1MonitorSummaryResults
+#define SHEET_ROWS "module-ui/wexa/WexaSts1MonitorRows.def"
+#define SHEET_SETUP true
+#define SHEET_SHARED_ROW 8
+#include "module-ui/wexa/WexaSonetSummarySheet.inc"

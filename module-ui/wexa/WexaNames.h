@@ -9,12 +9,13 @@
 namespace wexa {
 
 constexpr int PATTERN_COUNT = 29;
+// The patterns' names by value (valuelabels::patterns()), "All 1s" and
+// "All 0s" the edition's own string-table entries once fillNameTables ran.
 extern const char* PRBSString[PATTERN_COUNT];
-extern const int32_t nBertPattOrder[PATTERN_COUNT];
 
-// Points the string-table entries ("All 1s", "All 0s", in the name table
-// and in the pattern lists) at their slots, so that they follow the
-// language. Idempotent.
+// Points the edition's string-table entries ("All 1s", "All 0s", in the
+// name table and in the pattern lists) at their slots, so that they follow
+// the language. Idempotent.
 void fillNameTables();
 // The name of a test-pattern value; "?" for a value outside the table.
 const char* patternName(int value);
@@ -48,13 +49,9 @@ extern const SSonetRateRow sonetRateList[SONET_RATE_ROWS];
 // The setup sheets' value names (WexaNames.def), by engine value.
 extern const char* ds1FramingNames[3];
 extern const char* ds3FramingNames[3];
-extern const char* b8zsNames[2];
-extern const char* b3zsNames[2];
-extern const char* hdb3Names[2];
 extern const char* clockSourceNames[5];
 extern const char* clockPortNames[2];
 extern const char* clockKindNames[4];
-extern const char* auxLineCodeNames[3];
 extern const char* terminationNames[3];
 extern const char* ds1RateNames[8];
 extern const char* ds3RateNames[8];
@@ -65,13 +62,19 @@ extern const char* ds3TxLevelNames[4];
 extern const char* sonetTxLevelNames[2];
 extern const char* throughModeNames[4];
 extern const char* onOffNames[2];
-extern const char* perfTypeNames[7];
-extern const char* g826LevelNames[5];
-extern const char* g828SdhNames[3];
-extern const char* g828SonetNames[3];
-extern const char* g829SdhNames[3];
-extern const char* g829SonetNames[3];
-extern const char* m2101SdhNames[4];
-extern const char* m2101SonetNames[4];
+// The engine's value tables: the line codes (their remote words) and the
+// analyses with their error sources (valuelabels).
+extern const char* const b8zsNames[2];
+extern const char* const b3zsNames[2];
+extern const char* const hdb3Names[2];
+extern const char* const auxLineCodeNames[3];
+extern const char* const* const perfTypeNames;
+extern const char* const* const g826LevelNames;
+extern const char* const* const g828SdhNames;
+extern const char* const* const g828SonetNames;
+extern const char* const* const g829SdhNames;
+extern const char* const* const g829SonetNames;
+extern const char* const* const m2101SdhNames;
+extern const char* const* const m2101SonetNames;
 
 }  // namespace wexa

@@ -1,5 +1,5 @@
 // The grid pages: one grid (child 90) over the whole page, created before the
-// page's own children; the parameter-changed notice (0x2001) refreshes the
+// page's own children; the parameter-changed notice (UICODE_CHANGED) refreshes the
 // grid and goes no further. The subclass fills the grid and owns the widgets.
 #pragma once
 
@@ -18,7 +18,7 @@ public:
     int destroyWindow(int erase) override;
 
     int onCreateChild() override;
-    // 0x2001 refreshes the grid and goes no further.
+    // UICODE_CHANGED refreshes the grid and goes no further.
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     void onPrint() override;
     void updateData() override { m_grid.updateData(); }

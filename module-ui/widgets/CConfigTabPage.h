@@ -1,5 +1,5 @@
 // CConfigTabPage: one tab control (child 92) over the whole page, created
-// after the page's own children; the parameter-changed notice (0x2001)
+// after the page's own children; the parameter-changed notice (UICODE_CHANGED)
 // refreshes the current sheet and then goes on to the main page's handler.
 #pragma once
 
@@ -19,7 +19,7 @@ public:
     int destroyWindow(int erase) override;
 
     int onCreateChild() override;
-    // 0x2001 refreshes the current sheet; every command then goes on.
+    // UICODE_CHANGED refreshes the current sheet; every command then goes on.
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     void onPrint() override;
 

@@ -4,6 +4,7 @@
 #include "engine/measure/Result.h"
 #include "gui/framework/CDC.h"
 #include "gui/scheme/UIScheme.h"
+#include "module-ui/widgets/MeasurementStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <algorithm>
@@ -110,6 +111,9 @@ int CGuiBigOkResult::IsOk(const sSummaryErrorResult* item)
 
 int CGuiBigOkResult::IsOk()
 {
+    // Live alarms and injected errors before a start are no verdict.
+    if (!MeasurementStarted(m_nPort, getGroup()))
+        return STATE_NONE;
     std::lock_guard<COSMutex> hold(m_lock);
     int v = STATE_NONE;
     for (const sSummaryAlarmResult* item : m_alarms)

@@ -2,9 +2,10 @@
 // green, "... Errors detected/(HISTORY)" on yellow, "... Errors" on red, or
 // "... N/A" on white while nothing can be judged. Pages register items,
 // arrays of (current state, count) pairs ended by a null current result;
-// the bar shows the worst verdict of them all. It keeps pointers only: the
-// page frees its arrays after removing them. The lists are guarded by the
-// bar's lock; the results are read without one.
+// the bar shows the worst verdict of them all once the port's measurement
+// has started, "N/A" before. It keeps pointers only: the page frees its
+// arrays after removing them. The lists are guarded by the bar's lock; the
+// results are read without one.
 #pragma once
 
 #include "engine/core/Thread.h"

@@ -1,5 +1,6 @@
 #include "module-ui/widgets/CGuiDualResults.h"
 
+#include "engine/measure/ResultDisplay.h"
 #include "gui/framework/CDC.h"
 
 #include <cinttypes>
@@ -53,24 +54,19 @@ void CGuiDualResult::onDraw(CDC* dc)
     dc->setBrushColor(PIXEL_lightwhite);
 }
 
-void CGuiDualResult::unsignedText(char* out, const CResult* result, uint64_t value, bool withSuffix)
+void CGuiDualResult::unsignedText(char* out, const CResult* result, uint64_t value, bool withSuffix, size_t size)
 {
     if (!result->IsValid(getGroup()))
-        std::snprintf(out, TEXT_SIZE, "*");
+        std::snprintf(out, size, "*");
     else if (withSuffix && m_pSuffix)
-        std::snprintf(out, TEXT_SIZE, "%" PRIu64 " %.19s", value, m_pSuffix);
+        std::snprintf(out, size, "%" PRIu64 " %.19s", value, m_pSuffix);
     else
-        std::snprintf(out, TEXT_SIZE, "%" PRIu64, value);
+        std::snprintf(out, size, "%" PRIu64, value);
 }
 
-void CGuiDualResult::ratioText(char* out, const CFloatResult* result, double scale, bool testNaN)
+void CGuiDualResult::ratioText(char* out, const CFloatResult* result, double scale, size_t size)
 {
-    if (!result->IsValid(getGroup()))
-        std::snprintf(out, TEXT_SIZE, "*");
-    else if (testNaN && result->IsNaN(getGroup()))
-        std::snprintf(out, TEXT_SIZE, "NA");
-    else
-        std::snprintf(out, TEXT_SIZE, "%.1E", static_cast<double>(result->Read(getGroup())) * scale);
+    FormatFloatResult(out, size, *result, getGroup(), kCountRatioFormat, scale);
 }
 
 namespace {
@@ -87,12 +83,12 @@ template <class TLeft, class TRight, bool kLeftSuffix, bool kAlarmRight, bool kR
 bool CGuiDualTemplate<TLeft, TRight, kLeftSuffix, kAlarmRight, kRatioColumn>::formatLeft()
 {
     if constexpr (isFloat<TLeft>()) {
-        ratioText(m_szText, m_pLeft, 1.0, true);
+        ratioText(m_szText, m_pLeft, 1.0, sizeof m_szText);
         return false;
     } else {
         const bool valid = m_pLeft->IsValid(getGroup());
         const uint64_t value = m_pLeft->Read(getGroup());
-        unsignedText(m_szText, m_pLeft, value, kLeftSuffix);
+        unsignedText(m_szText, m_pLeft, value, kLeftSuffix, sizeof m_szText);
         return m_bAlarm && valid && value != 0;
     }
 }
@@ -101,12 +97,12 @@ template <class TLeft, class TRight, bool kLeftSuffix, bool kAlarmRight, bool kR
 bool CGuiDualTemplate<TLeft, TRight, kLeftSuffix, kAlarmRight, kRatioColumn>::formatRight()
 {
     if constexpr (isFloat<TRight>()) {
-        ratioText(m_szRight, m_pRight, 1.0, true);
+        ratioText(m_szRight, m_pRight, 1.0, sizeof m_szRight);
         return false;
     } else {
         const bool valid = m_pRight->IsValid(getGroup());
         const uint64_t value = m_pRight->Read(getGroup());
-        unsignedText(m_szRight, m_pRight, value, false);
+        unsignedText(m_szRight, m_pRight, value, false, sizeof m_szRight);
         return kAlarmRight && m_bAlarm && valid && value != 0;
     }
 }
@@ -117,15 +113,15 @@ void CGuiDualTemplate<TLeft, TRight, kLeftSuffix, kAlarmRight, kRatioColumn>::on
     CGuiObject::onPrint();
     char text[TEXT_SIZE];
     if constexpr (isFloat<TLeft>())
-        ratioText(text, m_pLeft, 1.0, false);
+        ratioText(text, m_pLeft, 1.0, sizeof text);
     else
-        unsignedText(text, m_pLeft, m_pLeft->Read(getGroup()), false);
+        unsignedText(text, m_pLeft, m_pLeft->Read(getGroup()), false, sizeof text);
     std::printf("\t%s", text);
     if constexpr (isFloat<TRight>())
         // The count-and-ratio rows dump the ratio in percent.
-        ratioText(text, m_pRight, kRatioColumn ? 100.0 : 1.0, kRatioColumn);
+        ratioText(text, m_pRight, kRatioColumn ? 100.0 : 1.0, sizeof text);
     else
-        unsignedText(text, m_pRight, m_pRight->Read(getGroup()), false);
+        unsignedText(text, m_pRight, m_pRight->Read(getGroup()), false, sizeof text);
     std::printf("\t%s", text);
 }
 

@@ -29,8 +29,8 @@ protected:
     virtual bool ratioColumn() const { return false; }
 
     // A side's text for an unsigned count, a 64-bit count or a ratio.
-    void unsignedText(char* out, const CResult* result, uint64_t value, bool withSuffix);
-    void ratioText(char* out, const CFloatResult* result, double scale, bool testNaN);
+    void unsignedText(char* out, const CResult* result, uint64_t value, bool withSuffix, size_t size);
+    void ratioText(char* out, const CFloatResult* result, double scale, size_t size);
 
     int m_nSplit = 0;
     char m_szRight[TEXT_SIZE] = "";

@@ -19,9 +19,9 @@ CGuiHexParameter::~CGuiHexParameter()
         destroyWindow(0);
 }
 
-void CGuiHexParameter::printValue(char* out) const
+void CGuiHexParameter::printValue(char* out, size_t size) const
 {
-    std::snprintf(out, TEXT_SIZE, "%lX", static_cast<unsigned long>(getValue()));
+    std::snprintf(out, size, "%lX", static_cast<unsigned long>(getValue()));
 }
 
 bool CGuiHexParameter::setValue(uint32_t value)
@@ -43,7 +43,7 @@ int CGuiHexParameter::onCreateChild()
 void CGuiHexParameter::updateData()
 {
     char text[TEXT_SIZE];
-    printValue(text);
+    printValue(text, sizeof text);
     m_static.setCaption(text);
 }
 
@@ -56,7 +56,7 @@ void CGuiHexParameter::applyText(const char* text)
             m_static.setCaption(text);
         return;
     }
-    printValue(m_szText);
+    printValue(m_szText, sizeof m_szText);
     m_static.setCaption(m_szText);
 }
 

@@ -47,7 +47,7 @@ protected:
     CGuiHexParameter(CParameter* parameter, const char* title, CBoolParameter* condition, int staticId, int keyboardId,
                      uint32_t widest, bool showEntered);
     virtual void write(uint32_t value) = 0;
-    void printValue(char* out) const;
+    void printValue(char* out, size_t size) const;
 
     CHexStaticDialog m_static{"0", nullptr};
     char m_szText[TEXT_SIZE] = {};

@@ -206,14 +206,14 @@ void CGuiBinaryUint8Parameter::getLimits(uint32_t limits[2]) const
 void CGuiBinaryUint8Parameter::updateData()
 {
     char text[9];
-    setText(uint8ToBstr(text, getValue(), m_nBits));
+    setText(uint8ToBstr(text, getValue(), m_nBits, sizeof text));
 }
 
 void CGuiBinaryUint8Parameter::onPrint()
 {
     CGuiParameter::onPrint();
     char text[9];
-    std::printf("\t0b%s", uint8ToBstr(text, getValue(), m_nBits));
+    std::printf("\t0b%s", uint8ToBstr(text, getValue(), m_nBits, sizeof text));
 }
 
 // ---- CGuiBinaryUint32Parameter ----
@@ -244,14 +244,14 @@ void CGuiBinaryUint32Parameter::getLimits(uint32_t limits[2]) const
 void CGuiBinaryUint32Parameter::updateData()
 {
     char text[33];
-    setText(uint32ToBstr(text, getValue(), 32));
+    setText(uint32ToBstr(text, getValue(), 32, sizeof text));
 }
 
 void CGuiBinaryUint32Parameter::onPrint()
 {
     CGuiParameter::onPrint();
     char text[33];
-    std::printf("\t0b%s", uint32ToBstr(text, getValue(), 32));
+    std::printf("\t0b%s", uint32ToBstr(text, getValue(), 32, sizeof text));
 }
 
 // ---- CGuiFloatParameter ----

@@ -2,7 +2,7 @@
 // parameter of its page's port. It is shown while the parameter is valid and
 // its condition (if any) reads true. Every change runs one write
 // transaction on the parameter's manager: the vote decides, a passed vote is
-// announced to the main frame (0x2001 | window id) before the execution, a
+// announced to the main frame (UICODE_CHANGED | window id) before the execution, a
 // refused one is recovered; a trial writes, tests without a logger and
 // always recovers. User-interface thread only; each transaction waits while
 // another thread's is open.
@@ -27,7 +27,7 @@ public:
     bool IsValid() override;
     bool CanFocus() override { return true; }
 
-    // Posts MSG_COMMAND (0x2001 << 16 | window id, own handle) to the main
+    // Posts MSG_COMMAND (UICODE_CHANGED << 16 | window id, own handle) to the main
     // frame; the post's result, -1 without a frame.
     int postUpdate();
 

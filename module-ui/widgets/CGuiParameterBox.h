@@ -32,7 +32,7 @@ public:
     using CTabControl::getTitle;
     const char* getTitle() const { return m_pTitle; }
     int getState() const { return m_nState; }
-    // MSG_COMMAND (0x2001 << 16 | window id, own handle) to the main frame;
+    // MSG_COMMAND (UICODE_CHANGED << 16 | window id, own handle) to the main frame;
     // the post's result, -1 without a frame.
     int postUpdate();
 

@@ -9,6 +9,7 @@
 #include "gui/framework/CComboBox.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/framework/CSoftKBDDialog.h"
+#include "gui/framework/UiCodes.h"
 #include "module-ui/engine/ModulePath.h"
 
 #include <atomic>
@@ -161,7 +162,8 @@ int CGuiProfile::SaveProfile(const char* directory, const char* name, int port, 
     return 1;
 }
 
-int CGuiProfile::LoadProfile(const char* directory, const char* name, int port, unsigned char bank)
+int CGuiProfile::LoadProfile(const char* directory, const char* name, int port, unsigned char bank,
+                             const std::vector<CBoolParameter*>& stopped)
 {
     if (!CreatePath(directory) || !isProfileName(name) || port < 0 || port > 1 || !ppParameterManager[port])
         return 0;
@@ -189,7 +191,7 @@ int CGuiProfile::LoadProfile(const char* directory, const char* name, int port, 
     if (!ok)
         return 0;
     std::istringstream in(text);
-    return ppParameterManager[port]->Load(in, bank, true) ? 1 : 0;
+    return ppParameterManager[port]->Load(in, bank, true, stopped) ? 1 : 0;
 }
 
 int CGuiProfile::getProfileInfo()
@@ -311,7 +313,7 @@ int CGuiProfile::onCommand(unsigned int id, unsigned int code, CWnd*)
     if (!fromList && !applied)
         return 0;
     if (CMainFrame* frame = AfxGetMainFrame()) {
-        const WPARAM word = (static_cast<WPARAM>(0x2001) << 16) | (static_cast<WPARAM>(getID()) & 0xFFFF);
+        const WPARAM word = uiCommandWord(UICODE_CHANGED, static_cast<unsigned int>(getID()));
         postWndMessage(frame, MSG_COMMAND, word, reinterpret_cast<LPARAM>(getHwnd()));
     }
     if (applied) {

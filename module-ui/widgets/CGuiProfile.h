@@ -16,7 +16,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
+class CBoolParameter;
 class CComboBox;
 class CStringParameter;
 
@@ -65,8 +67,10 @@ public:
     using SetupReportFn = int (*)(int port, FILE* stream);
     static void setSetupReport(SetupReportFn fn);
     // 1 loaded; 0 not (no such regular file, or the engine refused it:
-    // then every setting is as before).
-    static int LoadProfile(const char* directory, const char* name, int port, unsigned char bank);
+    // then every setting is as before). Each of `stopped` comes back false
+    // in the same load (settings brought back at power-on).
+    static int LoadProfile(const char* directory, const char* name, int port, unsigned char bank,
+                           const std::vector<CBoolParameter*>& stopped = {});
 
 private:
     void relist();

@@ -1,5 +1,5 @@
 // CGuiRemoteUpdate: asks the main frame to refresh its pages after a remote
-// command line has executed writes (MSG_COMMAND, first word 0x20010000).
+// command line has executed writes (MSG_COMMAND, first word UICODE_REFRESH_WORD).
 // Called on the remote-control thread. At most one refresh is waiting in the
 // frame's queue: a burst of lines posts once, and the next line after the
 // frame took it posts again.
@@ -23,7 +23,7 @@ public:
     void RemoteUpdate() override;
 
     // The frame calls it (user-interface thread) when it handles the refresh
-    // word 0x20010000, before relaying it: later lines post again.
+    // word UICODE_REFRESH_WORD, before relaying it: later lines post again.
     void RefreshTaken();
     bool isRefreshPending() const { return m_bPending.load(); }
 

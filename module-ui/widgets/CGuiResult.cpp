@@ -85,7 +85,7 @@ void CGuiResult::formatUnsigned(uint64_t value, bool useBase, bool withSuffix)
     if (base == RESULT_BASE_HEX)
         std::snprintf(number, sizeof number, "0x%" PRIX64, value);
     else if (base == RESULT_BASE_BIN)
-        uint32ToBstr(number, static_cast<uint32_t>(value), m_nDigits);
+        uint32ToBstr(number, static_cast<uint32_t>(value), m_nDigits, sizeof number);
     else
         std::snprintf(number, sizeof number, "%" PRIu64, value);
     if (withSuffix && m_pSuffix)

@@ -38,7 +38,7 @@ public:
     // Repaints.
     virtual void updateData();
     // Toggles the bit; a committed toggle is announced to the main frame
-    // (0x2001 << 16 | window id).
+    // (UICODE_CHANGED << 16 | window id).
     virtual void selectParameter();
 
 protected:

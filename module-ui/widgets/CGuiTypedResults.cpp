@@ -1,6 +1,7 @@
 #include "module-ui/widgets/CGuiTypedResults.h"
 
 #include "engine/core/Parameter.h"
+#include "engine/measure/ResultDisplay.h"
 #include "gui/framework/CDC.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -11,7 +12,6 @@
 namespace {
 
 const char kInvalid[] = "*";
-const char kNotANumber[] = "NA";
 const char kOutside[] = "?";
 
 // The name of `value` in a table of `count`, or null outside it.
@@ -69,12 +69,7 @@ CGuiFloatResult::CGuiFloatResult(CBoolParameter* condition, const char* title, C
 
 void CGuiFloatResult::format(char* out, size_t size)
 {
-    if (!m_pResult->IsValid(getGroup()))
-        std::snprintf(out, size, "%s", kInvalid);
-    else if (m_pResult->IsNaN(getGroup()))
-        std::snprintf(out, size, "%s", kNotANumber);
-    else
-        std::snprintf(out, size, m_pFormat, scaled(m_pResult->Read(getGroup())));
+    FormatFloatResult(out, size, *m_pResult, getGroup(), m_pFormat, scale());
 }
 
 void CGuiFloatResult::onDraw(CDC* dc)
@@ -94,7 +89,7 @@ void CGuiFloatResult::onPrint()
 CGuiPercentResult::CGuiPercentResult(CBoolParameter* condition, const char* title, CFloatResult* result, bool alarm)
     : CGuiFloatResult(condition, title, result, alarm)
 {
-    setFormat("%.02f");
+    setFormat(kPercentFormat);
 }
 
 CGuiLevelDbResult::CGuiLevelDbResult(CBoolParameter* condition, const char* title, CFloatResult* db, CFloatResult* dbm,
@@ -105,12 +100,7 @@ CGuiLevelDbResult::CGuiLevelDbResult(CBoolParameter* condition, const char* titl
 
 void CGuiLevelDbResult::half(CFloatResult* result, char* out, size_t size)
 {
-    if (!result->IsValid(getGroup()))
-        std::snprintf(out, size, "%s", kInvalid);
-    else if (result->IsNaN(getGroup()))
-        std::snprintf(out, size, "%s", kNotANumber);
-    else
-        std::snprintf(out, size, m_pFormat, static_cast<double>(result->Read(getGroup())));
+    FormatFloatResult(out, size, *result, getGroup(), m_pFormat);
 }
 
 void CGuiLevelDbResult::onDraw(CDC* dc)

@@ -7,6 +7,7 @@
 #include "module-ui/widgets/CGuiResult.h"
 
 #include "engine/measure/Result.h"
+#include "engine/measure/ResultDisplay.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -76,7 +77,7 @@ extern template class CGuiIntegerResult<CUint16Result>;
 extern template class CGuiIntegerResult<CUint32Result>;
 extern template class CGuiIntegerResult<CUint64Result>;
 
-// The value through the format ("%.2E" at first); the alarm flag is not used.
+// The value through the format (kRatioFormat at first); the alarm flag is not used.
 class CGuiFloatResult : public CGuiResult {
 public:
     CGuiFloatResult(CBoolParameter* condition, const char* title, CFloatResult* result, bool alarm);
@@ -86,21 +87,22 @@ public:
     void onPrint() override;
 
 protected:
-    virtual double scaled(float value) const { return value; }
-    // The value's text, or "*" or "NA", into `out`.
+    // What the value is multiplied by before the format.
+    virtual double scale() const { return 1.0; }
+    // The value's text, or "*" or "NA", into `out` (ResultDisplay.h).
     void format(char* out, size_t size);
 
     CFloatResult* m_pResult;
-    const char* m_pFormat = "%.2E";
+    const char* m_pFormat = kRatioFormat;
 };
 
-// The ratio as a percentage ("%.02f").
+// The ratio as a percentage (kPercentFormat).
 class CGuiPercentResult : public CGuiFloatResult {
 public:
     CGuiPercentResult(CBoolParameter* condition, const char* title, CFloatResult* result, bool alarm);
 
 protected:
-    double scaled(float value) const override { return static_cast<double>(value) * 100.0; }
+    double scale() const override { return 100.0; }
 };
 
 // A level in dB and in dBm: "<dB>dB/<dBm>dBm", each half through one format.
@@ -116,7 +118,7 @@ private:
 
     CFloatResult* m_pDb;
     CFloatResult* m_pDbm;
-    const char* m_pFormat = "%.2E";
+    const char* m_pFormat = kRatioFormat;
 };
 
 // "Pass" in green or "Fail" in red.

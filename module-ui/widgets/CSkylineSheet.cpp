@@ -6,6 +6,7 @@
 #include "gui/framework/UiCodes.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/CLedBoxes.h"
+#include "module-ui/widgets/MeasurementStart.h"
 
 namespace {
 
@@ -44,6 +45,17 @@ int CSkylineBox::onLeftButtonDown(unsigned int, int, int)
     return 0;
 }
 
+void CSkylineBox::setPort(int port)
+{
+    m_nPort = port;
+    m_nState = getCurrentState();
+}
+
+int CSkylineBox::judged(int state) const
+{
+    return m_nPort < 0 || MeasurementStarted(m_nPort, CGuiObject::getGroup()) ? state : 0;
+}
+
 void CSkylineBox::updateResult()
 {
     UpdateStateBox(this, getCurrentState(), &m_nState);
@@ -64,7 +76,7 @@ CSkylineAlarmBox::CSkylineAlarmBox(const char* title, CBoolResult* current, CUin
 
 int CSkylineAlarmBox::getCurrentState()
 {
-    return AlarmState(m_pCurrent, m_pSeconds, CGuiObject::getGroup());
+    return judged(AlarmState(m_pCurrent, m_pSeconds, CGuiObject::getGroup()));
 }
 
 CSkylineErrorBox::CSkylineErrorBox(const char* title, CBoolResult* current, CUint64Result* count, CWnd* notify,
@@ -76,7 +88,7 @@ CSkylineErrorBox::CSkylineErrorBox(const char* title, CBoolResult* current, CUin
 
 int CSkylineErrorBox::getCurrentState()
 {
-    return AlarmState(m_pCurrent, m_pCount, CGuiObject::getGroup());
+    return judged(AlarmState(m_pCurrent, m_pCount, CGuiObject::getGroup()));
 }
 
 // ---- columns ----

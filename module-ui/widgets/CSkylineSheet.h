@@ -1,9 +1,11 @@
 // The skyline: one column per layer (a black header with its name) and in
 // it one bar per alarm or error, coloured by state as the LED sheet's boxes.
 // Tapping a bar asks its notify window (the result pages' page control) to
-// show the page of that layer (code 0x2003 with the bar's jump index). The
+// show the page of that layer (code UICODE_JUMP with the bar's jump index). The
 // sheet refreshes the bars every 0.5 s; a bar is drawn again only when its
-// state changed. The columns (which own their bars) belong to the page.
+// state changed. A bar told its port reads not measured until that port's
+// measurement has started. The columns (which own their bars) belong to the
+// page.
 #pragma once
 
 #include "gui/framework/CTabControl.h"
@@ -23,6 +25,8 @@ public:
 
     bool isValid();
     int getState() const { return m_nState; }
+    // The port whose measurement start the bar waits for; reads its state.
+    void setPort(int port);
     int onLeftButtonDown(unsigned int keyFlags, int x, int y) override;
     // The bar in the colour of the state last read.
     int onPaint(CDC* dc) override;
@@ -32,9 +36,13 @@ public:
     virtual int getCurrentState() = 0;
 
 protected:
+    // The state, or not measured (0) before the bar's port has started.
+    int judged(int state) const;
+
     const char* m_pTitle;
     CBoolParameter* m_pCondition;
     int m_nState = 0;
+    int m_nPort = -1;  // none: judged at once
     CWnd* m_pNotify;
     uint16_t m_nJumpIndex;
 };

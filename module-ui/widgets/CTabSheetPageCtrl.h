@@ -1,6 +1,6 @@
 // CTabSheetPageCtrl: one valid entry's sheet at a time, with a page
 // selector (id 12564) at the bottom to step through the valid entries, and
-// jumps by notification 0x2003 with the entry's index. The current entry
+// jumps by notification UICODE_JUMP with the entry's index. The current entry
 // survives a new window. Entries and sheets belong to the page; the
 // selector belongs to this control.
 #pragma once

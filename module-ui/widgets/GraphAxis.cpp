@@ -55,22 +55,22 @@ int graphAxisTicks(const SGraphAxis& axis, float* values, int capacity)
     return n;
 }
 
-void graphLabelText(char* buffer, float value)
+void graphLabelText(char* buffer, float value, size_t size)
 {
-    const double size = std::fabs(double(value));
+    const double magnitude = std::fabs(double(value));
     if (value == 0.0f) {
-        std::snprintf(buffer, kGraphLabelSize, "0");
-    } else if (size < 1.0) {
+        std::snprintf(buffer, size, "0");
+    } else if (magnitude < 1.0) {
         // Rounded: log10 of 0.001f lies just below 3 in size.
-        long decimals = std::lround(-std::log10(size));
+        long decimals = std::lround(-std::log10(magnitude));
         if (decimals > 20)
             decimals = 20;
-        std::snprintf(buffer, kGraphLabelSize, "%.*f", int(decimals), double(value));
-    } else if (size < 1000.0) {
-        std::snprintf(buffer, kGraphLabelSize, "%3.0f", double(value));
-    } else if (size < 1000000.0) {
-        std::snprintf(buffer, kGraphLabelSize, "%3.0fk", double(value) / 1000.0);
+        std::snprintf(buffer, size, "%.*f", int(decimals), double(value));
+    } else if (magnitude < 1000.0) {
+        std::snprintf(buffer, size, "%3.0f", double(value));
+    } else if (magnitude < 1000000.0) {
+        std::snprintf(buffer, size, "%3.0fk", double(value) / 1000.0);
     } else {
-        std::snprintf(buffer, kGraphLabelSize, "%3.0fM", double(value) / 1000000.0);
+        std::snprintf(buffer, size, "%3.0fM", double(value) / 1000000.0);
     }
 }

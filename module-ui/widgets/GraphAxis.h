@@ -3,6 +3,8 @@
 // and the texts of its labels. Pure functions of the axis.
 #pragma once
 
+#include <cstddef>
+
 struct SGraphAxis {
     float min;
     float max;
@@ -29,6 +31,6 @@ int graphAxisOffset(const SGraphAxis& axis, float value, int span);
 // that cannot be drawn.
 int graphAxisTicks(const SGraphAxis& axis, float* values, int capacity);
 
-// The label text of a value (kGraphLabelSize bytes): "0", decimals for a
+// The label text of a value into `size` bytes (kGraphLabelSize hold any): "0", decimals for a
 // value below 1 in size, whole numbers, then "k" and "M".
-void graphLabelText(char* buffer, float value);
+void graphLabelText(char* buffer, float value, size_t size);

@@ -8,15 +8,19 @@
 
 namespace {
 
-char* bitsToText(char* out, uint64_t value, int width, int n)
+char* bitsToText(char* out, uint64_t value, int width, int n, size_t size)
 {
+    if (!size)
+        return out;
     if (n < 0)
         n = 0;
-    for (int i = 0; i < n; ++i) {
+    // A cut text keeps its first digits.
+    const int shown = static_cast<size_t>(n) < size ? n : static_cast<int>(size - 1);
+    for (int i = 0; i < shown; ++i) {
         const int bit = n - 1 - i;
         out[i] = bit < width && ((value >> bit) & 1u) ? '1' : '0';
     }
-    out[n] = '\0';
+    out[shown] = '\0';
     return out;
 }
 
@@ -56,12 +60,12 @@ int parseFloatText(const char* text, float* value)
     return 0;
 }
 
-char* uint8ToBstr(char* out, uint8_t value, int n)
+char* uint8ToBstr(char* out, uint8_t value, int n, size_t size)
 {
-    return bitsToText(out, value, 8, n);
+    return bitsToText(out, value, 8, n, size);
 }
 
-char* uint32ToBstr(char* out, uint32_t value, int n)
+char* uint32ToBstr(char* out, uint32_t value, int n, size_t size)
 {
-    return bitsToText(out, value, 32, n);
+    return bitsToText(out, value, 32, n, size);
 }

@@ -5,6 +5,7 @@
 // refused: strtoul would quietly have made 0 or cut it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // 0 and the value in `value` when `text` is only digits of `base` (2, 10 or
@@ -14,7 +15,8 @@ int parseUnsignedText(const char* text, int base, uint32_t widest, uint32_t* val
 int parseFloatText(const char* text, float* value);
 
 // The lowest n bits of `value` as '0'/'1', most significant first, with the
-// terminating zero at position n; `out` holds n + 1 bytes. Bits above the
-// value's width read '0'. Returns `out`.
-char* uint8ToBstr(char* out, uint8_t value, int n);
-char* uint32ToBstr(char* out, uint32_t value, int n);
+// terminating zero at position n, or the first size - 1 of them where `out`
+// (`size` bytes) holds fewer than n + 1. Bits above the value's width read
+// '0'. Returns `out`.
+char* uint8ToBstr(char* out, uint8_t value, int n, size_t size);
+char* uint32ToBstr(char* out, uint32_t value, int n, size_t size);

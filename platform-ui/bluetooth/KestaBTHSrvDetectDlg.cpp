@@ -168,7 +168,7 @@ int CKestaBTHSrvDetectDlg::onInitChild()
 
     char overall[KESTA_BTH_CAPTION_SIZE] = "";
     if (m_pResult)
-        m_pResult->fillOverallStatusCaption(overall);
+        m_pResult->fillOverallStatusCaption(overall, sizeof overall);
     char status[2 * KESTA_BTH_CAPTION_SIZE];
     std::snprintf(status, sizeof status, "%s : %s", g_strBTHDetectStatus, overall);
     kestaSetChildText(this, IDC_STATUS, status);

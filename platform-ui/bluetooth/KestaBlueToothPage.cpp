@@ -141,13 +141,7 @@ int CKestaBlueToothPage::createTab(int id, CKestaBlueTooth_Base* tab)
         quorlog(0, "alloc control data for tab %d failed!", id);
         return -1;
     }
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0)) {
-        delete tab;
-        return -1;
-    }
-    return 0;
+    return placeChild(tab, id);
 }
 
 int CKestaBlueToothPage::createDeviceUI(int flag)

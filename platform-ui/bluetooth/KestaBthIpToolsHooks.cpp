@@ -24,7 +24,7 @@ int KestaBTHUI_IPTools_clearBthReDialFlag()
     return 0;
 }
 
-int KestaMiscIpTools_isAbleBluetoothDialUp(char* reason)
+int KestaMiscIpTools_isAbleBluetoothDialUp(char* reason, size_t size)
 {
     CKestaClientOBJ_Bluetooth* client = CKestaBlueTooth_Base::bthClient();
     CKestaResultOBJ_BTHPair* pair = client ? client->getPairRetOBJ() : nullptr;
@@ -36,7 +36,7 @@ int KestaMiscIpTools_isAbleBluetoothDialUp(char* reason)
     if (!refused)
         return 1;
     if (reason)
-        std::snprintf(reason, KESTA_IPTOOLS_REASON_SIZE, "%s", refused);
+        std::snprintf(reason, size, "%s", refused);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "platform-ui/bluetooth/KestaBTHDevInfoIcon.h"
 #include "platform-ui/bluetooth/KestaBlueToothPage.h"
 #include "platform-ui/bluetooth/KestaBlueTooth_Base.h"
+#include "platform-ui/shell/pages/KestaPlatformPages.h"
 
 #include <new>
 
@@ -17,14 +18,20 @@ constexpr int kUnpairWait = 5;
 // The IPC wait of one pass when the main loop has not set its own (microseconds).
 constexpr int kIpcWait = 100000;
 
+CMainPage* bluetoothPage(const kestapages::SCall&)
+{
+    return new (std::nothrow) CKestaBlueToothPage("Bluetooth");
+}
+
+const kestapages::SRow kPages[] = {
+#include "platform-ui/bluetooth/KestaBthPages.def"
+};
+
 }  // namespace
 
 CMainPage* kestaBthAllocPage(int pageId)
 {
-    if (pageId != CKestaBlueToothPage::PAGE_ID)
-        return nullptr;
-    quorlog(2, "goto Bluetooth page...");
-    return new (std::nothrow) CKestaBlueToothPage("Bluetooth");
+    return kestapages::make(kPages, kestapages::SCall{pageId, nullptr, 0, 0}, 2);
 }
 
 int kestaBthOnCommand(CMainFrame* frame, unsigned int id, unsigned int code)

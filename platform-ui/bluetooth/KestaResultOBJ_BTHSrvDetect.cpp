@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-int CKestaResultOBJ_BTHSrvDetect::fillOverallStatusCaption(char* text)
+int CKestaResultOBJ_BTHSrvDetect::fillOverallStatusCaption(char* text, size_t size)
 {
     if (!text)
         return 0;
@@ -14,6 +14,6 @@ int CKestaResultOBJ_BTHSrvDetect::fillOverallStatusCaption(char* text)
                   : statusWord(1) ? g_strBTHFailed
                   : statusWord(2) ? g_strBTHAborted
                                   : g_strBTHAccomplished;
-    std::snprintf(text, KESTA_BTH_CAPTION_SIZE, "%s", caption);
+    std::snprintf(text, size, "%s", caption);
     return 0;
 }

@@ -21,5 +21,5 @@ public:
     const unsigned char* getSrvRetData(int index) { return m_bValid ? recordAt(index) : nullptr; }
     // In progress, then failed before aborted, else "Accomplished"; empty
     // while not valid. A null text is ignored. 0.
-    int fillOverallStatusCaption(char* text);
+    int fillOverallStatusCaption(char* text, size_t size);
 };

@@ -64,10 +64,7 @@ int CKestaDataGPSPage::createTab(int id, CKestaDCardGPS_Base* tab)
         quorlog(0, "alloc control data for tab %d failed!", id);
         return 0;
     }
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0))
-        delete tab;
+    placeChild(tab, id);
     return 0;
 }
 

@@ -101,9 +101,9 @@ bool setDemoVoipMode(int mode)
 class CDemoIpToolsPage : public CKestaMiscIpToolsPage {
 public:
     using CKestaMiscIpToolsPage::CKestaMiscIpToolsPage;
-    int isWithSubTab(int id, char* caption) override
+    int isWithSubTab(int id, char* caption, size_t size) override
     {
-        const int with = CKestaMiscIpToolsPage::isWithSubTab(id, caption);
+        const int with = CKestaMiscIpToolsPage::isWithSubTab(id, caption, size);
         return id == kTcpTab ? 1 : with;
     }
     static constexpr int kTcpTab = 112;

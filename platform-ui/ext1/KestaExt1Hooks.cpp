@@ -73,9 +73,9 @@ int CKestaAdvancedToolsPage::onToolsList_prepfull_ext1(stToolsEntry** list, int*
 }
 
 int CKestaAdvancedToolsPage::onToolsList_entry2ctrl_ext1(const stToolsEntry* entry, int* pageId, char* caption,
-                                                         char* icon)
+                                                         char* icon, size_t captionSize, size_t iconSize)
 {
-    return kestaExt1ToolsEntry(entry, pageId, caption, icon);
+    return kestaExt1ToolsEntry(entry, pageId, caption, icon, captionSize, iconSize);
 }
 
 int CKestaAdvancedToolsPage::onCommand_ext1(unsigned int id, unsigned int code, CWnd*)

@@ -11,6 +11,7 @@
 #include "platform-ui/fiberscope/KestaFiberScopePage.h"
 #include "platform-ui/shell/bars/KestaTopBar.h"
 #include "platform-ui/shell/frame/KestaMainFrame.h"
+#include "platform-ui/shell/pages/KestaPlatformPages.h"
 #include "platform-ui/shell/pages/KestaStorePage_tmpl.h"
 #include "platform-ui/wsa/KestaWSA.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
@@ -49,16 +50,30 @@ int openPage(CWnd* from, int pageId)
     return from ? from->gotoPage(pageId, nullptr, 0, 1, 0, 0) : 0;
 }
 
+CMainPage* fiberScopePage(const kestapages::SCall&)
+{
+    return new (std::nothrow) CKestaFiberScopePage("Fiber Scope");
+}
+
+CMainPage* wifiSaPage(const kestapages::SCall&)
+{
+    return new (std::nothrow) CKestaWSA();
+}
+
+CMainPage* dataCardPage(const kestapages::SCall&)
+{
+    return new (std::nothrow) CKestaDataGPSPage("Data Card/GPS");
+}
+
+const kestapages::SRow kPages[] = {
+#include "platform-ui/ext1/KestaExt1Pages.def"
+};
+
 }  // namespace
 
 CMainPage* kestaExt1AllocPage(int pageId)
 {
-    switch (pageId) {
-    case PAGE_FIBERSCOPE: return new (std::nothrow) CKestaFiberScopePage("Fiber Scope");
-    case PAGE_WIFISA: return new (std::nothrow) CKestaWSA();
-    case PAGE_DATACARD: return new (std::nothrow) CKestaDataGPSPage("Data Card/GPS");
-    default: return nullptr;
-    }
+    return kestapages::make(kPages, kestapages::SCall{pageId, nullptr, 0, 0}, -1);
 }
 
 int kestaExt1OnFrameCommand(CMainFrame* frame, unsigned int id, unsigned int code)
@@ -149,7 +164,7 @@ int kestaExt1InitCells(CKestaStorePage_tmpl* page)
     CKestaClientOBJ_DataGPS* gps = CKestaDCardGPS_Base::dataGPSClient();
     if (!gps)
         return 0;
-    page->addStoreCell(IDC_CELL, gps->getProfile_NetSetup(), nullptr, 0, 1);
+    page->addStoreCell(IDC_CELL, gps->getProfile_NetSetup(), nullptr, 0, 1, 0);
     quorlog(2, "Should load datacard network settings.");
     return 0;
 }
@@ -168,7 +183,8 @@ int kestaExt1ToolsList(CKestaToolsListPage::stToolsEntry** list, int* count)
     return 0;
 }
 
-int kestaExt1ToolsEntry(const CKestaToolsListPage::stToolsEntry* entry, int* pageId, char* caption, char* icon)
+int kestaExt1ToolsEntry(const CKestaToolsListPage::stToolsEntry* entry, int* pageId, char* caption, char* icon,
+                        size_t captionSize, size_t iconSize)
 {
     if (!entry)
         return -1;
@@ -178,9 +194,9 @@ int kestaExt1ToolsEntry(const CKestaToolsListPage::stToolsEntry* entry, int* pag
         if (pageId)
             *pageId = t.page;
         if (caption)
-            std::snprintf(caption, 256, "%s", *t.caption);
+            std::snprintf(caption, captionSize, "%s", *t.caption);
         if (icon)
-            std::snprintf(icon, 64, "%s", t.icon);
+            std::snprintf(icon, iconSize, "%s", t.icon);
         return 0;
     }
     return -1;

@@ -53,6 +53,7 @@ int kestaExt1InitCells(CKestaStorePage_tmpl* page);
 int kestaExt1ToolsList(CKestaToolsListPage::stToolsEntry** list, int* count);
 // A known name: page id, caption (256 bytes) and icon file (64), 0; else -1
 // with nothing changed.
-int kestaExt1ToolsEntry(const CKestaToolsListPage::stToolsEntry* entry, int* pageId, char* caption, char* icon);
+int kestaExt1ToolsEntry(const CKestaToolsListPage::stToolsEntry* entry, int* pageId, char* caption, char* icon,
+                        size_t captionSize, size_t iconSize);
 // The Advanced Tools command of 31202, 31203 or 33106 (code 0). 0.
 int kestaExt1ToolsCommand(CWnd* page, unsigned int id, unsigned int code);

@@ -71,16 +71,7 @@ int CKestaFiberScopePage::getTopNavigationText(char* text, size_t size)
 
 int CKestaFiberScopePage::createTab(CTabControl* tab, int id)
 {
-    if (!tab)
-        return -1;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, kTabStyle | WS_VISIBLE,
-                           0)) {
-        delete tab;
-        return -1;
-    }
-    return 0;
+    return placeChild(tab, id, kTabStyle | WS_VISIBLE);
 }
 
 int CKestaFiberScopePage::createSetupUI(int id)

@@ -36,6 +36,14 @@ bool gone(pid_t pid)
     return got == pid || (got < 0 && errno == ECHILD);
 }
 
+// True while the child is ours and not reaped (running or ended): its
+// process id, and so its group's, cannot belong to anyone else then.
+bool unreaped(pid_t pid)
+{
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0;
+}
+
 }  // namespace
 
 const SHostedProgram& hostedProgram(EHostedKind kind)
@@ -80,11 +88,17 @@ int CKestaHostedWnd::startProgram()
         std::printf("---start fork----\n");
         std::fflush(stdout);
     }
+    // A group of its own, so that the stop also reaches what the program
+    // starts (a capture engine it leaves running); set on both sides, so it
+    // holds before either goes on.
     const pid_t pid = kestaForkChild([&] {
+        setpgid(0, 0);
         qo_proc_clean(0, 0);
         qo_proc_invoke(2, path, args);
         _exit(0);
     });
+    if (pid > 0)
+        setpgid(pid, pid);
     if (m_prog.announce) {
         std::printf("---end fork----%d\n", pid);
         std::fflush(stdout);
@@ -103,7 +117,9 @@ int CKestaHostedWnd::stopProgram()
     if (pid > 0) {
         quorlog(1, "wait %s application(pid=%d) to stop ...", m_prog.name, pid);
         quorlog(1, "kill %s application(pid=%d) with SIGKILL", m_prog.name, pid);
-        kill(pid, SIGKILL);
+        // The whole group it leads, while the group is still ours.
+        if (unreaped(pid))
+            kill(-pid, SIGKILL);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(STOP_WAIT_MS);
         while (!gone(pid)) {
             if (std::chrono::steady_clock::now() >= deadline) {

@@ -1,7 +1,8 @@
 // CKestaHostedWnd: the control an outside program draws into. Its first
-// paint starts the program with the control's screen rectangle as its
-// argument; deleting the control kills the program and waits for it by
-// process id. CKestaPackCapWnd and CKestaResultManWnd are its two programs
+// paint starts the program, in a process group of its own, with the
+// control's screen rectangle as its argument; deleting the control kills
+// that group (the program and what it started) and waits for the program
+// by process id. CKestaPackCapWnd and CKestaResultManWnd are its two programs
 // (KestaHostedPrograms.def).
 #pragma once
 
@@ -45,7 +46,7 @@ public:
 protected:
     // 0, or -1 when already started.
     int startProgram();
-    // Kills our child and waits for it; 0.
+    // Kills our child's process group and waits for the child; 0.
     int stopProgram();
     int setShown(int shown);
 

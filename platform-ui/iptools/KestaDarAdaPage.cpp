@@ -46,17 +46,7 @@ int CKestaDarAdaPage::onCreateChild()
 int CKestaDarAdaPage::createDiscoveryUI()
 {
     deleteDiscoveryUI();
-    auto* tab = new (std::nothrow) CKestaDarAda_Discovery(g_strDarAdaDiscovery, m_iPortID);
-    if (!tab)
-        return -1;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, IDC_DISCOVERY, this, WS_VISIBLE,
-                           0)) {
-        delete tab;
-        return -1;
-    }
-    return 0;
+    return placeChild(new (std::nothrow) CKestaDarAda_Discovery(g_strDarAdaDiscovery, m_iPortID), IDC_DISCOVERY);
 }
 
 int CKestaDarAdaPage::deleteDiscoveryUI()
@@ -186,10 +176,10 @@ CToolBox* CKestaDarAdaPage::allocToolBox()
     return new (std::nothrow) CKestaDarAdaBox("DarAda toolbox", this);
 }
 
-CStoreOBJ_base* CKestaDarAdaPage::getSavingOBJ(char* name)
+CStoreOBJ_base* CKestaDarAdaPage::getSavingOBJ(char* name, size_t size)
 {
     CKestaIpTools_Base* tab = getTestTab();
-    return tab ? tab->getSavingOBJ(name) : nullptr;
+    return tab ? tab->getSavingOBJ(name, size) : nullptr;
 }
 
 int CKestaDarAdaPage::saveResultBegin(CStoreOBJ_base* store, const char* name)

@@ -35,7 +35,7 @@ public:
     int getMenuEntryID() override { return 31102; }
     int isWithToolBox() override { return 1; }
     CToolBox* allocToolBox() override;
-    CStoreOBJ_base* getSavingOBJ(char* name) override;
+    CStoreOBJ_base* getSavingOBJ(char* name, size_t size) override;
     int saveResultBegin(CStoreOBJ_base* store, const char* name) override;
     int saveResultEnd(CStoreOBJ_base* store, const char* name, int result) override;
 

@@ -32,15 +32,6 @@ constexpr int kStatusRunning = 4, kStatusFailed = 5, kStatusPassed = 6;
 // Request fields.
 constexpr int kRunAt = 0, kBeginAt = 4, kEndAt = 20, kAddrWidth = 16, kMethodsAt = 84;
 
-_QUORCTRL_TABCONTROLITEM g_stDiscoveryTabs[2];
-
-const _QUORCTRL_TABCONTROLITEM* discoveryTabs()
-{
-    g_stDiscoveryTabs[0] = {CKestaDarAda_Discovery::IDC_SETUP, g_pSetupStr, -1};
-    g_stDiscoveryTabs[1] = {CKestaDarAda_Discovery::IDC_RESULT, g_pResultsStr, -1};
-    return g_stDiscoveryTabs;
-}
-
 void putAddress(uint8_t* field, const char* text)
 {
     if (text)
@@ -80,10 +71,15 @@ const char* kestaDarAdaPhaseText(int phase)
 }
 
 CKestaDarAda_Discovery::CKestaDarAda_Discovery(const char* name, int port)
-    : CKestaIpTools_Base(name, port, 2, discoveryTabs())
+    : CKestaIpTestTab(name, port,
+                      {IDC_SETUP, IDC_RESULT, g_pSetupStr, g_pResultsStr, -1, "Net Wiz Discovery Result",
+                       g_strCloseRunningDarAdaTitle,
+                       // Longer than any string-table slot of its kind.
+                       "Net Wiz Discovery test is still running. Are you sure you want to exit?"})
 {
     m_pClient =
         m_pNetClient ? dynamic_cast<CKestaDarAdaClient_discover*>(m_pNetClient->getClient_nwdiscover()) : nullptr;
+    m_pTestClient = m_pClient;
 }
 
 int CKestaDarAda_Discovery::startTest()
@@ -126,29 +122,6 @@ int CKestaDarAda_Discovery::stopTest()
     return 0;
 }
 
-int CKestaDarAda_Discovery::isAbleClose(int force)
-{
-    return force || !isAbleStopTest() ? 1 : 0;
-}
-
-const char* CKestaDarAda_Discovery::getCloseTitle()
-{
-    return g_strCloseRunningDarAdaTitle;
-}
-
-const char* CKestaDarAda_Discovery::getCloseInfo()
-{
-    // Longer than any string-table slot of its kind.
-    return "Net Wiz Discovery test is still running. Are you sure you want to exit?";
-}
-
-int CKestaDarAda_Discovery::onClose()
-{
-    if (isAbleStopTest())
-        stopTest();
-    return CKestaIpTools_Base::onClose();
-}
-
 int CKestaDarAda_Discovery::onTestReport(int type, int port, void* data, int size)
 {
     int taken = 0;
@@ -174,27 +147,8 @@ int CKestaDarAda_Discovery::onTestReport(int type, int port, void* data, int siz
     return 0;
 }
 
-int CKestaDarAda_Discovery::updateResults()
+CStoreOBJ_base* CKestaDarAda_Discovery::savingObject()
 {
-    resetToolBox(-1);
-    for (int id : {IDC_RESULT, IDC_SETUP})
-        if (CWnd* sub = getChild(id))
-            postWndMessage(sub, MSG_MAINTAIN, 0, 1);
-    return 0;
-}
-
-int CKestaDarAda_Discovery::switchToResultTab()
-{
-    deleteSetupUI();
-    createResultUI();
-    setCurTabById(IDC_RESULT);
-    return 0;
-}
-
-CStoreOBJ_base* CKestaDarAda_Discovery::getSavingOBJ(char* name)
-{
-    if (name)
-        std::strcpy(name, "Net Wiz Discovery Result");
     const auto* result = m_pClient ? static_cast<const stIPC_NWDISC_result*>(m_pClient->getMeasResultPtr()) : nullptr;
     if (!result)
         return nullptr;
@@ -203,83 +157,18 @@ CStoreOBJ_base* CKestaDarAda_Discovery::getSavingOBJ(char* name)
                                                                                           : nullptr;
 }
 
-int CKestaDarAda_Discovery::saveResultBegin(CStoreOBJ_base* result, const char* name)
-{
-    CKestaIpTools_Base::saveResultBegin(result, name);
-    if (auto* store = dynamic_cast<CKestaStore_Result*>(result))
-        if (m_pClient)
-            if (const void* setup = m_pClient->getMeasSetupPtr())
-                store->setResult_meassetup(setup);
-    return 0;
-}
-
 int CKestaDarAda_Discovery::createSetupUI()
 {
     deleteSetupUI();
-    auto* sub = new (std::nothrow) CKestaDarAda_SetupDiscovery(g_pSetupStr, m_iPortID, m_pClient);
-    if (!sub)
-        return -1;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int h = rc.bottom - rc.top - g_stUIScheme.tabSubHBoxHeight;
-    if (!sub->createWindow(rc.left, rc.top, rc.right - rc.left, h, IDC_SETUP, this, WS_VISIBLE, 0)) {
-        delete sub;
-        return -1;
-    }
-    return 0;
+    return placeChild(allocSetupWnd(), IDC_SETUP, WS_VISIBLE, g_stUIScheme.tabSubHBoxHeight);
 }
 
-int CKestaDarAda_Discovery::deleteSetupUI()
+CWnd* CKestaDarAda_Discovery::allocSetupWnd()
 {
-    return deleteChildWindow(IDC_SETUP);
+    return new (std::nothrow) CKestaDarAda_SetupDiscovery(g_pSetupStr, m_iPortID, m_pClient);
 }
 
 CWnd* CKestaDarAda_Discovery::allocResultWnd()
 {
     return new (std::nothrow) CKestaDarAda_ResultDiscovery(g_pResultsStr, m_iPortID, m_pClient);
-}
-
-int CKestaDarAda_Discovery::createResultUI()
-{
-    deleteResultUI();
-    CWnd* sub = allocResultWnd();
-    if (!sub)
-        return -1;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!sub->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, IDC_RESULT, this, WS_VISIBLE, 0)) {
-        delete sub;
-        return -1;
-    }
-    return 0;
-}
-
-int CKestaDarAda_Discovery::deleteResultUI()
-{
-    return deleteChildWindow(IDC_RESULT);
-}
-
-int CKestaDarAda_Discovery::onCreateChild()
-{
-    CKestaIpTools_Base::onCreateChild();
-    createSetupUI();
-    setCurTabByIndex(0);
-    return 0;
-}
-
-int CKestaDarAda_Discovery::onTabChangeNotify(int id, int index)
-{
-    const int current = getChild(IDC_SETUP) ? IDC_SETUP : getChild(IDC_RESULT) ? IDC_RESULT : 0;
-    if (id == current)
-        return 0;
-    deleteSetupUI();
-    deleteResultUI();
-    if (id == IDC_SETUP)
-        createSetupUI();
-    else if (id == IDC_RESULT)
-        createResultUI();
-    else
-        index = -1;
-    setCurTabByIndex(index);
-    return 0;
 }

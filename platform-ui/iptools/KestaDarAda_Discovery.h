@@ -10,7 +10,7 @@
 // tab. User-interface thread only.
 #pragma once
 
-#include "platform-ui/iptools/KestaIpTools_Base.h"
+#include "platform-ui/iptools/KestaIpTestTab.h"
 
 #include <cstdint>
 
@@ -25,7 +25,7 @@ void kestaDarAdaRequest(uint8_t* out, const char* begin, const char* end, uint16
 // 1 to 15.
 const char* kestaDarAdaPhaseText(int phase);
 
-class CKestaDarAda_Discovery : public CKestaIpTools_Base {
+class CKestaDarAda_Discovery : public CKestaIpTestTab {
 public:
     static constexpr int IDC_SETUP = 131;
     static constexpr int IDC_RESULT = 132;
@@ -36,31 +36,20 @@ public:
 
     // 0 for a discovery report taken, else -1.
     int onTestReport(int type, int port, void* data, int size) override;
-    int onCreateChild() override;
-    int onClose() override;
-    int onTabChangeNotify(int id, int index) override;
-    int switchToResultTab() override;
-    int updateResults() override;
-    int isAbleClose(int force) override;
-    const char* getCloseTitle() override;
-    const char* getCloseInfo() override;
-    int isAbleStartTest() override { return m_bRunning ? 0 : 1; }
-    int isAbleStopTest() override { return m_bRunning; }
     int startTest() override;
     int stopTest() override;
-    CStoreOBJ_base* getSavingOBJ(char* name) override;
-    int saveResultBegin(CStoreOBJ_base* result, const char* name) override;
 
-    virtual int createSetupUI();
-    virtual int deleteSetupUI();
-    virtual int createResultUI();
-    virtual int deleteResultUI();
+    // The Setup sub-tab leaves the sub-page box's row free.
+    int createSetupUI() override;
+    CWnd* allocSetupWnd() override;
     // The Results sub-tab's window, over the tab's discovery sub-client.
-    virtual CWnd* allocResultWnd();
+    CWnd* allocResultWnd() override;
 
     CKestaDarAdaClient_discover* getClient() const { return m_pClient; }
 
 protected:
+    // The result while a run is under way or has ended; else none.
+    CStoreOBJ_base* savingObject() override;
+
     CKestaDarAdaClient_discover* m_pClient = nullptr;  // borrowed
-    int32_t m_bRunning = 0;
 };

@@ -3,9 +3,7 @@
 
 #include "base/qolog.h"
 #include "client/KestaDarAdaClient_discover.h"
-#include "gui/scheme/UIScheme.h"
 #include "platform-ui/iptools/KestaIpTools_Base.h"
-#include "platform-ui/shell/controls/KestaStoreComboBox.h"
 #include "store/StoreOBJ_base.h"
 #include "store/iptools/IpBlocks.h"
 #include "store/strtable/QuorStrTable.h"
@@ -14,14 +12,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <new>
 #include <vector>
 
 namespace {
 
 constexpr unsigned int kProfileLoaded = 60101, kEditApplied = 61201;
-constexpr DWORD kLabelStyle = 0x8400400;
-constexpr DWORD kEditStyle = 0x8400000;
 constexpr DWORD kBoxStyle = 0x8000000;
 constexpr int kTextSize = 64;
 
@@ -77,41 +72,24 @@ void setField(stIPC_NWDISC_setup* s, EField f, int32_t v)
 
 CKestaDarAda_SetupDiscovery::CKestaDarAda_SetupDiscovery(const char* name, int port,
                                                          CKestaDarAdaClient_discover* client)
-    : CTabControl(name, 0, static_cast<const _QUORCTRL_TABCONTROLITEM*>(nullptr)), m_iPortID(port), m_pClient(client),
-      m_pProfile(client ? client->getProfileOBJ() : nullptr),
-      m_pSetup(client ? static_cast<stIPC_NWDISC_setup*>(client->getMeasSetupPtr()) : nullptr)
+    : CKestaIpProfileTab(name, IDC_PROFILE, client ? client->getProfileOBJ() : nullptr), m_iPortID(port),
+      m_pClient(client), m_pSetup(client ? static_cast<stIPC_NWDISC_setup*>(client->getMeasSetupPtr()) : nullptr)
 {
-}
-
-CWnd* CKestaDarAda_SetupDiscovery::allocStoreBox(const char* title)
-{
-    return m_pProfile ? new (std::nothrow) CKestaStoreComboBox(title, m_pProfile, nullptr) : nullptr;
 }
 
 int CKestaDarAda_SetupDiscovery::onCreateChild()
 {
     quorlog(2, "start ...");
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int width = rc.right - rc.left;
-    const int label = width * g_stUIScheme.titlePercent / 100;
-    const int rowH = g_stUIScheme.rowHeight;
-    if (!getChild(IDC_PROFILE))
-        if (CWnd* box = allocStoreBox(g_strProfileTitle))
-            if (!box->createWindow(rc.left, rc.top, width, rowH, IDC_PROFILE, this, WS_VISIBLE, 0))
-                delete box;
-    const int top = rc.top + rowH + g_stUIScheme.firstRowOffset;
+    const SRowFrame frame = placeProfileBox(g_strProfileTitle);
     std::vector<_QUOR_CTRLDATA> table;
     for (const SRow& r : kRows) {
-        const int y = top + r.row * rowH;
+        const int y = frame.top + r.row * frame.row;
         if (r.column < 0) {
-            table.push_back(
-                {"quorstatic", kLabelStyle, rc.left, y, label, rowH, 0, *r.caption, nullptr, nullptr, 0, nullptr});
-            table.push_back({r.cls, kEditStyle, rc.left + label, y, width - label, rowH, r.id, "", *r.caption, nullptr,
-                             0, nullptr});
+            addRow(table, frame, y, r.cls, r.id, *r.caption, "", nullptr);
         } else {
-            const int x = rc.left + width * r.column / 3;
-            table.push_back({r.cls, kBoxStyle, x, y, width / 3, rowH, r.id, *r.caption, nullptr, nullptr, 0, nullptr});
+            const int x = frame.left + frame.width * r.column / 3;
+            table.push_back(
+                {r.cls, kBoxStyle, x, y, frame.width / 3, frame.row, r.id, *r.caption, nullptr, nullptr, 0, nullptr});
         }
     }
     if (!initControls(1, static_cast<int>(table.size()), table.data())) {

@@ -6,15 +6,14 @@
 // Read-only while the discovery runs. User-interface thread only.
 #pragma once
 
-#include "gui/framework/CTabControl.h"
+#include "platform-ui/iptools/KestaIpProfileTab.h"
 
 #include <cstdint>
 
 class CKestaDarAdaClient_discover;
-class CStoreOBJ_base;
 struct stIPC_NWDISC_setup;
 
-class CKestaDarAda_SetupDiscovery : public CTabControl {
+class CKestaDarAda_SetupDiscovery : public CKestaIpProfileTab {
 public:
     static constexpr int IDC_PROFILE = 30;
     static constexpr int IDC_BEGIN = 31;
@@ -26,12 +25,8 @@ public:
     int onMaintain(int arg) override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
 
-    // Over the profile record; null without one.
-    virtual CWnd* allocStoreBox(const char* title);
-
 protected:
     const int32_t m_iPortID;
     CKestaDarAdaClient_discover* const m_pClient;  // borrowed
-    CStoreOBJ_base* const m_pProfile;              // borrowed
     stIPC_NWDISC_setup* const m_pSetup;            // borrowed, in the profile
 };

@@ -32,14 +32,8 @@ int kestaIpTestReachStep(CKestaIpTools_Base* tab, const char* destination)
 int kestaIpTestCreateSub(CKestaIpTools_Base* tab, CWnd* sub, int id, int word)
 {
     tab->deleteChildWindow(id);
-    if (!sub)
+    if (tab->placeChild(sub, id) != 0)
         return -1;
-    RECT rc{0, 0, 0, 0};
-    tab->getClientRect(&rc);
-    if (!sub->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, tab, WS_VISIBLE, 0)) {
-        delete sub;
-        return -1;
-    }
     kestaIpToolsSetUIWord(tab->getUISettings(), word, id);
     return 0;
 }

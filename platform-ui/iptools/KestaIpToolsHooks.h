@@ -3,6 +3,8 @@
 // platform-ui/datacard.
 #pragma once
 
+#include <cstddef>
+
 class CKestaIpTools_Base;
 class CTabControl;
 
@@ -20,9 +22,9 @@ int KestaBTHUI_IPTools_clearBthReDialFlag();
 // may be chosen, else 0 with the reason copied into `reason` (when given,
 // KESTA_IPTOOLS_REASON_SIZE characters); the makers give the port's dial-up
 // network setup tab and port setup tab, or null.
-int KestaMiscIpTools_isAbleBluetoothDialUp(char* reason);
+int KestaMiscIpTools_isAbleBluetoothDialUp(char* reason, size_t size);
 CKestaIpTools_Base* KestaMiscIpTools_allocBluetoothDialUpTab(int port);
 CTabControl* KestaMiscIpTools_allocBluetoothPortUI(int port);
-int KestaMiscIpTools_isAbleDatacardDialUp(char* reason);
+int KestaMiscIpTools_isAbleDatacardDialUp(char* reason, size_t size);
 CKestaIpTools_Base* KestaMiscIpTools_allocDatacardDialUpTab(int port);
 CTabControl* KestaMiscIpTools_allocDatacardPortUI(int port);

@@ -95,11 +95,11 @@ void CKestaIpToolsPage::clearPending()
 
 // ---- the tabs ----
 
-int CKestaIpToolsPage::isWithSubTab(int id, char* caption)
+int CKestaIpToolsPage::isWithSubTab(int id, char* caption, size_t size)
 {
     const STab* t = findTab(id);
     if (caption)
-        std::snprintf(caption, CAPTION_SIZE, "%s", t && t->caption ? *t->caption : "");
+        std::snprintf(caption, size, "%s", t && t->caption ? *t->caption : "");
     if (!t)
         return 0;
     switch (t->offered) {
@@ -179,13 +179,7 @@ int CKestaIpToolsPage::createTabWindow(int id, CKestaIpTools_Base* tab)
         quorlog(0, "alloc control data for tab %d failed!", id);
         return -1;
     }
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0)) {
-        delete tab;
-        return -1;
-    }
-    return 0;
+    return placeChild(tab, id);
 }
 
 int CKestaIpToolsPage::createSetupUI(int id, int arg)
@@ -248,7 +242,7 @@ int CKestaIpToolsPage::onCreateChild()
     bool setup = false, status = false;
     auto add = [&](int id) {
         char caption[CAPTION_SIZE];
-        if (!isWithSubTab(id, caption))
+        if (!isWithSubTab(id, caption, sizeof caption))
             return;
         // The row keeps its own copy of the text; a page variant may caption
         // a tab its own way.
@@ -542,10 +536,10 @@ CToolBox* CKestaIpToolsPage::allocToolBox()
     return new CKestaIptlBox("IPTL toolbox", this);
 }
 
-CStoreOBJ_base* CKestaIpToolsPage::getSavingOBJ(char* name)
+CStoreOBJ_base* CKestaIpToolsPage::getSavingOBJ(char* name, size_t size)
 {
     CKestaIpTools_Base* tab = getTestTab();
-    return tab ? tab->getSavingOBJ(name) : nullptr;
+    return tab ? tab->getSavingOBJ(name, size) : nullptr;
 }
 
 int CKestaIpToolsPage::saveResultBegin(CStoreOBJ_base* store, const char* name)

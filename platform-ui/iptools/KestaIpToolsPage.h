@@ -36,7 +36,7 @@ public:
     int getMenuEntryID() override { return 31101; }
     int isWithToolBox() override { return 1; }
     CToolBox* allocToolBox() override;
-    CStoreOBJ_base* getSavingOBJ(char* name) override;
+    CStoreOBJ_base* getSavingOBJ(char* name, size_t size) override;
     // -1 without a tab (the save is abandoned).
     int saveResultBegin(CStoreOBJ_base* store, const char* name) override;
     int saveResultEnd(CStoreOBJ_base* store, const char* name, int saved) override;
@@ -52,7 +52,7 @@ public:
     // ---- the page's own operations, in slot order ----
     // Whether the page offers the tab; its caption (empty for an unknown id)
     // into the buffer (at least CAPTION_SIZE bytes).
-    virtual int isWithSubTab(int id, char* caption);
+    virtual int isWithSubTab(int id, char* caption, size_t size);
     virtual int getInitSubTabs(int* setupId, int* statusId);
     virtual CKestaIpTools_Base* getTestTab();
     virtual int switchToNetStatus();
@@ -97,7 +97,7 @@ public:
     // The VoIP row's alloc step.
     CKestaIpTools_Base* allocVoipUI() { return allocSubTab_voip(113); }
 
-    // Room isWithSubTab writes into.
+    // Room for a caption of isWithSubTab.
     static constexpr int CAPTION_SIZE = 64;
 
 protected:

@@ -30,22 +30,15 @@ constexpr DWORD kInfoFlags = 32;
 constexpr int kTicksPerSecond = 100;
 constexpr int kLongestTimeout = 99;
 
-// Filled when a tab is made: the texts are the loaded language's.
-_QUORCTRL_TABCONTROLITEM g_stArpTabs[2];
-
-const _QUORCTRL_TABCONTROLITEM* arpPageTabs()
-{
-    g_stArpTabs[0] = {CKestaIpTools_Arpwiz::IDC_SETUP, g_pSetupStr, -1};
-    g_stArpTabs[1] = {CKestaIpTools_Arpwiz::IDC_RESULT, g_pResultStr, -1};
-    return g_stArpTabs;
-}
-
 }  // namespace
 
 CKestaIpTools_Arpwiz::CKestaIpTools_Arpwiz(const char* name, int port)
-    : CKestaIpTools_Base(name, port, 2, arpPageTabs())
+    : CKestaIpTestTab(name, port,
+                      {IDC_SETUP, IDC_RESULT, g_pSetupStr, g_pResultStr, UIWORD_SUBTAB, "ARP Wiz Result",
+                       "Exit IP ARPWiz test?", "IP ARPWiz test is still running. Are you sure want to exit?"})
 {
     m_pClient = m_pNetClient ? dynamic_cast<CKestaNetTestClient_arpwiz*>(m_pNetClient->getClient_arpwiz()) : nullptr;
+    m_pTestClient = m_pClient;
     if (m_pClient)
         m_pSetup = static_cast<stIPC_ARPWIZ_setup*>(m_pClient->getMeasSetupPtr());
     if (m_pSetup) {
@@ -134,23 +127,9 @@ int CKestaIpTools_Arpwiz::stopTest()
     return 0;
 }
 
-int CKestaIpTools_Arpwiz::isAbleClose(int force)
-{
-    return force || !m_bRunning ? 1 : 0;
-}
-
-const char* CKestaIpTools_Arpwiz::getCloseTitle()
-{
-    return "Exit IP ARPWiz test?";
-}
-
-const char* CKestaIpTools_Arpwiz::getCloseInfo()
-{
-    return "IP ARPWiz test is still running. Are you sure want to exit?";
-}
-
 int CKestaIpTools_Arpwiz::onClose()
 {
+    // Also when no test runs: the watchdog goes with the tab.
     stopTest();
     return CKestaIpTools_Base::onClose();
 }
@@ -191,7 +170,7 @@ int CKestaIpTools_Arpwiz::onTestReport(int type, int port, void* data, int size)
 int CKestaIpTools_Arpwiz::onTimer(int id)
 {
     if (id != TIMER_WATCH)
-        return CKestaIpTools_Base::onTimer(id);
+        return CKestaIpTestTab::onTimer(id);
     killTimer(TIMER_WATCH);
     if (!m_bRunning || !m_pClient)
         return 0;
@@ -207,90 +186,21 @@ int CKestaIpTools_Arpwiz::onTimer(int id)
     return 0;
 }
 
-int CKestaIpTools_Arpwiz::updateResults()
+CWnd* CKestaIpTools_Arpwiz::allocSetupWnd()
 {
-    resetToolBox(-1);
-    for (int id : {IDC_SETUP, IDC_RESULT})
-        if (CWnd* sub = getChild(id))
-            postWndMessage(sub, MSG_MAINTAIN, 0, 1);
-    return 0;
+    return new CKestaIpTools_ArpwizSetup("Setup", m_iPortID, m_pClient);
 }
 
-int CKestaIpTools_Arpwiz::switchToResultTab()
+CWnd* CKestaIpTools_Arpwiz::allocResultWnd()
 {
-    deleteSetupUI();
-    createResultUI();
-    setCurTabById(IDC_RESULT);
-    return 0;
-}
-
-CStoreOBJ_base* CKestaIpTools_Arpwiz::getSavingOBJ(char* name)
-{
-    if (name)
-        std::strcpy(name, "ARP Wiz Result");
-    return m_pClient ? m_pClient->getResultOBJ() : nullptr;
-}
-
-int CKestaIpTools_Arpwiz::saveResultBegin(CStoreOBJ_base* result, const char* name)
-{
-    CKestaIpTools_Base::saveResultBegin(result, name);
-    if (auto* test = dynamic_cast<CKestaResult_IpTools*>(result))
-        if (m_pSetup)
-            test->setResult_meassetup(m_pSetup);
-    return 0;
-}
-
-int CKestaIpTools_Arpwiz::createSetupUI()
-{
-    return kestaIpTestCreateSub(this, new CKestaIpTools_ArpwizSetup("Setup", m_iPortID, m_pClient), IDC_SETUP,
-                                UIWORD_SUBTAB);
-}
-
-int CKestaIpTools_Arpwiz::deleteSetupUI()
-{
-    return deleteChildWindow(IDC_SETUP);
-}
-
-int CKestaIpTools_Arpwiz::createResultUI()
-{
-    return kestaIpTestCreateSub(this, new CKestaIpTools_ArpwizResult("Result", m_iPortID, m_pClient), IDC_RESULT,
-                                UIWORD_SUBTAB);
-}
-
-int CKestaIpTools_Arpwiz::deleteResultUI()
-{
-    return deleteChildWindow(IDC_RESULT);
+    return new CKestaIpTools_ArpwizResult("Result", m_iPortID, m_pClient);
 }
 
 int CKestaIpTools_Arpwiz::onCreateChild()
 {
     quorlog(2, "start ...");
-    CKestaIpTools_Base::onCreateChild();
-    int32_t shown = 0;
-    kestaIpToolsGetUIWord(m_pUISettings, UIWORD_SUBTAB, &shown);
-    if (shown == IDC_RESULT)
-        createResultUI();
-    else
-        createSetupUI();
-    setCurTabById(shown == IDC_RESULT ? IDC_RESULT : IDC_SETUP);
+    CKestaIpTestTab::onCreateChild();
     postWndMessage(this, MSG_MAINTAIN, 0, 0);
     quorlog(2, "done!(ret=%d)", 0);
-    return 0;
-}
-
-int CKestaIpTools_Arpwiz::onTabChangeNotify(int id, int index)
-{
-    const int current = getChild(IDC_SETUP) ? IDC_SETUP : getChild(IDC_RESULT) ? IDC_RESULT : 0;
-    if (id == current)
-        return 0;
-    deleteSetupUI();
-    deleteResultUI();
-    if (id == IDC_SETUP)
-        createSetupUI();
-    else if (id == IDC_RESULT)
-        createResultUI();
-    else
-        index = -1;
-    setCurTabByIndex(index);
     return 0;
 }

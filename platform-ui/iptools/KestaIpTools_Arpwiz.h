@@ -11,14 +11,14 @@
 // the result page picked by hand). User-interface thread only.
 #pragma once
 
-#include "platform-ui/iptools/KestaIpTools_Base.h"
+#include "platform-ui/iptools/KestaIpTestTab.h"
 
 #include <cstdint>
 
 class CKestaNetTestClient_arpwiz;
 struct stIPC_ARPWIZ_setup;
 
-class CKestaIpTools_Arpwiz : public CKestaIpTools_Base {
+class CKestaIpTools_Arpwiz : public CKestaIpTestTab {
 public:
     CKestaIpTools_Arpwiz(const char* name, int port);
 
@@ -26,25 +26,13 @@ public:
     int onCreateChild() override;
     int onClose() override;
     int onTimer(int id) override;
-    int onTabChangeNotify(int id, int index) override;
-    int switchToResultTab() override;
-    int updateResults() override;
-    int isAbleClose(int force) override;
-    const char* getCloseTitle() override;
-    const char* getCloseInfo() override;
-    int isAbleStartTest() override { return m_bRunning ? 0 : 1; }
-    int isAbleStopTest() override { return m_bRunning; }
     // -1 for a reversed range, and for a range the subnet or the table
     // cannot hold (after the information box); nothing is sent then.
     int startTest() override;
     int stopTest() override;
-    CStoreOBJ_base* getSavingOBJ(char* name) override;
-    int saveResultBegin(CStoreOBJ_base* result, const char* name) override;
 
-    virtual int createSetupUI();
-    virtual int deleteSetupUI();
-    virtual int createResultUI();
-    virtual int deleteResultUI();
+    CWnd* allocSetupWnd() override;
+    CWnd* allocResultWnd() override;
     virtual int startArpTest(int subIndex);
     virtual int stopArpTest();
 
@@ -68,7 +56,6 @@ protected:
     CKestaNetTestClient_arpwiz* m_pClient = nullptr;  // borrowed
     stIPC_ARPWIZ_setup* m_pSetup = nullptr;           // borrowed, 12 bytes
     int32_t m_iCurrent = 0;
-    int32_t m_bRunning = 0;
     // The range of the run: the profile may be edited or loaded meanwhile.
     int32_t m_iFirst = 0;
     int32_t m_iLast = 0;

@@ -5,29 +5,21 @@
 // keeps until the next start. User-interface thread only.
 #pragma once
 
-#include "gui/framework/CTabControl.h"
+#include "platform-ui/iptools/KestaIpPagedResult.h"
 
-#include <cstdint>
-
-class CHorizSpinBox;
 class CKestaNetTestClient_arpwiz;
-struct stIPC_IPTOOLS_uiprof;
 
-class CKestaIpTools_ArpwizResult : public CTabControl {
+class CKestaIpTools_ArpwizResult : public CKestaIpPagedResult {
 public:
     CKestaIpTools_ArpwizResult(const char* name, int port, CKestaNetTestClient_arpwiz* client);
 
-    int onCreateChild() override;
-    int onMaintain(int arg) override;
-    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
-
     static constexpr int IDC_STATUS = 53;
     static constexpr int IDC_PAGE = 56;
-    static constexpr int ROWS = 5;
 
 protected:
-    const int32_t m_iPortID;
+    int pages() override;
+    void showRow(int row, int index) override;
+    const char* statusLine() override;
+
     CKestaNetTestClient_arpwiz* const m_pClient;  // borrowed
-    CHorizSpinBox* m_pPageBox = nullptr;          // a child
-    stIPC_IPTOOLS_uiprof* const m_pUISettings;    // borrowed, 96 bytes
 };

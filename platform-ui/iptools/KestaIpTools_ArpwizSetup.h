@@ -7,24 +7,20 @@
 // thread only.
 #pragma once
 
-#include "gui/framework/CTabControl.h"
+#include "platform-ui/iptools/KestaIpProfileTab.h"
 
 #include <cstdint>
 
 class CKestaNetTestClient_arpwiz;
-class CStoreOBJ_base;
 struct stIPC_ARPWIZ_setup;
 
-class CKestaIpTools_ArpwizSetup : public CTabControl {
+class CKestaIpTools_ArpwizSetup : public CKestaIpProfileTab {
 public:
     CKestaIpTools_ArpwizSetup(const char* name, int port, CKestaNetTestClient_arpwiz* client);
 
     int onCreateChild() override;
     int onMaintain(int arg) override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
-
-    // Over the profile record; null without one.
-    virtual CWnd* allocStoreBox(const char* caption);
 
     static constexpr int IDC_PROFILE = 51;
     static constexpr int IDC_START = 52;
@@ -34,6 +30,5 @@ public:
 protected:
     const int32_t m_iPortID;
     CKestaNetTestClient_arpwiz* const m_pClient;  // borrowed
-    CStoreOBJ_base* const m_pProfile;             // borrowed
     stIPC_ARPWIZ_setup* const m_pSetup;           // borrowed, 12 bytes
 };

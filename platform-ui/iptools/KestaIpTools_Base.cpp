@@ -81,9 +81,9 @@ int CKestaIpTools_Base::isAbleReachDest(const char* destination, int* noGateway,
     return ret;
 }
 
-CStoreOBJ_base* CKestaIpTools_Base::getSavingOBJ(char* name)
+CStoreOBJ_base* CKestaIpTools_Base::getSavingOBJ(char* name, size_t size)
 {
-    if (name)
+    if (name && size)
         name[0] = '\0';
     return nullptr;
 }

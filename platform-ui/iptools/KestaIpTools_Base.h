@@ -51,7 +51,7 @@ public:
     virtual int resumeTest() { return -1; }
     virtual int launchBrowser() { return -1; }
     // Nothing to save: an empty name (when a buffer is given), null.
-    virtual CStoreOBJ_base* getSavingOBJ(char* name);
+    virtual CStoreOBJ_base* getSavingOBJ(char* name, size_t size);
     // Attaches the port's network setup and status to an IP test result. 0.
     virtual int saveResultBegin(CStoreOBJ_base* result, const char* name);
     virtual int saveResultEnd(CStoreOBJ_base*, const char*, int) { return 0; }

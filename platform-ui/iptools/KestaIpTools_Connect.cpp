@@ -28,13 +28,8 @@ int CKestaIpTools_Connect::onCreateChild()
 
 int CKestaIpTools_Connect::createStatusTab(CKestaIpTools_Base* tab, int id)
 {
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0)) {
-        delete tab;
-        return 0;
-    }
-    m_pStatusTab = tab;
+    if (placeChild(tab, id) == 0)
+        m_pStatusTab = tab;
     return 0;
 }
 

@@ -98,11 +98,11 @@ CKestaIpTools_EthPortSetup::CKestaIpTools_EthPortSetup(const char* name, int por
 {
 }
 
-int CKestaIpTools_EthPortSetup::macAddrToStr(const unsigned char* mac, char* text)
+int CKestaIpTools_EthPortSetup::macAddrToStr(const unsigned char* mac, char* text, size_t size)
 {
     if (!mac || !text)
         return 0;
-    std::snprintf(text, 18, "%02X-%02X-%02X-%02X-%02X-%02X", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
+    std::snprintf(text, size, "%02X-%02X-%02X-%02X-%02X-%02X", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
     return 1;
 }
 
@@ -244,9 +244,9 @@ int CKestaIpTools_EthPortSetup::onInitChild()
     CKestaRowTable::selectById(this, 105, b.flwctrl());
     CKestaRowTable::selectById(this, 106, b.mactype());
     char text[18] = "";
-    macAddrToStr(b.default_mac(), text);
+    macAddrToStr(b.default_mac(), text, sizeof text);
     setChildCaption(108, text);
-    macAddrToStr(b.manual_mac(), text);
+    macAddrToStr(b.manual_mac(), text, sizeof text);
     setChildCaption(107, text);
     return 0;
 }

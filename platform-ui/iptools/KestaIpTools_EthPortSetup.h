@@ -35,7 +35,7 @@ public:
 
     // "XX-XX-XX-XX-XX-XX" in upper case into text (18 bytes); 1, or 0 with
     // nothing written for a null pointer.
-    static int macAddrToStr(const unsigned char* mac, char* text);
+    static int macAddrToStr(const unsigned char* mac, char* text, size_t size);
     // Six "-"-separated numbers of one or two hexadecimal digits, blanks
     // before each skipped, anything after the sixth ignored. 1 with the six
     // bytes written; 0 leaving them as they were.

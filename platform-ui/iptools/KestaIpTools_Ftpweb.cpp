@@ -368,7 +368,7 @@ int CKestaIpTools_Ftpweb::switchToResultTab()
     return 0;
 }
 
-CStoreOBJ_base* CKestaIpTools_Ftpweb::getSavingOBJ(char* doctype)
+CStoreOBJ_base* CKestaIpTools_Ftpweb::getSavingOBJ(char* doctype, size_t size)
 {
     const char* name = nullptr;
     CKestaClientOBJ_base* client = nullptr;
@@ -389,7 +389,7 @@ CStoreOBJ_base* CKestaIpTools_Ftpweb::getSavingOBJ(char* doctype)
     if (!client || !savable(step))
         return nullptr;
     if (doctype)
-        std::strcpy(doctype, name);
+        std::snprintf(doctype, size, "%s", name);
     return client->getResultOBJ();
 }
 

@@ -43,7 +43,7 @@ public:
     int startTest() override;
     int stopTest() override;
     int launchBrowser() override;
-    CStoreOBJ_base* getSavingOBJ(char* doctype) override;
+    CStoreOBJ_base* getSavingOBJ(char* doctype, size_t size) override;
     int saveResultBegin(CStoreOBJ_base* result, const char* name) override;
 
     virtual bool isInFtpgetMode();

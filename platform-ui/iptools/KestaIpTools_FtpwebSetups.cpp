@@ -3,8 +3,6 @@
 
 #include "base/qolog.h"
 #include "client/KestaNetTestClient_copy.h"
-#include "gui/scheme/UIScheme.h"
-#include "platform-ui/shell/controls/KestaStoreComboBox.h"
 #include "store/StoreOBJ_base.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -27,26 +25,14 @@ void* recordOf(CKestaClientOBJ_base* client)
 
 CKestaIpTools_ProfileSetup::CKestaIpTools_ProfileSetup(const char* name, int port, EKestaFtpwebForm kind,
                                                        CKestaClientOBJ_base* client, stIPC_IPTOOLS_uiprof* ui)
-    : CTabControl(name, 0, static_cast<const _QUORCTRL_TABCONTROLITEM*>(nullptr)), m_iPortID(port),
-      m_pProfile(profileOf(client)), m_pRecord(recordOf(client)), m_form(kind, recordOf(client), ui)
+    : CKestaIpProfileTab(name, IDC_PROFILE, profileOf(client)), m_iPortID(port), m_pRecord(recordOf(client)),
+      m_form(kind, recordOf(client), ui)
 {
-}
-
-CWnd* CKestaIpTools_ProfileSetup::allocStoreBox(const char* title)
-{
-    return m_pProfile ? new CKestaStoreComboBox(title, m_pProfile, nullptr) : nullptr;
 }
 
 int CKestaIpTools_ProfileSetup::onCreateChild()
 {
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int rowH = g_stUIScheme.rowHeight;
-    if (!getChild(IDC_PROFILE))
-        if (CWnd* box = allocStoreBox(g_strProfileTitle))
-            if (!box->createWindow(rc.left, rc.top, rc.right - rc.left, rowH, IDC_PROFILE, this, WS_VISIBLE, 0))
-                delete box;
-    const int ret = m_form.create(this, rc.top + rowH + g_stUIScheme.firstRowOffset);
+    const int ret = m_form.create(this, placeProfileBox(g_strProfileTitle).top);
     quorlog(2, "done!(ret=%d)", ret);
     return ret;
 }

@@ -5,8 +5,8 @@
 // buffer are the port's and outlive the tab. User-interface thread only.
 #pragma once
 
-#include "gui/framework/CTabControl.h"
 #include "platform-ui/iptools/KestaFtpwebForm.h"
+#include "platform-ui/iptools/KestaIpProfileTab.h"
 
 #include <cstdint>
 
@@ -15,19 +15,14 @@ class CKestaNetTestClient_ftpget;
 class CKestaNetTestClient_ftpput;
 class CKestaNetTestClient_httpget;
 class CKestaNetTestClient_webbrowser;
-class CStoreOBJ_base;
 struct stIPC_IPTOOLS_uiprof;
 
-class CKestaIpTools_ProfileSetup : public CTabControl {
+class CKestaIpTools_ProfileSetup : public CKestaIpProfileTab {
 public:
     int onCreateChild() override;
     int onInitChild() override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
 
-    // Over the profile object; null without one.
-    virtual CWnd* allocStoreBox(const char* title);
-
-    CStoreOBJ_base* getProfile() const { return m_pProfile; }
     void* getRecord() const { return m_pRecord; }
 
     static constexpr int IDC_PROFILE = 101;
@@ -37,8 +32,7 @@ protected:
                                stIPC_IPTOOLS_uiprof* ui);
 
     const int32_t m_iPortID;
-    CStoreOBJ_base* const m_pProfile;  // borrowed
-    void* const m_pRecord;             // borrowed: the profile's buffer
+    void* const m_pRecord;  // borrowed: the profile's buffer
     const CKestaFtpwebForm m_form;
 };
 

@@ -4,9 +4,6 @@
 #include "base/qolog.h"
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
-#include "gui/kit-ext/CtrlEdit.h"
-#include "gui/scheme/UIScheme.h"
-#include "platform-ui/iptools/KestaIpTools_VLANSetup.h"
 #include "platform-ui/shell/controls/KestaRowTable.h"
 #include "store/iptools/IpSetupXml.h"
 #include "store/iptools/IpXmlParts.h"
@@ -18,14 +15,26 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <string>
-#include <vector>
 
 namespace {
 
-constexpr DWORD kLabelStyle = 0x8400400;
-constexpr DWORD kControlStyle = 0x8400000;
+namespace kind = ipsetup::kind;
+namespace place = ipsetup::place;
+// The tab's own rules: ClientIdMode and FqdnMode (an option's mode box: off,
+// automatic or manual; manual without stored data takes the automatic
+// value), ClientIdData and FqdnData (an option's hexadecimal data, of at
+// least 2 and 4 bytes; every such report counts as a change).
+namespace rule {
+using namespace ipsetup::rule;
+enum EOwn : int { ClientIdMode = Own, FqdnMode, ClientIdData, FqdnData };
+}  // namespace rule
+using ipsetup::Rebuild;
+using ipsetup::Refresh;
+using ipsetup::SCommand;
+using ipsetup::SEntry;
+using ipsetup::SItem;
+
 constexpr int kWarningBox = 30072, kNoButtons = -1, kWarningSeconds = 5;
 constexpr DWORD kWarningFlags = 0x30;
 constexpr int kOptionSize = 64;
@@ -51,23 +60,6 @@ enum EShown {
     VendorClassOn,
 };
 }
-namespace kind {
-enum EKind { Combo, Address, Text, Hex, Static, Vlan };
-}
-namespace place {
-enum EPlace { Beside, Column, Left, Right, Full };
-}
-
-struct SEntry {
-    bool row;  // a row, else a control of the row above
-    int page;
-    int id;
-    kind::EKind kind;
-    place::EPlace place;
-    when::EShown shown;
-    const char* const* label;
-};
-
 const SEntry kEntries[] = {
 #define KESTA_IPV4_ROW(page, label, shown) {true, page, 0, kind::Static, place::Column, when::shown, label},
 #define KESTA_IPV4_CTRL(page, id, k, p, shown, caption) {false, page, id, kind::k, place::p, when::shown, caption},
@@ -78,11 +70,6 @@ const SEntry kEntries[] = {
 #undef KESTA_IPV4_ITEM
 };
 
-struct SItem {
-    int id;
-    int value;
-    const char* const* caption;
-};
 const SItem kItems[] = {
 #define KESTA_IPV4_ROW(page, label, shown)
 #define KESTA_IPV4_CTRL(page, id, kind, place, shown, caption)
@@ -93,17 +80,6 @@ const SItem kItems[] = {
 #undef KESTA_IPV4_ITEM
 };
 
-namespace rule {
-enum ERule { Choice, Address, LocalAddress, Gateway, Text, ClientIdMode, FqdnMode, ClientIdData, FqdnData };
-}
-enum EThen { Rebuild, Refresh };
-
-struct SCommand {
-    int id;
-    uint32_t offset, width;
-    rule::ERule rule;
-    EThen then;
-};
 const SCommand kCommands[] = {
 #define KESTA_IPV4_COMMAND(id, field, r, then) \
     {id, stIPC_IPV4_setup::field##_offset, stIPC_IPV4_setup::field##_width, rule::r, then},
@@ -135,8 +111,39 @@ int optionLength(const stIPC_IPV4_setup& b, uint32_t with)
     return n < 0 || n > kOptionSize ? 0 : n;
 }
 
-bool holds(when::EShown s, const stIPC_IPV4_setup& b)
+uint32_t hostOrder(const uint8_t* address)
 {
+    uint32_t v = 0;
+    std::memcpy(&v, address, 4);
+    return ntohl(v);
+}
+
+std::string dotted(uint32_t hostValue)
+{
+    const uint32_t v = htonl(hostValue);
+    return ip_addr2text(AF_INET, reinterpret_cast<const uint8_t*>(&v));
+}
+
+std::string hexText(int length, const unsigned char* data)
+{
+    char text[kTextBuffer] = "";
+    _ipv4setup_dhcpopt_bin2hext(length, data, text);
+    return text;
+}
+
+}  // namespace
+
+CKestaIpTools_IPV4Setup::CKestaIpTools_IPV4Setup(const char* name, int portId, CKestaProfile_NetSetup* profile)
+    : CKestaIpSetupTab(name, profile, profile ? profile->getPtr_IPv4()->wire : nullptr,
+                       stIPC_IPV4_setup::vlan_num_offset, stIPC_IPV4_setup::vlan_tags_offset, AF_INET, kTextBuffer,
+                       ipsetup::rows(kEntries, kItems, kCommands)),
+      m_iPortID(portId), m_pIPv4(profile ? profile->getPtr_IPv4() : nullptr)
+{
+}
+
+bool CKestaIpTools_IPV4Setup::holds(int s) const
+{
+    const stIPC_IPV4_setup& b = *m_pIPv4;
     const bool id = b.with_dhcpopt_clientid() != 0, fqdn = b.with_dhcpopt_clientfqdn() != 0;
     switch (s) {
     case when::Always: return true;
@@ -162,61 +169,6 @@ bool isItem(int id, int value)
                        [&](const SItem& i) { return i.id == id && i.value == value; });
 }
 
-uint32_t hostOrder(const uint8_t* address)
-{
-    uint32_t v = 0;
-    std::memcpy(&v, address, 4);
-    return ntohl(v);
-}
-
-std::string dotted(uint32_t hostValue)
-{
-    const uint32_t v = htonl(hostValue);
-    return ip_addr2text(AF_INET, reinterpret_cast<const uint8_t*>(&v));
-}
-
-std::string hexText(int length, const unsigned char* data)
-{
-    char text[kTextBuffer] = "";
-    _ipv4setup_dhcpopt_bin2hext(length, data, text);
-    return text;
-}
-
-}  // namespace
-
-CKestaIpTools_IPV4Setup::CKestaIpTools_IPV4Setup(const char* name, int portId, CKestaProfile_NetSetup* profile)
-    : CTabControl(name, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_iPortID(portId), m_pProfile(profile),
-      m_pIPv4(profile ? profile->getPtr_IPv4() : nullptr)
-{
-}
-
-int CKestaIpTools_IPV4Setup::getSubHBoxInfo(int* current, int* count)
-{
-    if (current)
-        *current = m_iSubPage;
-    if (count)
-        *count = kSubPages;
-    return 0;
-}
-
-int CKestaIpTools_IPV4Setup::onSubHBoxChange(int, int selected)
-{
-    if (selected < 0 || selected >= kSubPages || selected == m_iSubPage)
-        return 0;
-    m_iSubPage = selected;
-    recreateChild(0);
-    return 0;
-}
-
-int CKestaIpTools_IPV4Setup::onCreateChild()
-{
-    if (m_iSubPage == 1)
-        onCreatePage1();
-    else
-        onCreatePage0();
-    return 0;
-}
-
 int CKestaIpTools_IPV4Setup::onCreatePage0()
 {
     if (m_pIPv4 && !isWithDHCPv4Unicast())
@@ -224,118 +176,10 @@ int CKestaIpTools_IPV4Setup::onCreatePage0()
     return createPage(0);
 }
 
-int CKestaIpTools_IPV4Setup::onCreatePage1()
+void CKestaIpTools_IPV4Setup::offerItems(int id, std::vector<_QUORCTRL_COMBOBOXITEM>& items)
 {
-    return createPage(1);
-}
-
-int CKestaIpTools_IPV4Setup::createPage(int page)
-{
-    if (!m_pIPv4)
-        return 0;
-    const stIPC_IPV4_setup& b = *m_pIPv4;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int width = rc.right - rc.left;
-    const int title = width * g_stUIScheme.titlePercent / 100;
-    const int value = width - title;
-    const int rowHeight = g_stUIScheme.rowHeight;
-    const int vlanHeight = CKestaIpTools_VLANSetup::getSetupHeight(b.vlan_num());
-
-    std::vector<_QUOR_CTRLDATA> table;
-    std::deque<std::vector<_QUORCTRL_COMBOBOXITEM>> items;
-    const _QUORCTRL_EDITLIMITS textLimits{{1, 63}}, hexLimits{{5, 188}};
-    RECT vlan{0, 0, 0, 0};
-    bool withVlan = false;
-    int y = rc.top + g_stUIScheme.firstRowOffset;
-    const int count = static_cast<int>(sizeof kEntries / sizeof kEntries[0]);
-    for (int r = 0; r < count; ++r) {
-        const SEntry& row = kEntries[r];
-        if (!row.row || row.page != page || !holds(row.shown, b))
-            continue;
-        // The row's controls follow it up to the next row.
-        int end = r + 1;
-        while (end < count && !kEntries[end].row)
-            ++end;
-        bool beside = false, none = true;
-        int height = rowHeight;
-        for (int c = r + 1; c < end; ++c)
-            if (holds(kEntries[c].shown, b)) {
-                none = false;
-                beside = beside || kEntries[c].place == place::Beside;
-                if (kEntries[c].kind == kind::Vlan)
-                    height = vlanHeight;
-            }
-        if (row.label)
-            table.push_back({"quorstatic", kLabelStyle, rc.left, y,
-                             none     ? width
-                             : beside ? title / 2
-                                      : title,
-                             rowHeight, 0, *row.label, nullptr, nullptr, 0, nullptr});
-        for (int c = r + 1; c < end; ++c) {
-            const SEntry& e = kEntries[c];
-            if (!holds(e.shown, b))
-                continue;
-            int x = rc.left + title, w = value;
-            if (e.place == place::Beside) {
-                x = rc.left + title / 2;
-                w = title - title / 2;
-            } else if (e.place == place::Left) {
-                w = value / 2;
-            } else if (e.place == place::Right) {
-                x += value / 2;
-                w = value - value / 2;
-            } else if (e.place == place::Full) {
-                x = rc.left;
-                w = width;
-            }
-            const char* caption = e.label ? *e.label : "";
-            switch (e.kind) {
-            case kind::Combo: {
-                items.emplace_back();
-                for (const SItem& i : kItems)
-                    if (i.id == e.id)
-                        items.back().push_back({i.value, *i.caption});
-                // Unicast only where the DHCP client can.
-                if (e.id == 102 && !isWithDHCPv4Unicast())
-                    items.back().resize(1);
-                table.push_back({"vcombobox", kControlStyle, x, y, w, rowHeight, e.id, "", caption, nullptr,
-                                 static_cast<int32_t>(items.back().size()), items.back().data()});
-                break;
-            }
-            case kind::Address:
-                table.push_back(
-                    {"quoripedit", kControlStyle, x, y, w, rowHeight, e.id, "", caption, nullptr, 0, nullptr});
-                break;
-            case kind::Text:
-            case kind::Hex:
-                table.push_back({e.kind == kind::Text ? "quorsledit" : "quorhexedit", kControlStyle, x, y, w, rowHeight,
-                                 e.id, "", caption,
-                                 const_cast<_QUORCTRL_EDITLIMITS*>(e.kind == kind::Text ? &textLimits : &hexLimits), 0,
-                                 nullptr});
-                break;
-            case kind::Static:
-                table.push_back(
-                    {"quorstatic", kLabelStyle, x, y, w, rowHeight, e.id, "", nullptr, nullptr, 0, nullptr});
-                break;
-            case kind::Vlan:
-                vlan = RECT{x, y, x + w, y + height};
-                withVlan = true;
-                break;
-            }
-        }
-        y += height;
-    }
-    const int ret = createChildWindows(static_cast<int>(table.size()), table.data()) == 0 ? 0 : -1;
-    if (withVlan) {
-        auto* tab =
-            new CKestaIpTools_VLANSetup("VLAN Setup", m_pProfile, m_pIPv4->wire + stIPC_IPV4_setup::vlan_num_offset,
-                                        reinterpret_cast<st8021Q_VlanInfo*>(m_pIPv4->vlan_tags()));
-        if (!tab->createWindow(vlan.left, vlan.top, vlan.right - vlan.left, vlan.bottom - vlan.top, IDC_VLAN, this,
-                               WS_VISIBLE, 0))
-            delete tab;
-    }
-    return ret;
+    if (id == 102 && !isWithDHCPv4Unicast())
+        items.resize(1);
 }
 
 int CKestaIpTools_IPV4Setup::onInitChild()
@@ -433,81 +277,47 @@ int CKestaIpTools_IPV4Setup::checkGateWayAddress(char* text)
     return 0;
 }
 
-int CKestaIpTools_IPV4Setup::onCommand(unsigned int id, unsigned int code, CWnd*)
+bool CKestaIpTools_IPV4Setup::ownRuleTakesItem(int r) const
 {
-    const SCommand* cmd = nullptr;
-    for (const SCommand& c : kCommands)
-        if (static_cast<unsigned int>(c.id) == id)
-            cmd = &c;
-    if (!cmd || !m_pIPv4)
-        return 0;
-    stIPC_IPV4_setup* b = m_pIPv4;
-    uint8_t* field = b->wire + cmd->offset;
-    const int value = static_cast<int>(code);
-    const bool choice = cmd->rule == rule::Choice || cmd->rule == rule::ClientIdMode || cmd->rule == rule::FqdnMode;
-    // A box reports one of its items; an edit reports a new text.
-    if (choice ? !isItem(cmd->id, value) : code != EDITN_CHANGED)
-        return 0;
-    char text[kTextBuffer] = "";
-    if (!choice && getChildCaption(cmd->id, text, sizeof text) != 0)
-        text[0] = '\0';
+    return r == rule::ClientIdMode || r == rule::FqdnMode;
+}
 
-    bool changed = false;
-    switch (cmd->rule) {
-    case rule::Choice:
-        putWord(b, cmd->offset, value);
-        changed = true;
-        break;
-    case rule::Address: changed = ip_text2addr(AF_INET, text, field); break;
-    case rule::LocalAddress:
-        changed = ip_text2addr(AF_INET, text, field);
-        if (changed)
-            quorlog(2, "IP addr changed to \"%s\"", text);
-        break;
-    case rule::Gateway: changed = checkGateWayAddress(text) && ip_text2addr(AF_INET, text, field); break;
-    case rule::Text:
-        record_put_text(field, cmd->width, text);
-        changed = true;
-        break;
+bool CKestaIpTools_IPV4Setup::applyOwnRule(const SCommand& cmd, int value, const char* text)
+{
+    stIPC_IPV4_setup* b = m_pIPv4;
+    uint8_t* field = b->wire + cmd.offset;
+    switch (cmd.rule) {
     case rule::ClientIdMode:
     case rule::FqdnMode: {
-        const int least = cmd->rule == rule::ClientIdMode ? 2 : 4;
-        putWord(b, cmd->offset, value != 0 ? 1 : 0);
+        const int least = cmd.rule == rule::ClientIdMode ? 2 : 4;
+        putWord(b, cmd.offset, value != 0 ? 1 : 0);
         if (value == 1 || value == 2)
-            putWord(b, cmd->offset + kOptManual, value == 2 ? 1 : 0);
-        if (value == 2 && optionLength(*b, cmd->offset) < least) {
+            putWord(b, cmd.offset + kOptManual, value == 2 ? 1 : 0);
+        if (value == 2 && optionLength(*b, cmd.offset) < least) {
             int length = 0;
             unsigned char data[kOptionSize] = {};
-            if (cmd->rule == rule::ClientIdMode)
+            if (cmd.rule == rule::ClientIdMode)
                 getDefDHCPOptClientID(&length, data);
             else
                 getDefDHCPOptClientFQDN(&length, data);
-            putWord(b, cmd->offset + kOptLength, length);
+            putWord(b, cmd.offset + kOptLength, length);
             std::memcpy(field + kOptData, data, kOptionSize);
         }
-        changed = true;
-        break;
+        return true;
     }
     case rule::ClientIdData:
     case rule::FqdnData: {
-        const int least = cmd->rule == rule::ClientIdData ? 2 : 4;
+        const int least = cmd.rule == rule::ClientIdData ? 2 : 4;
         int length = 0;
         unsigned char data[kOptionSize] = {};
         _ipv4setup_dhcpopt_hext2bin(text, &length, data);
         if (length >= least) {
-            putWord(b, cmd->offset + kOptLength, length);
+            putWord(b, cmd.offset + kOptLength, length);
             std::memcpy(field + kOptData, data, kOptionSize);
         }
         // Every such report counts as a change, stored or not.
-        changed = true;
-        break;
+        return true;
     }
     }
-    if (changed && m_pProfile)
-        m_pProfile->forceOBJModified(1);
-    if (cmd->then == Rebuild)
-        recreateChild(0);
-    else
-        onInitChild();
-    return 0;
+    return false;
 }

@@ -263,14 +263,14 @@ CTabControl* CKestaMiscIpTools_NetSetup::allocDialUpTab()
     return nullptr;
 }
 
-int CKestaMiscIpTools_NetSetup::isAbleBluetoothDialUp(char* reason)
+int CKestaMiscIpTools_NetSetup::isAbleBluetoothDialUp(char* reason, size_t size)
 {
-    return KestaMiscIpTools_isAbleBluetoothDialUp(reason);
+    return KestaMiscIpTools_isAbleBluetoothDialUp(reason, size);
 }
 
-int CKestaMiscIpTools_NetSetup::isAbleDatacardDialUp(char* reason)
+int CKestaMiscIpTools_NetSetup::isAbleDatacardDialUp(char* reason, size_t size)
 {
-    return KestaMiscIpTools_isAbleDatacardDialUp(reason);
+    return KestaMiscIpTools_isAbleDatacardDialUp(reason, size);
 }
 
 int CKestaMiscIpTools_NetSetup::onPortSelChanging(int port)
@@ -278,7 +278,8 @@ int CKestaMiscIpTools_NetSetup::onPortSelChanging(int port)
     if (port == m_iPortID)
         return 0;
     char reason[KESTA_IPTOOLS_REASON_SIZE] = "";
-    if ((port == 1004 && !isAbleBluetoothDialUp(reason)) || (port == 1005 && !isAbleDatacardDialUp(reason))) {
+    if ((port == 1004 && !isAbleBluetoothDialUp(reason, sizeof reason)) ||
+        (port == 1005 && !isAbleDatacardDialUp(reason, sizeof reason))) {
         modalInfoDialog(kErrorBox, g_strError, reason, MB_OK, 0, this, kLargeBox, 0);
         return 0;
     }

@@ -84,6 +84,6 @@ public:
 
     // Whether the dial-up port may be used: 1, or 0 with the reason copied
     // into `reason` (KESTA_IPTOOLS_REASON_SIZE characters).
-    virtual int isAbleBluetoothDialUp(char* reason);
-    virtual int isAbleDatacardDialUp(char* reason);
+    virtual int isAbleBluetoothDialUp(char* reason, size_t size);
+    virtual int isAbleDatacardDialUp(char* reason, size_t size);
 };

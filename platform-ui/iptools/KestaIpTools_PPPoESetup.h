@@ -8,36 +8,24 @@
 // Without a profile the tab shows nothing. User-interface thread only.
 #pragma once
 
-#include "gui/framework/CTabControl.h"
+#include "platform-ui/iptools/KestaIpSetupTab.h"
 
-class CKestaProfile_NetSetup;
 struct stIPC_PPPoE_setup;
 
-class CKestaIpTools_PPPoESetup : public CTabControl {
+class CKestaIpTools_PPPoESetup : public CKestaIpSetupTab {
 public:
     CKestaIpTools_PPPoESetup(const char* name, int portId, CKestaProfile_NetSetup* profile);
 
-    int onCreateChild() override;
     int onInitChild() override;
-    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
-    int isWithSubHBox() override { return 1; }
-    int getSubHBoxInfo(int* current, int* count) override;
-    int onSubHBoxChange(int current, int selected) override;
+    int onCreatePage0() override;
+    int onCreatePage1() override;
 
-    // ---- the tab's operations, in slot order ----
-    virtual int onCreatePage0();
-    virtual int onCreatePage1();
-
-    int getSubPage() const { return m_iSubPage; }
-
-    static constexpr int IDC_VLAN = 61;
-    static constexpr int kSubPages = 2;
+protected:
+    bool holds(int shown) const override;
+    // While the block's first word is not 0.
+    bool encodedText() const override;
 
 private:
-    int createPage(int page);
-
-    int m_iSubPage = 0;
     [[maybe_unused]] const int m_iPortID;
-    CKestaProfile_NetSetup* const m_pProfile;  // borrowed, may be null
-    stIPC_PPPoE_setup* const m_pPPPoE;         // the profile's block, or null
+    stIPC_PPPoE_setup* const m_pPPPoE;  // the profile's block, or null
 };

@@ -9,47 +9,20 @@
 // User-interface thread only.
 #pragma once
 
-#include "platform-ui/iptools/KestaIpTools_Base.h"
+#include "client/KestaNetTestClient_copy.h"
+#include "platform-ui/iptools/KestaIpSwitchTestTab.h"
+#include "store/iptools/IpBlocks.h"
 
-class CKestaNetTestClient_ping;
-struct stIPC_PING_setup;
-struct stIPC_PING_result;
-
-class CKestaIpTools_Ping : public CKestaIpTools_Base {
+class CKestaIpTools_Ping : public CKestaIpSwitchTestTab<CKestaNetTestClient_ping, stIPC_PING_setup, stIPC_PING_result> {
 public:
     CKestaIpTools_Ping(const char* name, int port);
 
-    int onTestReport(int type, int port, void* data, int size) override;
-    int onCreateChild() override;
-    int onClose() override;
-    int onTabChangeNotify(int id, int index) override;
-    int switchToResultTab() override;
-    int updateResults() override;
-    int isAbleClose(int force) override;
-    const char* getCloseTitle() override;
-    const char* getCloseInfo() override;
-    int isAbleStartTest() override { return m_bRunning ? 0 : 1; }
-    int isAbleStopTest() override { return m_bRunning; }
     int startTest() override;
-    int stopTest() override;
-    CStoreOBJ_base* getSavingOBJ(char* name) override;
-    int saveResultBegin(CStoreOBJ_base* result, const char* name) override;
 
-    virtual CWnd* allocSetupWnd();
-    virtual CWnd* allocResultWnd();
-
-    int createSetupUI();
-    int deleteSetupUI();
-    int createResultUI();
-    int deleteResultUI();
+    CWnd* allocSetupWnd() override;
+    CWnd* allocResultWnd() override;
 
     static constexpr int IDC_SETUP = 101;
     static constexpr int IDC_RESULT = 102;
     static constexpr int UIWORD_SUBTAB = 6;  // offset 24
-
-protected:
-    CKestaNetTestClient_ping* m_pClient = nullptr;  // borrowed
-    int32_t m_bRunning = 0;
-    stIPC_PING_setup* m_pSetup = nullptr;    // borrowed, 96 bytes
-    stIPC_PING_result* m_pResult = nullptr;  // borrowed, 80 bytes
 };

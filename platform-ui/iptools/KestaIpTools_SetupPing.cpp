@@ -5,9 +5,7 @@
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaNetTestClient_copy.h"
-#include "gui/scheme/UIScheme.h"
 #include "platform-ui/iptools/KestaIpTools_Base.h"
-#include "platform-ui/shell/controls/KestaStoreComboBox.h"
 #include "store/StoreOBJ_base.h"
 #include "store/iptools/IpBlocks.h"
 #include "store/strtable/QuorStrTable.h"
@@ -68,9 +66,8 @@ int32_t wordAt(const void* block, int offset)
 }  // namespace
 
 CKestaIpTools_SetupPing::CKestaIpTools_SetupPing(const char* name, int port, CKestaNetTestClient_ping* client)
-    : CTabControl(name, 0, static_cast<const _QUORCTRL_TABCONTROLITEM*>(nullptr)), m_iPortID(port), m_pClient(client),
-      m_pProfile(client ? client->getProfileOBJ() : nullptr),
-      m_pSetup(client ? static_cast<stIPC_PING_setup*>(client->getMeasSetupPtr()) : nullptr)
+    : CKestaIpProfileTab(name, IDC_PROFILE, client ? client->getProfileOBJ() : nullptr), m_iPortID(port),
+      m_pClient(client), m_pSetup(client ? static_cast<stIPC_PING_setup*>(client->getMeasSetupPtr()) : nullptr)
 {
 }
 
@@ -81,11 +78,6 @@ int CKestaIpTools_SetupPing::getSpeedRange(int* low, int* high)
     if (high)
         *high = 1000;
     return 0;
-}
-
-CWnd* CKestaIpTools_SetupPing::allocStoreBox(const char* caption)
-{
-    return m_pProfile ? new CKestaStoreComboBox(caption, m_pProfile, nullptr) : nullptr;
 }
 
 int CKestaIpTools_SetupPing::smallestLength(int port)
@@ -129,16 +121,8 @@ int CKestaIpTools_SetupPing::onCreatePrepare()
 int CKestaIpTools_SetupPing::onCreateChild()
 {
     quorlog(2, "start ...");
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int width = rc.right - rc.left;
-    const int title = width * g_stUIScheme.titlePercent / 100;
-    const int rowH = g_stUIScheme.rowHeight;
-    if (!getChild(IDC_PROFILE))
-        if (CWnd* box = allocStoreBox(g_strProfileTitle))
-            if (!box->createWindow(rc.left, rc.top, width, rowH, IDC_PROFILE, this, WS_VISIBLE, 0))
-                delete box;
-    const int top = rc.top + rowH + g_stUIScheme.firstRowOffset;
+    const SRowFrame frame = placeProfileBox(g_strProfileTitle);
+    const int left = frame.left, width = frame.width, title = frame.title, rowH = frame.row;
 
     std::vector<_QUORCTRL_EDITLIMITS> limits(sizeof kRows / sizeof kRows[0]);
     std::vector<_QUOR_CTRLDATA> table;
@@ -150,10 +134,10 @@ int CKestaIpTools_SetupPing::onCreateChild()
         else if (r.limits == Speed)
             getSpeedRange(&low, &high);
         limits[i] = {{low, high}};
-        const int y = top + r.row * rowH;
-        int labelX = rc.left, labelW = title, ctrlX = rc.left + title, ctrlW = width - title;
+        const int y = frame.top + r.row * rowH;
+        int labelX = left, labelW = title, ctrlX = left + title, ctrlW = width - title;
         if (r.place == LabelSplit || r.place == ControlSplit) {
-            const int x = r.place == LabelSplit ? rc.left : rc.left + title;
+            const int x = r.place == LabelSplit ? left : left + title;
             const int w = r.place == LabelSplit ? title : width - title;
             labelX = x;
             labelW = w / 2;

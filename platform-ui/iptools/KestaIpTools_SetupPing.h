@@ -6,15 +6,14 @@
 // ping runs. User-interface thread only.
 #pragma once
 
-#include "gui/framework/CTabControl.h"
+#include "platform-ui/iptools/KestaIpProfileTab.h"
 
 #include <cstdint>
 
 class CKestaNetTestClient_ping;
-class CStoreOBJ_base;
 struct stIPC_PING_setup;
 
-class CKestaIpTools_SetupPing : public CTabControl {
+class CKestaIpTools_SetupPing : public CKestaIpProfileTab {
 public:
     CKestaIpTools_SetupPing(const char* name, int port, CKestaNetTestClient_ping* client);
 
@@ -24,8 +23,6 @@ public:
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
 
     virtual int getSpeedRange(int* low, int* high);
-    // Over the profile record; null without one.
-    virtual CWnd* allocStoreBox(const char* caption);
 
     // The smallest length of the port's current connection: 54 (PPPoE), 46
     // (IPv4) or 66 (IPv6) plus four times the status block's count word,
@@ -39,6 +36,5 @@ protected:
     const int32_t m_iPortID;
     CKestaNetTestClient_ping* const m_pClient;  // borrowed
     int32_t m_iMinLength = 0;
-    CStoreOBJ_base* const m_pProfile;  // borrowed
     stIPC_PING_setup* const m_pSetup;  // borrowed, 96 bytes
 };

@@ -5,9 +5,7 @@
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaNetTestClient_tcpthrpt.h"
-#include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/controls/KestaRowTable.h"
-#include "platform-ui/shell/controls/KestaStoreComboBox.h"
 #include "store/StoreOBJ_base.h"
 #include "store/iptools/IpBlocks.h"
 #include "store/strtable/QuorStrTable.h"
@@ -70,15 +68,9 @@ const SRow* rowOf(unsigned int id)
 }  // namespace
 
 CKestaIpTools_SetupTCPThrpt::CKestaIpTools_SetupTCPThrpt(const char* name, CKestaNetTestClient_tcpthrpt* client)
-    : CTabControl(name, 0, static_cast<const _QUORCTRL_TABCONTROLITEM*>(nullptr)), m_pClient(client),
-      m_pProfile(client ? client->getProfileOBJ() : nullptr),
+    : CKestaIpProfileTab(name, IDC_PROFILE, client ? client->getProfileOBJ() : nullptr), m_pClient(client),
       m_pSetup(m_pProfile ? static_cast<stIPC_TCPTHRPT_setup*>(m_pProfile->getStoreBuffPtr()) : nullptr)
 {
-}
-
-CWnd* CKestaIpTools_SetupTCPThrpt::allocStoreBox(const char* caption)
-{
-    return m_pProfile ? new CKestaStoreComboBox(caption, m_pProfile, nullptr) : nullptr;
 }
 
 void CKestaIpTools_SetupTCPThrpt::ownAddress(int port, char* text, int size)
@@ -102,16 +94,10 @@ void CKestaIpTools_SetupTCPThrpt::ownAddress(int port, char* text, int size)
 int CKestaIpTools_SetupTCPThrpt::onCreateChild()
 {
     quorlog(2, "start ...");
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int rowH = g_stUIScheme.rowHeight;
-    if (!getChild(IDC_PROFILE))
-        if (CWnd* box = allocStoreBox(g_strProfileTitle))
-            if (!box->createWindow(rc.left, rc.top, rc.right - rc.left, rowH, IDC_PROFILE, this, WS_VISIBLE, 0))
-                delete box;
+    const SRowFrame frame = placeProfileBox(g_strProfileTitle);
 
     const bool client = m_pSetup && m_pSetup->use_client() != 0;
-    CKestaRowTable rows(this, rc.top + rowH + g_stUIScheme.firstRowOffset);
+    CKestaRowTable rows(this, frame.top);
     std::vector<_QUORCTRL_EDITLIMITS> limits(sizeof kRows / sizeof kRows[0]);
     for (size_t i = 0; i < limits.size(); ++i) {
         const SRow& r = kRows[i];

@@ -5,13 +5,12 @@
 // rebuilds the rows. User-interface thread only.
 #pragma once
 
-#include "gui/framework/CTabControl.h"
+#include "platform-ui/iptools/KestaIpProfileTab.h"
 
 class CKestaNetTestClient_tcpthrpt;
-class CStoreOBJ_base;
 struct stIPC_TCPTHRPT_setup;
 
-class CKestaIpTools_SetupTCPThrpt : public CTabControl {
+class CKestaIpTools_SetupTCPThrpt : public CKestaIpProfileTab {
 public:
     CKestaIpTools_SetupTCPThrpt(const char* name, CKestaNetTestClient_tcpthrpt* client);
 
@@ -19,9 +18,6 @@ public:
     int onInitChild() override;
     int onMaintain(int arg) override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
-
-    // Over the profile record; null without one.
-    virtual CWnd* allocStoreBox(const char* caption);
 
     // The port's own address in its current mode as text; empty without a
     // network client, status block or mode.
@@ -31,6 +27,5 @@ public:
 
 protected:
     CKestaNetTestClient_tcpthrpt* const m_pClient;  // borrowed
-    CStoreOBJ_base* const m_pProfile;               // borrowed
     stIPC_TCPTHRPT_setup* const m_pSetup;           // borrowed, 88 bytes
 };

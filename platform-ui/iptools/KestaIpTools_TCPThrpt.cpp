@@ -141,15 +141,7 @@ namespace {
 int createSub(CTabControl* tab, CWnd* sub, int id)
 {
     tab->deleteChildWindow(id);
-    if (!sub)
-        return -1;
-    RECT rc{0, 0, 0, 0};
-    tab->getClientRect(&rc);
-    if (!sub->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, tab, WS_VISIBLE, 0)) {
-        delete sub;
-        return -1;
-    }
-    return 0;
+    return tab->placeChild(sub, id);
 }
 
 }  // namespace

@@ -5,22 +5,14 @@
 // keeps over reports until the next start. User-interface thread only.
 #pragma once
 
-#include "gui/framework/CTabControl.h"
+#include "platform-ui/iptools/KestaIpPagedResult.h"
 
-#include <cstdint>
-
-class CHorizSpinBox;
 class CKestaNetTestClient_tracert;
-struct stIPC_IPTOOLS_uiprof;
 struct stIPC_TRACERT_result;
 
-class CKestaIpTools_TraceResult : public CTabControl {
+class CKestaIpTools_TraceResult : public CKestaIpPagedResult {
 public:
     CKestaIpTools_TraceResult(const char* name, int port, CKestaNetTestClient_tracert* client);
-
-    int onCreateChild() override;
-    int onMaintain(int arg) override;
-    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
 
     // Pages of a hop table: (hops + 4) / 5 while it is in progress (4) or
     // finished (6), hops read as 0 to 60; at least 1.
@@ -30,12 +22,13 @@ public:
 
     static constexpr int IDC_PAGE = 101;
     static constexpr int IDC_STATUS = 102;
-    static constexpr int ROWS = 5;
 
 protected:
-    const int32_t m_iPortID;
+    // Nothing without a hop table.
+    int pages() override;
+    void showRow(int row, int index) override;
+    const char* statusLine() override;
+
     CKestaNetTestClient_tracert* const m_pClient;  // borrowed
     stIPC_TRACERT_result* const m_pResult;         // borrowed, 1252 bytes
-    CHorizSpinBox* m_pPageBox = nullptr;           // a child
-    stIPC_IPTOOLS_uiprof* const m_pUISettings;     // borrowed, 96 bytes
 };

@@ -3,9 +3,7 @@
 
 #include "base/qolog.h"
 #include "client/KestaNetTestClient_copy.h"
-#include "gui/scheme/UIScheme.h"
 #include "platform-ui/iptools/KestaIpTools_Base.h"
-#include "platform-ui/shell/controls/KestaStoreComboBox.h"
 #include "store/StoreOBJ_base.h"
 #include "store/iptools/IpBlocks.h"
 #include "store/strtable/QuorStrTable.h"
@@ -17,8 +15,6 @@
 namespace {
 
 constexpr unsigned int kProfileLoaded = 60101, kEditApplied = 61201;
-constexpr DWORD kLabelStyle = 0x8400400;
-constexpr DWORD kControlStyle = 0x8400000;
 constexpr int kTextSize = 64;
 
 enum EField { Host, Timeout, HopMax };
@@ -40,39 +36,22 @@ const SRow kRows[] = {
 }  // namespace
 
 CKestaIpTools_TraceSetup::CKestaIpTools_TraceSetup(const char* name, int port, CKestaNetTestClient_tracert* client)
-    : CTabControl(name, 0, static_cast<const _QUORCTRL_TABCONTROLITEM*>(nullptr)), m_iPortID(port), m_pClient(client),
-      m_pProfile(client ? client->getProfileOBJ() : nullptr),
-      m_pSetup(client ? static_cast<stIPC_TRACERT_setup*>(client->getMeasSetupPtr()) : nullptr)
+    : CKestaIpProfileTab(name, IDC_PROFILE, client ? client->getProfileOBJ() : nullptr), m_iPortID(port),
+      m_pClient(client), m_pSetup(client ? static_cast<stIPC_TRACERT_setup*>(client->getMeasSetupPtr()) : nullptr)
 {
-}
-
-CWnd* CKestaIpTools_TraceSetup::allocStoreBox(const char* caption)
-{
-    return m_pProfile ? new CKestaStoreComboBox(caption, m_pProfile, nullptr) : nullptr;
 }
 
 int CKestaIpTools_TraceSetup::onCreateChild()
 {
     quorlog(2, "start ...");
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int width = rc.right - rc.left;
-    const int title = width * g_stUIScheme.titlePercent / 100;
-    const int rowH = g_stUIScheme.rowHeight;
-    if (!getChild(IDC_PROFILE))
-        if (CWnd* box = allocStoreBox(g_strProfileTitle))
-            if (!box->createWindow(rc.left, rc.top, width, rowH, IDC_PROFILE, this, WS_VISIBLE, 0))
-                delete box;
-    int y = rc.top + rowH + g_stUIScheme.firstRowOffset;
+    const SRowFrame frame = placeProfileBox(g_strProfileTitle);
+    int y = frame.top;
     _QUORCTRL_EDITLIMITS limits[sizeof kRows / sizeof kRows[0]];
     std::vector<_QUOR_CTRLDATA> table;
-    for (size_t i = 0; i < sizeof kRows / sizeof kRows[0]; ++i, y += rowH) {
+    for (size_t i = 0; i < sizeof kRows / sizeof kRows[0]; ++i, y += frame.row) {
         const SRow& r = kRows[i];
         limits[i] = {{r.low, r.high}};
-        table.push_back(
-            {"quorstatic", kLabelStyle, rc.left, y, title, rowH, 0, *r.label, nullptr, nullptr, 0, nullptr});
-        table.push_back({r.cls, kControlStyle, rc.left + title, y, width - title, rowH, r.id, "", *r.label,
-                         r.field == Host ? nullptr : &limits[i], 0, nullptr});
+        addRow(table, frame, y, r.cls, r.id, *r.label, "", r.field == Host ? nullptr : &limits[i]);
     }
     const int ret = initControls(1, static_cast<int>(table.size()), table.data()) ? CTabControl::onCreateChild() : -1;
     if (ret == 0)

@@ -4,15 +4,14 @@
 // thread only.
 #pragma once
 
-#include "gui/framework/CTabControl.h"
+#include "platform-ui/iptools/KestaIpProfileTab.h"
 
 #include <cstdint>
 
 class CKestaNetTestClient_tracert;
-class CStoreOBJ_base;
 struct stIPC_TRACERT_setup;
 
-class CKestaIpTools_TraceSetup : public CTabControl {
+class CKestaIpTools_TraceSetup : public CKestaIpProfileTab {
 public:
     CKestaIpTools_TraceSetup(const char* name, int port, CKestaNetTestClient_tracert* client);
 
@@ -20,14 +19,10 @@ public:
     int onMaintain(int arg) override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
 
-    // Over the profile record; null without one.
-    virtual CWnd* allocStoreBox(const char* caption);
-
     static constexpr int IDC_PROFILE = 30;
 
 protected:
     const int32_t m_iPortID;
     CKestaNetTestClient_tracert* const m_pClient;  // borrowed
-    CStoreOBJ_base* const m_pProfile;              // borrowed
     stIPC_TRACERT_setup* const m_pSetup;           // borrowed, 80 bytes
 };

@@ -36,10 +36,10 @@ constexpr DWORD kButtonStyle = 0x10002;
 
 }  // namespace
 
-int CKestaIptlBox::isWithChildCtrl(int id, char* caption)
+int CKestaIptlBox::isWithChildCtrl(int id, char* caption, size_t size)
 {
     if (caption && (id == 30302 || id == 30303))
-        std::snprintf(caption, CAPTION_SIZE, "%s", id == 30302 ? g_strIPTLConnect : g_strIPTLDisconnect);
+        std::snprintf(caption, size, "%s", id == 30302 ? g_strIPTLConnect : g_strIPTLDisconnect);
     return 1;
 }
 
@@ -69,7 +69,7 @@ int CKestaIptlBox::createTools()
         std::snprintf(caption, sizeof caption, "%s", *b.caption);
         // Connect and Disconnect: only when asked for, and never fatal.
         const bool common = b.row == 1;
-        if (common && !isWithChildCtrl(b.id, caption))
+        if (common && !isWithChildCtrl(b.id, caption, sizeof caption))
             continue;
         // The object keeps the name it is made with: the string-table text;
         // a caption isWithChildCtrl changed is set once the window exists.

@@ -21,7 +21,7 @@ public:
     // ---- the tool box's own operations, in slot order ----
     // 1 for every id; "Connect" and "Disconnect" into the caption buffer for
     // their ids, the buffer untouched for the others.
-    virtual int isWithChildCtrl(int id, char* caption);
+    virtual int isWithChildCtrl(int id, char* caption, size_t size);
     // The top of the first row: area top + (pitch - height) / 2 + pitch.
     virtual int getCommChildTop();
     virtual int createTools_voip(int top);
@@ -29,7 +29,7 @@ public:
     // Makes one common button's object (null when it cannot be had).
     virtual CWnd* allocButton(int id, const char* caption, const char* image);
 
-    // Room isWithChildCtrl writes into.
+    // Room for a caption of isWithChildCtrl.
     static constexpr int CAPTION_SIZE = 64;
 
 private:

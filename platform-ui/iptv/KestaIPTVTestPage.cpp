@@ -113,9 +113,9 @@ int CKestaIPTVTestPage::readTable(const char* name, stIPC_IPTV_probe* table)
     return 0;
 }
 
-int CKestaIPTVTestPage::readLine(const char* line, char* host, int* port)
+int CKestaIPTVTestPage::readLine(const char* line, char* host, int* port, size_t size)
 {
-    kestaIPTV_readLine(line, host, port);
+    kestaIPTV_readLine(line, host, port, size);
     return 0;
 }
 
@@ -296,10 +296,10 @@ int CKestaIPTVTestPage::releaseModules()
 
 // ---- result saving ----
 
-CStoreOBJ_base* CKestaIPTVTestPage::getSavingOBJ(char* title)
+CStoreOBJ_base* CKestaIPTVTestPage::getSavingOBJ(char* title, size_t size)
 {
     CKestaIPTVTest_Base* tab = testTab();
-    return tab ? tab->getSavingOBJ(title) : nullptr;
+    return tab ? tab->getSavingOBJ(title, size) : nullptr;
 }
 
 int CKestaIPTVTestPage::saveResultBegin(CStoreOBJ_base* store, const char* name)

@@ -44,7 +44,7 @@ public:
     int listDir(const char* dir, stTableList* list);
     static char* strrncpy(char* dst, const char* src, size_t n);
     int readTable(const char* name, stIPC_IPTV_probe* table);
-    int readLine(const char* line, char* host, int* port);
+    int readLine(const char* line, char* host, int* port, size_t size);
     // The last probe report as the table m_szTableName; -1 (step 11) for a
     // refused name.
     int saveTable();
@@ -86,7 +86,7 @@ public:
     CToolBox* allocToolBox() override;
 
     // ---- result saving, handed to the current tab ----
-    CStoreOBJ_base* getSavingOBJ(char* title) override;
+    CStoreOBJ_base* getSavingOBJ(char* title, size_t size) override;
     int saveResultBegin(CStoreOBJ_base* store, const char* name) override;
     int saveResultEnd(CStoreOBJ_base* store, const char* name, int result) override;
 

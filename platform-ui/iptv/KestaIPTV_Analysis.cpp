@@ -191,10 +191,10 @@ int CKestaIPTV_Analysis::analysStop()
     return 0;
 }
 
-CStoreOBJ_base* CKestaIPTV_Analysis::getSavingOBJ(char* name)
+CStoreOBJ_base* CKestaIPTV_Analysis::getSavingOBJ(char* name, size_t size)
 {
     if (name)
-        std::snprintf(name, 32, "%s", g_strIPTVAnalysSaveResult);
+        std::snprintf(name, size, "%s", g_strIPTVAnalysSaveResult);
     return m_pIptvClient ? m_pIptvClient->getResultOBJ_analys() : nullptr;
 }
 

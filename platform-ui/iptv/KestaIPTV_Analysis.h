@@ -27,7 +27,7 @@ public:
     int onPopupClosed(int id, int result) override;
     int onTabChangeNotify(int id, int index) override;
     // "IPTV Analys Result" into the name (when given); the analysis result.
-    CStoreOBJ_base* getSavingOBJ(char* name) override;
+    CStoreOBJ_base* getSavingOBJ(char* name, size_t size) override;
     // The IP tools step, then the analysis setup copied in. 0.
     int saveResultBegin(CStoreOBJ_base* result, const char* name) override;
     // The detection window starts now.

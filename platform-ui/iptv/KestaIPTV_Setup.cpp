@@ -88,15 +88,7 @@ int CKestaIPTV_Setup::createSub(int id, CKestaIPTVTest_Base* sub)
 {
     if (getChild(id))
         deleteChildWindow(id);
-    if (!sub)
-        return -1;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!sub->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0)) {
-        delete sub;
-        return -1;
-    }
-    return 0;
+    return placeChild(sub, id);
 }
 
 int CKestaIPTV_Setup::createEditorUI()
@@ -133,10 +125,10 @@ int CKestaIPTV_Setup::isEditorPage()
     return currentSub() == IDT_EDITOR ? 1 : 0;
 }
 
-CStoreOBJ_base* CKestaIPTV_Setup::getSavingOBJ(char* title)
+CStoreOBJ_base* CKestaIPTV_Setup::getSavingOBJ(char* title, size_t size)
 {
     if (title)
-        std::strcpy(title, "IPTV Probe Result");
+        std::snprintf(title, size, "%s", "IPTV Probe Result");
     return m_pIptvClient ? m_pIptvClient->getResultOBJ_probe() : nullptr;
 }
 

@@ -22,7 +22,7 @@ public:
     int isAbleClose(int) override { return 1; }
     const char* getCloseTitle() override { return nullptr; }
     const char* getCloseInfo() override { return nullptr; }
-    CStoreOBJ_base* getSavingOBJ(char* title) override;
+    CStoreOBJ_base* getSavingOBJ(char* title, size_t size) override;
     int saveResultBegin(CStoreOBJ_base* result, const char* name) override;
     int isProbePage() override;
     int isEditorPage() override;

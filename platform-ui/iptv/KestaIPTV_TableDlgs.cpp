@@ -238,14 +238,8 @@ int CKestaIPTV_TableDlg::onInitChild()
     if (!m_pTables)
         return -1;
     CKestaIPTVTest_Base* tab = allocTab();
-    if (!tab)
+    if (placeChild(tab, IDC_TAB) != 0)
         return -1;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, IDC_TAB, this, WS_VISIBLE, 0)) {
-        delete tab;
-        return -1;
-    }
     m_pTab = tab;
     return 0;
 }

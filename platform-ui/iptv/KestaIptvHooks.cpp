@@ -14,9 +14,9 @@ int CKestaAdvancedToolsPage::onToolsList_prepfull_iptv(stToolsEntry** list, int*
 }
 
 int CKestaAdvancedToolsPage::onToolsList_entry2ctrl_iptv(const stToolsEntry* entry, int* ctrlId, char* caption,
-                                                         char* icon)
+                                                         char* icon, size_t captionSize, size_t iconSize)
 {
-    return kestaIptvEntryToCtrl(entry, ctrlId, caption, icon);
+    return kestaIptvEntryToCtrl(entry, ctrlId, caption, icon, captionSize, iconSize);
 }
 
 int CKestaAdvancedToolsPage::onCommand_iptv(unsigned int id, unsigned int code, CWnd*)

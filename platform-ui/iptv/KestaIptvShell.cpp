@@ -3,6 +3,7 @@
 #include "base/qolog.h"
 #include "client/KestaClient.h"
 #include "platform-ui/iptv/KestaIPTVTestPage.h"
+#include "platform-ui/shell/pages/KestaPlatformPages.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -14,14 +15,23 @@ namespace {
 constexpr int kConnectFirstBox = 30072, kConnectFirstSeconds = 2;
 constexpr DWORD kMediumDialog = 0x20;
 
+CMainPage* iptvTestPage(const kestapages::SCall& c)
+{
+    if (!c.param)
+        return nullptr;
+    quorlog(2, "goto IPTV test page...");
+    return new (std::nothrow) CKestaIPTVTestPage("iptv test", CKestaIPTVTestPage::PORT_ID);
+}
+
+const kestapages::SRow kPages[] = {
+#include "platform-ui/iptv/KestaIptvPages.def"
+};
+
 }  // namespace
 
 CMainPage* kestaIptvAllocPage(int pageId, void* param)
 {
-    if (pageId != CKestaIPTVTestPage::PAGE_ID || !param)
-        return nullptr;
-    quorlog(2, "goto IPTV test page...");
-    return new (std::nothrow) CKestaIPTVTestPage("iptv test", CKestaIPTVTestPage::PORT_ID);
+    return kestapages::make(kPages, kestapages::SCall{pageId, param, 0, 0}, 2);
 }
 
 int kestaIptvToolsList(CKestaToolsListPage::stToolsEntry** list, int* count)
@@ -35,11 +45,12 @@ int kestaIptvToolsList(CKestaToolsListPage::stToolsEntry** list, int* count)
     return 0;
 }
 
-int kestaIptvEntryToCtrl(const CKestaToolsListPage::stToolsEntry* entry, int* ctrlId, char* caption, char* icon)
+int kestaIptvEntryToCtrl(const CKestaToolsListPage::stToolsEntry* entry, int* ctrlId, char* caption, char* icon,
+                         size_t captionSize, size_t iconSize)
 {
     const CKestaToolsListPage::stToolsRow rows[] = {
         {"IPTV", CKestaIPTVTestPage::PAGE_ID, g_strIPTVTest, "MAIN_IPTV_ntb.png"}};
-    return CKestaToolsListPage::rowToCtrl(rows, 1, entry, ctrlId, caption, icon);
+    return CKestaToolsListPage::rowToCtrl(rows, 1, entry, ctrlId, caption, icon, captionSize, iconSize);
 }
 
 int kestaIptvToolsCommand(CWnd* owner, unsigned int id, unsigned int code)

@@ -14,7 +14,8 @@ CMainPage* kestaIptvAllocPage(int pageId, void* param);
 int kestaIptvToolsList(CKestaToolsListPage::stToolsEntry** list, int* count);
 // Entry "IPTV": page id, caption (256 bytes) and icon (64), 0; else -1 and
 // nothing written.
-int kestaIptvEntryToCtrl(const CKestaToolsListPage::stToolsEntry* entry, int* ctrlId, char* caption, char* icon);
+int kestaIptvEntryToCtrl(const CKestaToolsListPage::stToolsEntry* entry, int* ctrlId, char* caption, char* icon,
+                         size_t captionSize, size_t iconSize);
 // Command 31204 (code 0) from the tools page `owner`: the page, or the
 // connect-first box while port 1002 is not connected. 0.
 int kestaIptvToolsCommand(CWnd* owner, unsigned int id, unsigned int code);

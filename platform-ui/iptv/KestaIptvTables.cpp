@@ -103,7 +103,7 @@ uint32_t kestaIPTV_chanCount(const stIPC_IPTV_probe& probe)
     return n <= 0 ? 0 : n > KESTA_IPTV_MAX_CHANNELS ? KESTA_IPTV_MAX_CHANNELS : static_cast<uint32_t>(n);
 }
 
-int kestaIPTV_readLine(const char* line, char* host, int* port)
+int kestaIPTV_readLine(const char* line, char* host, int* port, size_t size)
 {
     int number = 0, again = 0, a = -1, b = -1, c = -1, d = -1, p = -1;
     char type[64] = "";
@@ -116,7 +116,7 @@ int kestaIPTV_readLine(const char* line, char* host, int* port)
             return -1;
     if (p < 0 || p > 65535)
         return -1;
-    std::snprintf(host, 64, "%d.%d.%d.%d", a, b, c, d);
+    std::snprintf(host, size, "%d.%d.%d.%d", a, b, c, d);
     *port = p;
     return 0;
 }
@@ -181,7 +181,7 @@ int kestaIPTV_readTable(const std::string& dir, const char* name, stIPC_IPTV_pro
             line[len] = 0;
             char host[64];
             int port = 0;
-            if (kestaIPTV_readLine(line, host, &port) == 0) {
+            if (kestaIPTV_readLine(line, host, &port, sizeof host) == 0) {
                 record_put_text(hostAt(table, count), KESTA_IPTV_HOST_SIZE, host);
                 record_put_le(table->chan_ports() + 4 * count, 4, static_cast<uint32_t>(port));
                 ++count;

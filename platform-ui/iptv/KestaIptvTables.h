@@ -38,7 +38,7 @@ uint32_t kestaIPTV_chanCount(const stIPC_IPTV_probe& probe);
 // Parses one row without its line feed: host ("%d.%d.%d.%d", room for 64)
 // and port. 0; -1 with both untouched when the leading fields do not all
 // convert or a number is out of range.
-int kestaIPTV_readLine(const char* line, char* host, int* port);
+int kestaIPTV_readLine(const char* line, char* host, int* port, size_t size);
 // Clears the list, then lists the folder's tables (at most 64).
 int kestaIPTV_listDir(const std::string& dir, stTableList* list);
 // Clears the record, then appends every good row (at most 128). 0; -1 when

@@ -158,13 +158,13 @@ int CKestaPCAPDetailPage::deleteFramesUI()
     return 0;
 }
 
-int CKestaPCAPDetailPage::getResultInfo(char* name, int* port, int* type)
+int CKestaPCAPDetailPage::getResultInfo(char* name, int* port, int* type, size_t size)
 {
     const int32_t state = m_pResult ? qostore_get32(m_pResult) : 0;
     if (!m_pResult || state < 4 || state > 6)
         return -1;
     if (name)
-        std::snprintf(name, 64, "%s", g_strDocType_PCapResult);
+        std::snprintf(name, size, "%s", g_strDocType_PCapResult);
     if (port)
         *port = m_iPort;
     if (type)

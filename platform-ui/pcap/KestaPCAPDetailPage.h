@@ -39,7 +39,7 @@ public:
     virtual int createFramesUI();
     virtual int deleteFramesUI();
     // Once the capture runs or has ended (state 4, 5 or 6); -1 otherwise.
-    virtual int getResultInfo(char* name, int* port, int* type);
+    virtual int getResultInfo(char* name, int* port, int* type, size_t size);
     virtual int getEnvSetup(int port, int type, void** data, int* size, int* flag);
     virtual int getEnvResult(int port, int type, void** data, int* size, int* flag);
     // The setup (140 bytes) and result (268 bytes) records for the page's

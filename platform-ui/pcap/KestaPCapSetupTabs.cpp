@@ -185,22 +185,23 @@ int CKestaPCapSetup_Filter::onMaintain(int)
     return 0;
 }
 
-const char* CKestaPCapSetup_Filter::macText(int at, char* buf)
+const char* CKestaPCapSetup_Filter::macText(int at, char* buf, size_t size)
 {
-    buf[0] = 0;
+    if (size)
+        buf[0] = 0;
     if (m_pSetup) {
         const unsigned char* m = m_pSetup + at;
-        std::snprintf(buf, 18, "%02X-%02X-%02X-%02X-%02X-%02X", m[0], m[1], m[2], m[3], m[4], m[5]);
+        std::snprintf(buf, size, "%02X-%02X-%02X-%02X-%02X-%02X", m[0], m[1], m[2], m[3], m[4], m[5]);
     }
     return buf;
 }
 
 const char* CKestaPCapSetup_Filter::getSourceMAC()
 {
-    return macText(kMacSource, m_szSourceMAC);
+    return macText(kMacSource, m_szSourceMAC, sizeof m_szSourceMAC);
 }
 
 const char* CKestaPCapSetup_Filter::getDestMAC()
 {
-    return macText(kMacDest, m_szDestMAC);
+    return macText(kMacDest, m_szDestMAC, sizeof m_szDestMAC);
 }

@@ -4,10 +4,7 @@
 
 int kestaPCapPlaceTab(CTabControl* host, int id, CWnd* tab)
 {
-    RECT rc{0, 0, 0, 0};
-    host->getClientRect(&rc);
-    if (!tab || !tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, host, WS_VISIBLE, 0)) {
-        delete tab;
+    if (host->placeChild(tab, id) != 0) {
         quorlog(0, "tab(%d) not made!(ret=%d)", id, 11);
         return -1;
     }

@@ -259,11 +259,7 @@ int CKestaPacketCapturePage::createResultsUI()
     if (m_pCapture)
         m_pCapture->reopenCaptureFile();
     deleteResultsUI();
-    auto* tab = new CKestaPacketCaptureResults("Results", m_iPort);
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TAB_RESULTS, this, WS_VISIBLE, 0)) {
-        delete tab;
+    if (placeChild(new CKestaPacketCaptureResults("Results", m_iPort), TAB_RESULTS) != 0) {
         quorlog(0, "results tab not made!(ret=%d)", 11);
         return -1;
     }
@@ -281,13 +277,13 @@ CTabControl* CKestaPacketCapturePage::allocSetupTab()
     return new CKestaPacketCaptureSetup("Setup", m_iPort);
 }
 
-int CKestaPacketCapturePage::getResultInfo(char* name, int* port, int* type)
+int CKestaPacketCapturePage::getResultInfo(char* name, int* port, int* type, size_t size)
 {
     const int32_t s = state(m_pResult);
     if (!m_pResult || (s != 5 && s != 6))
         return -1;
     if (name)
-        std::snprintf(name, 64, "%s", "Packet Capture Result");
+        std::snprintf(name, size, "%s", "Packet Capture Result");
     if (port)
         *port = m_iPort;
     if (type)

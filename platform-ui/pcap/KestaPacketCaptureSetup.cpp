@@ -48,10 +48,7 @@ int CKestaPacketCaptureSetup::onTabChangeNotify(int id, int index)
 
 int CKestaPacketCaptureSetup::createTab(int id, CTabControl* tab)
 {
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab || !tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0)) {
-        delete tab;
+    if (placeChild(tab, id) != 0) {
         quorlog(0, "tab(%d) not made!(ret=%d)", id, 11);
         return -1;
     }

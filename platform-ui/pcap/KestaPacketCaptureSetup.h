@@ -86,7 +86,7 @@ public:
     int getPortID() const { return m_iPort; }
 
 private:
-    const char* macText(int at, char* buf);
+    const char* macText(int at, char* buf, size_t size);
 
     int32_t m_iPort;
     [[maybe_unused]] CKestaNetTestClient_netpcap* m_pCapture;

@@ -124,15 +124,7 @@ int CKestaIpTools_VoIP::currentSubTab()
 
 int CKestaIpTools_VoIP::createSubTab(int id, CTabControl* tab)
 {
-    if (!tab)
-        return -1;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, WS_VISIBLE, 0)) {
-        delete tab;
-        return -1;
-    }
-    return 0;
+    return placeChild(tab, id);
 }
 
 int CKestaIpTools_VoIP::createSetupUI()
@@ -581,7 +573,7 @@ int CKestaIpTools_VoIP::CloseVoip2()
 
 // ---- saving ----
 
-CStoreOBJ_base* CKestaIpTools_VoIP::getSavingOBJ(char* docName)
+CStoreOBJ_base* CKestaIpTools_VoIP::getSavingOBJ(char* docName, size_t size)
 {
     const char* name = nullptr;
     CStoreOBJ_base* result = nullptr;
@@ -631,7 +623,7 @@ CStoreOBJ_base* CKestaIpTools_VoIP::getSavingOBJ(char* docName)
     default: break;
     }
     if (docName)
-        std::snprintf(docName, 64, "%s", result ? name : "");
+        std::snprintf(docName, size, "%s", result ? name : "");
     return result;
 }
 

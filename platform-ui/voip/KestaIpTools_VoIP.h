@@ -42,7 +42,7 @@ public:
     int isAbleStopTest() override;
     int startTest() override;
     int stopTest() override;
-    CStoreOBJ_base* getSavingOBJ(char* docName) override;
+    CStoreOBJ_base* getSavingOBJ(char* docName, size_t size) override;
     int saveResultBegin(CStoreOBJ_base* store, const char* name) override;
 
     // ---- the VoIP tab's own operations, in slot order ----

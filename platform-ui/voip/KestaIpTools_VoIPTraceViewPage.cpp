@@ -2,6 +2,7 @@
 
 #include "base/qolog.h"
 #include "gui/framework/CTextView.h"
+#include "platform-ui/shell/pages/KestaPlatformPages.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -65,12 +66,25 @@ int CKestaIpTools_VoIPTraceViewPage::onCreateChild()
     return CWnd::onCreateChild();
 }
 
-CMainPage* kestaVoipAllocPage(int pageId, void* param)
+namespace {
+
+CMainPage* traceViewPage(const kestapages::SCall& c)
 {
-    if (pageId != CKestaIpTools_VoIPTraceViewPage::PAGE_ID || !param)
+    if (!c.param)
         return nullptr;
     quorlog(2, "goto voip trace view page...");
-    const auto* request = static_cast<const SVoipTraceViewRequest*>(param);
+    const auto* request = static_cast<const SVoipTraceViewRequest*>(c.param);
     return new (std::nothrow)
         CKestaIpTools_VoIPTraceViewPage("voip trace view", request->portId, request->header, request->message);
+}
+
+const kestapages::SRow kPages[] = {
+#include "platform-ui/voip/KestaVoipPages.def"
+};
+
+}  // namespace
+
+CMainPage* kestaVoipAllocPage(int pageId, void* param)
+{
+    return kestapages::make(kPages, kestapages::SCall{pageId, param, 0, 0}, 2);
 }

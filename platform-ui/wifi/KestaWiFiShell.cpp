@@ -5,6 +5,7 @@
 #include "client/KestaNetClient_wifi.h"
 #include "gui/framework/CMainFrame.h"
 #include "gui/scheme/UIScheme.h"
+#include "platform-ui/shell/pages/KestaPlatformPages.h"
 #include "platform-ui/shell/pages/KestaStorePage_tmpl.h"
 #include "platform-ui/wifi/KestaWiFiWizPage.h"
 #include "platform-ui/wifi/KestaWifiDevInfoIcon.h"
@@ -25,14 +26,20 @@ CKestaNetClient_wifi* wifi()
                : nullptr;
 }
 
+CMainPage* wifiWizPage(const kestapages::SCall&)
+{
+    return new (std::nothrow) CKestaWiFiWizPage("wifi wiz", CKestaWiFiWizPage::PORT_ID);
+}
+
+const kestapages::SRow kPages[] = {
+#include "platform-ui/wifi/KestaWiFiPages.def"
+};
+
 }  // namespace
 
 CMainPage* kestaWiFiAllocPage(int pageId)
 {
-    if (pageId != CKestaWiFiWizPage::PAGE_ID)
-        return nullptr;
-    quorlog(2, "goto wifiwiz page...");
-    return new (std::nothrow) CKestaWiFiWizPage("wifi wiz", CKestaWiFiWizPage::PORT_ID);
+    return kestapages::make(kPages, kestapages::SCall{pageId, nullptr, 0, 0}, 2);
 }
 
 int kestaWiFiOnCommand(CMainFrame* frame, unsigned int id, unsigned int code)
@@ -80,10 +87,10 @@ int kestaWiFiStoreCell(CKestaStorePage_tmpl* page, int save)
         return 0;
     if (save) {
         profile->forceOBJModified(1);
-        page->addStoreCell(kCell, profile, nullptr, 1, 0);
+        page->addStoreCell(kCell, profile, nullptr, 1, 0, 0);
         quorlog(2, "Should save WiFi network settings.");
     } else {
-        page->addStoreCell(kCell, profile, nullptr, 0, 1);
+        page->addStoreCell(kCell, profile, nullptr, 0, 1, 0);
         quorlog(2, "Should load WiFi network settings.");
     }
     return 0;

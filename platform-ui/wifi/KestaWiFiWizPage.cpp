@@ -90,11 +90,11 @@ int CKestaWiFiWizPage::modalWiFiWizInfo()
 
 // ---- tabs ----
 
-int CKestaWiFiWizPage::isWithSubTab(int id, char* caption)
+int CKestaWiFiWizPage::isWithSubTab(int id, char* caption, size_t size)
 {
     const STab* t = findTab(id);
     if (caption)
-        std::snprintf(caption, CAPTION_SIZE, "%s", t ? *t->caption : "");
+        std::snprintf(caption, size, "%s", t ? *t->caption : "");
     return t ? 1 : 0;
 }
 

@@ -25,7 +25,7 @@ public:
     int getTopNavigationText(char* buf, size_t size) override;
     int getMenuEntryID() override { return 31103; }
     CToolBox* allocToolBox() override;
-    int isWithSubTab(int id, char* caption) override;
+    int isWithSubTab(int id, char* caption, size_t size) override;
     int getInitSubTabs(int* setupId, int* statusId) override;
     int switchToNetStatus() override;
     CKestaIpTools_Base* allocSetupUI(int, int) override { return nullptr; }

@@ -17,16 +17,7 @@ const _QUORCTRL_TABCONTROLITEM kSubTabs[] = {
 
 int place(CWnd* parent, CWnd* view, int id, int bottomMargin)
 {
-    if (!view)
-        return -1;
-    RECT rc{0, 0, 0, 0};
-    parent->getClientRect(&rc);
-    if (!view->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top - bottomMargin, id, parent,
-                            WS_VISIBLE, 0)) {
-        delete view;
-        return -1;
-    }
-    return 0;
+    return parent->placeChild(view, id, WS_VISIBLE, bottomMargin);
 }
 
 }  // namespace

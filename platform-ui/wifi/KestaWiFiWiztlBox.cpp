@@ -32,13 +32,13 @@ CKestaWiFiWiztlBox::CKestaWiFiWiztlBox(const char* name, CKestaWiFiWizPage* owne
 {
 }
 
-int CKestaWiFiWiztlBox::isWithChildCtrl(int id, char* caption)
+int CKestaWiFiWiztlBox::isWithChildCtrl(int id, char* caption, size_t size)
 {
     if (caption && (id == 30302 || id == 30303)) {
-        std::snprintf(caption, CAPTION_SIZE, "%s", id == 30302 ? g_strWiFiConnectIP : g_strWiFiDisconnectIP);
+        std::snprintf(caption, size, "%s", id == 30302 ? g_strWiFiConnectIP : g_strWiFiDisconnectIP);
         return 1;
     }
-    return CKestaIptlBox::isWithChildCtrl(id, caption);
+    return CKestaIptlBox::isWithChildCtrl(id, caption, size);
 }
 
 int CKestaWiFiWiztlBox::getCommChildTop()

@@ -16,7 +16,7 @@ public:
     // -1 when a WiFi button cannot be made (those made stay).
     int createTools() override;
     int resetContent(int id) override;
-    int isWithChildCtrl(int id, char* caption) override;
+    int isWithChildCtrl(int id, char* caption, size_t size) override;
     int getCommChildTop() override;
 
 private:

@@ -4,8 +4,11 @@
 // lines of the environment file <root>/var/etc/daroved.env ("env: ...") to
 // P.log and prints its arguments, then runs until SIGINT or SIGTERM ends it
 // ("ended: SIGINT" in P.log). With P.ignore-sigint present it ignores
-// SIGINT, with P.ignore-sigterm SIGTERM; SIGKILL always ends it. It also
-// stands in for the hosted capture manager and result manager, installed as
+// SIGINT, with P.ignore-sigterm SIGTERM; SIGKILL always ends it. With
+// P.detach present it also starts a program of its own that it never waits
+// for, as a capture manager leaves its capture engine running: the child
+// logs "detached: PID" and runs until a signal ends it. It also stands in
+// for the hosted capture manager and result manager, installed as
 // <root>/usr/local/kesta/bin/packcap and .../resultman.
 #include <csignal>
 #include <cstdio>
@@ -75,6 +78,16 @@ int main(int argc, char** argv)
     if (log) {
         std::fprintf(log, "started\n");
         std::fflush(log);
+    }
+    if (access((self + ".detach").c_str(), F_OK) == 0 && fork() == 0) {
+        // Nothing of the parent's buffers goes out twice: a log of its own, and _exit.
+        if (FILE* own = std::fopen((self + ".log").c_str(), "a")) {
+            std::fprintf(own, "detached: %d\n", static_cast<int>(getpid()));
+            std::fclose(own);
+        }
+        while (!g_signal)
+            pause();
+        _exit(0);
     }
     while (!g_signal)
         pause();

@@ -10,7 +10,7 @@
 namespace qvfb {
 
 const char kUsage[] = "usage: qvfb -app A [-no-deco] -left L -top T -width W -height H -depth 16\n"
-                      "            [-display N] [-ctl PATH] [-dump-on-exit PNG]\n";
+                      "            [-display N] [-ctl PATH] [-dump-on-exit PNG] [-headless]\n";
 
 namespace {
 
@@ -46,8 +46,8 @@ int ParseOptions(int argc, const char* const argv[], SQvfbOptions* out, std::str
     };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "-no-deco") {
-            o.noDeco = true;
+        if (arg == "-no-deco" || arg == "-headless") {
+            (arg == "-no-deco" ? o.noDeco : o.headless) = true;
             continue;
         }
         const SIntOption* io = nullptr;

@@ -14,6 +14,7 @@ struct SQvfbOptions {
     int height = 460;
     int depth = 16;          // -depth, only 16
     bool noDeco = false;     // -no-deco, accepted and ignored
+    bool headless = false;   // -headless: no window, whatever DISPLAY names
     std::string ctl;         // -ctl, default ControlPath(display, app)
     std::string dumpOnExit;  // -dump-on-exit, PNG written at stop
 };

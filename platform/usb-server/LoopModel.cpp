@@ -12,6 +12,7 @@
 #include "platform/usb-server/SequencerModel.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cmath>
 #include <cstring>
@@ -114,6 +115,54 @@ bool hasPath(uint32_t path, uint8_t mode)
     case kPathTug: return container == kVc12 || container == kVc11;
     case kPathPayload: return true;  // its container, or none
     default: return false;
+    }
+}
+
+// The tributary of its AU that an end's channel registers pick (write
+// plane): the TU-12 of a VC-4 (the receiver's number at 0x600, the
+// transmitter's at 0x709 seven on), the TU-12 or TU-11 of a VC-3 (0x802,
+// and the transmitter's bits 3-7 of 0x90A) or the TU-3 of a VC-4 (0x600,
+// and bits 0-1 of 0x70D); -1 where the structure has none.
+int tributaryOf(const uint8_t* written, int set, bool receiver, uint8_t mode, uint8_t lineCode)
+{
+    const auto reg = [&](uint16_t at) {
+        return static_cast<int>(written[receiver ? receiveAddress(set, at) : transmitAddress(set, at)]);
+    };
+    const bool inVc3 = (mode & kAu3Bit) != 0 || lineCode == 1 || lineCode == 2;  // STM-0: one AU-3
+    const uint8_t container = containerOf(mode);
+    if (container == kVc11 || (container == kVc12 && inVc3))
+        return receiver ? reg(0x802) : reg(0x90A) >> 3;
+    if (container == kVc12)
+        return receiver ? reg(0x600) & 0x7F : reg(0x709) - 7;
+    if (container == kVc3 && !inVc3)
+        return receiver ? reg(0x600) & 0x7F : reg(0x70D) & 0x03;
+    return -1;
+}
+
+// The bytes an unused tributary's rows read (none is longer).
+constexpr std::array<uint8_t, 256> kUnequipped{};
+
+// The paths of a tributary that the receiver takes but the transmitter
+// leaves unused: an unequipped container (G.707), every byte 0.
+uint32_t unusedPaths(uint8_t container)
+{
+    switch (container) {
+    case kVc11: return kPathTu11;
+    case kVc12: return kPathTu12;
+    case kVc3: return kPathTu3 | kPathVc3;
+    default: return 0;
+    }
+}
+
+// The paths whose errors an error row's generator source (Argument's top
+// byte) inserts: a TU-3's VC-3 (11), a VC-12 (13), a VC-11 (15).
+uint32_t errorPaths(const CLoopRow& row)
+{
+    switch (row.argument >> 24) {
+    case 11: return kPathVc3;
+    case 13: return kPathTu12;
+    case 15: return kPathTu11;
+    default: return 0;
     }
 }
 
@@ -297,6 +346,10 @@ struct CLoopModel::CLine {
     uint8_t rxPdh = 0;
     uint8_t txMode = 0;  // both ends' structure bytes (transmit 0x100, receive 0x000)
     uint8_t rxMode = 0;
+    // The paths of the tributary the receiver takes where the transmitter
+    // fills another one of the same structure: their rows see the bytes of
+    // an unequipped container, and the payload does not arrive.
+    uint32_t unused = 0;
 
     bool Sdh() const { return txLine == rxLine && txLine != 0 && txLine != kOtuLine; }
 
@@ -308,7 +361,8 @@ struct CLoopModel::CLine {
             return false;
         const bool sameAu = ((txMode ^ rxMode) & kAu3Bit) == 0;
         if (path == kPathPayload)
-            return sameAu && ((txMode ^ rxMode) & kBulkMask) == 0 && containerOf(txMode) == containerOf(rxMode);
+            return sameAu && ((txMode ^ rxMode) & kBulkMask) == 0 && containerOf(txMode) == containerOf(rxMode) &&
+                   unused == 0;
         return sameAu;
     }
 
@@ -564,10 +618,18 @@ CLoopModel::CLine CLoopModel::LineOf(int tx, int rx, const uint8_t* written) con
         line.signal = line.rxPdh != 0 && line.electrical;
     else
         line.signal = optical(rxCode) ? line.light : electrical(rxCode) && line.electrical;
+    // Only the tributary the transmitter fills carries its container.
+    if (line.Sdh() && ((line.txMode ^ line.rxMode) & (kAu3Bit | kBulkMask)) == 0 &&
+        containerOf(line.txMode) == containerOf(line.rxMode)) {
+        const int sent = tributaryOf(written, tx, false, line.txMode, line.txLine);
+        const int taken = tributaryOf(written, rx, true, line.rxMode, line.rxLine);
+        if (sent >= 0 && taken >= 0 && sent != taken)
+            line.unused = unusedPaths(containerOf(line.rxMode));
+    }
     return line;
 }
 
-bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const
+bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module, bool unused) const
 {
     if (row.match == ELoopMatch::Any)
         return true;
@@ -593,7 +655,8 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
         return SentWord(tx, kPatt, module, &sent) && sent.find('0') == std::string::npos;
     }
     const uint8_t* written = module.written;
-    const uint8_t sent = field(written[transmitAddress(tx, row.txAt)], row.txMask);
+    // The fields of an unused tributary read 0.
+    const uint8_t sent = unused ? 0 : field(written[transmitAddress(tx, row.txAt)], row.txMask);
     const uint8_t taken = field(written[receiveAddress(rx, row.rxAt)], row.rxMask);
     if (row.match == ELoopMatch::Clear)
         return sent == 0;
@@ -747,8 +810,13 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
 {
     const CLoopRow& row = kRows[k];
     CRowState& state = state_[rx][k];
-    const bool holds = line.Holds(row.when, row.lines, Matches(row, tx, rx, module));
-    const uint8_t* source = row.source == ELoopSource::Written
+    // A row of a tributary the transmitter leaves unused reads its bytes as 0.
+    const bool errors = row.transform == ELoopTransform::Errors || row.transform == ELoopTransform::BipErrors ||
+                        row.transform == ELoopTransform::ReiErrors;
+    const bool unused = ((row.lines | (errors ? errorPaths(row) : 0)) & line.unused) != 0;
+    const bool holds = line.Holds(row.when, row.lines, Matches(row, tx, rx, module, unused));
+    const uint8_t* source = unused && row.count <= kUnequipped.size() ? kUnequipped.data()
+                            : row.source == ELoopSource::Written
                                 ? module.written + transmitAddress(tx, row.from)
                                 : memories_[tx][memoryIndex(row.source)].data() + row.from;
     std::vector<uint8_t>& out = scratch_;
@@ -926,7 +994,8 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         return;
     }
     case ELoopTransform::Actions: {
-        const uint64_t delta = row.argument < kActionKinds ? actionsNew_[tx][row.argument] : 0;
+        // The pointer of an unused tributary makes no moves.
+        const uint64_t delta = row.argument < kActionKinds && !unused ? actionsNew_[tx][row.argument] : 0;
         if (!holds || delta == 0)
             return;  // a line without frame carries none
         const uint16_t at = receiveAddress(rx, row.to);

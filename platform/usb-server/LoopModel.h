@@ -335,7 +335,8 @@ private:
     };
 
     CLine LineOf(int tx, int rx, const uint8_t* written) const;
-    bool Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const;
+    // unused: the row's tributary is one the transmitter leaves unused.
+    bool Matches(const CLoopRow& row, int tx, int rx, const CLoopModule& module, bool unused) const;
     bool SamePattern(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const;
     bool SameByteWord(const CLoopRow& row, int tx, int rx, const CLoopModule& module) const;
     // The memory of a set's transmit (or receive) area behind data register

@@ -315,7 +315,7 @@ TEST_F(ListTest, HostileNamesAreRefusedEverywhere)
         {"setSticky", 11, [](CTestStore& s, const char* n) { return s.unlockStore(n); }},
         {"chtimeStore", 11, [](CTestStore& s, const char* n) { return s.chtimeStore(n, 5); }},
     };
-    const char* names[] = {"", ".", "..", "a/b", "../x", "../../outside", "x\n", "\x7f", "office.tmp"};
+    const char* names[] = {"", ".", "..", "a/b", "../x", "../../outside", "x\n", "\x7f", "office.tmp", ".tmp"};
     for (const Operation& op : operations) {
         for (const char* name : names) {
             SCOPED_TRACE(std::string(op.func) + " step " + std::to_string(op.step) + " \"" + name + "\"");

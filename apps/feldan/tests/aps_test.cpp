@@ -74,7 +74,7 @@ TEST_F(FeldanAps, AThirtyMillisecondSwitchPassesAndTheTestStopsByItself)
     })) << feldan->Remote(":STATUS?;")[0]
         << " " << feldan->Remote(":ERROR:LOG?;")[0];
     ASSERT_TRUE(Eventually([&] { return Result(*feldan, "APS:RESULT") == "3"; })) << Result(*feldan, "APS:RESULT");
-    EXPECT_EQ(Result(*feldan, "APS:TIME"), "NaN");
+    EXPECT_EQ(Result(*feldan, "APS:TIME"), "*");
 
     ASSERT_EQ(feldan->Control("apsmem 0 defect 0 30"), "ok\n");
     ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"}; }));
@@ -164,7 +164,7 @@ TEST_F(FeldanAps, OverTheLoopTheSwitchTimedIsTheInterruptionTheTransmitterMade)
         ASSERT_TRUE(Eventually([&] { return (Written(c.address) & c.bits) == 0; })) << Written(c.address);
         EXPECT_TRUE(Eventually([&] { return feldan->Remote(":TX:ALARM?;") == Replies{"FALSE;", "OK"}; }));
         // The gate of T2 after the first defective entry.
-        ASSERT_TRUE(StepUntil([&] { return Result(*feldan, "APS:TIME") != "NaN"; }, kCurrent))
+        ASSERT_TRUE(StepUntil([&] { return Result(*feldan, "APS:TIME") != "*"; }, kCurrent))
             << Result(*feldan, "APS:RESULT");
         EXPECT_EQ(Result(*feldan, "APS:TIME"), std::to_string(100 * c.ticks));
         EXPECT_EQ(Result(*feldan, "APS:RESULT"), c.verdict);

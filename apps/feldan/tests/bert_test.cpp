@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -70,7 +69,7 @@ TEST_F(FeldanBert, Prbs15OnAnE1CountsABurstOfErrorsAndShowsLss)
     // The burst is over and stays counted once the second that holds it closes.
     EXPECT_TRUE(Eventually([&] { return Result(*feldan, "BIT:CNT") == "500"; }));
     const std::string rate = Result(*feldan, "BIT:RATE");
-    const double ratio = std::strtod(rate.c_str(), nullptr);
+    const double ratio = feldantest::ShownRatio(rate);
     EXPECT_TRUE(std::isfinite(ratio) && ratio > 0) << rate;
 
     EXPECT_EQ(Result(*feldan, "LSS:CUR"), "FALSE");

@@ -64,7 +64,7 @@ TEST_F(FeldanDs1Emul, SwitchedOffTheLoopUpCodeClosesNothing)
     ASSERT_TRUE(Ticked(*feldan, 40));
 
     EXPECT_EQ(feldan->Control("written " + std::to_string(kLoopback)), "ok 0x00\n");
-    EXPECT_EQ(feldan->Remote(":RX:RESULT?;"), (Replies{"1M5:LOOP:STAT,NaN;", "OK"}));
+    EXPECT_EQ(feldan->Remote(":RX:RESULT?;"), (Replies{"1M5:LOOP:STAT,*;", "OK"}));
     feldan->Remote(":quit;");
 }
 
@@ -99,7 +99,7 @@ TEST_F(FeldanDs1Emul, OverTheLoopTheTransmittersInbandCodesReachTheDetectorsAndC
         ASSERT_TRUE(Eventually([&] { return feldan->Control(status) == s.detected; })) << feldan->Control(status);
         ASSERT_TRUE(Ticked(*feldan, s.held));
         EXPECT_EQ(feldan->Control("written " + std::to_string(kLoopback)), "ok 0x00\n");
-        EXPECT_EQ(feldan->Remote(":RX:RESULT?;"), (Replies{"1M5:LOOP:STAT,NaN;", "OK"}));
+        EXPECT_EQ(feldan->Remote(":RX:RESULT?;"), (Replies{"1M5:LOOP:STAT,*;", "OK"}));
     }
     feldan->Remote(":quit;");
 }

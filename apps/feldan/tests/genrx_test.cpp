@@ -138,7 +138,7 @@ TEST_F(FeldanGenRx, TimedTestSessionReadsTheReceiversResults)
         reply = feldan->Remote(":RX:RESULT?;");
         return reply.size() == 2 && reply[0].rfind("WAN:EXT:LOS:CUR,FALSE,", 0) == 0;
     })) << reply[0];
-    EXPECT_EQ(reply[0], "WAN:EXT:LOS:CUR,FALSE,LOS:CNT,NaN,ETIM:CNT,NaN,RTIM:CNT,NaN,STIM:CNT,NaN;");
+    EXPECT_EQ(reply[0], "WAN:EXT:LOS:CUR,FALSE,LOS:CNT,*,ETIM:CNT,*,RTIM:CNT,*,STIM:CNT,*;");
 
     // A test of two seconds on the module's tick, which stops by itself.
     const long startedAt = static_cast<long>(std::time(nullptr));

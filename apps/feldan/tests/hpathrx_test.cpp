@@ -5,6 +5,7 @@
 // channel registers.
 
 #include "apps/feldan/tests/support/FeldanSession.h"
+#include "apps/feldan/tests/support/ResultText.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,11 @@ SReading Read(feldantest::CFeldan& feldan)
     const std::vector<std::string> reply = feldan.Remote(":RX:RESULT?;");
     if (reply.size() != 2)
         return r;
+    char rate[16] = {};
     char ais[8] = {};
-    r.ok = std::sscanf(reply[0].c_str(), "SDH:B3:CNT,%lu,SDH:B3:RATE,%lf,SDH:AUAIS:CUR,%7[A-Z],ETIM:CNT,%lu;", &r.count,
-                       &r.rate, ais, &r.seconds) == 4;
+    r.ok = std::sscanf(reply[0].c_str(), "SDH:B3:CNT,%lu,SDH:B3:RATE,%15[^,],SDH:AUAIS:CUR,%7[A-Z],ETIM:CNT,%lu;",
+                       &r.count, rate, ais, &r.seconds) == 4;
+    r.rate = feldantest::ShownRatio(rate);
     r.ais = ais;
     return r;
 }
@@ -86,7 +89,7 @@ TEST_F(FeldanHPathRx, B3ErrorsAuAisAndTheStm16Channel)
     EXPECT_EQ(r.seconds, 3u);
     EXPECT_EQ(r.ais, "FALSE");
     EXPECT_EQ(r.count, first + 100u);
-    EXPECT_NEAR(r.rate, static_cast<double>(r.count) / (30.0 * 15033600.0), 1e-12);
+    EXPECT_NEAR(r.rate, static_cast<double>(r.count) / (30.0 * 15033600.0), feldantest::ShownRatioStep(r.rate));
 
     // AU-AIS: on, and the count stands.
     const unsigned long before = r.count;

@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -168,7 +167,7 @@ protected:
         std::string rate;
         EXPECT_TRUE(Eventually([&] {
             rate = Result(*feldan, prefix + ":RATE");
-            const double ratio = std::strtod(rate.c_str(), nullptr);
+            const double ratio = feldantest::ShownRatio(rate);
             return Count(*feldan, prefix + ":CNT") >= 2000 && ratio > 0.8e-3 && ratio < 1.25e-3;
         })) << rate
             << " " << Result(*feldan, prefix + ":CNT");

@@ -47,7 +47,7 @@ TEST_F(FeldanMeasuredLink, AStartOnADeadLinkIsRefusedWithTheReasonAndNoTestRuns)
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
     // No test ran: no elapsed time at all.
-    EXPECT_EQ(feldan->Remote(":RX:RESULT?;"), (Replies{"ETIM:CNT,NaN;", "OK"}));
+    EXPECT_EQ(feldan->Remote(":RX:RESULT?;"), (Replies{"ETIM:CNT,*;", "OK"}));
     EXPECT_EQ(feldan->Remote(":RX:RESULT:EVENT:COUNT?;"), (Replies{"0;", "OK"}));
     // A stop is still taken, and the loss is not reported again.
     EXPECT_EQ(feldan->Remote(":STOP;"), Replies{"OK"});

@@ -220,7 +220,7 @@ TEST_F(FeldanMeasuredLoop, AnApsErrorSensorTimesAnInjectedErrorBurst)
                                  ";:TX:ERROR:FLOW COUNT;:TX:ERROR:COUNT " + std::to_string(c.count) +
                                  ";:TX:ERROR START;"),
                   kOk);
-        ASSERT_TRUE(StepUntil([&] { return Result(*feldan, "APS:TIME") != "NaN"; }, kCurrent))
+        ASSERT_TRUE(StepUntil([&] { return Result(*feldan, "APS:TIME") != "*"; }, kCurrent))
             << Result(*feldan, "APS:RESULT");
         const unsigned ms = c.count * 8 * 1000 / 8000;
         EXPECT_EQ(Result(*feldan, "APS:TIME"), std::to_string(ms));

@@ -22,6 +22,8 @@ namespace {
 using feldantest::Count;
 using feldantest::Eventually;
 using feldantest::Result;
+using feldantest::ShownRatio;
+using feldantest::ShownRatioStep;
 using Replies = std::vector<std::string>;
 
 // Instance 0's counters the engine reads each tick: the main and byte-wide
@@ -117,7 +119,7 @@ protected:
     // Errors of a kind at rate r, measured for seconds: the count is r x the
     // ratio's units x seconds, within the one error the generator's fraction
     // carries over either end (and the unit factor's share); the ratio is
-    // that count over the units received (the result shows six digits).
+    // that count over the units received (the result shows three digits).
     void RateReadsBack(const SErrorKind& kind, const char* rate, double r, unsigned seconds, unsigned counter)
     {
         ASSERT_EQ(feldan->Remote(kind.injection + ":TX:ERROR:FLOW RATE;:TX:ERROR:RATE " + rate + ";:TX:ERROR START;"),
@@ -128,9 +130,9 @@ protected:
         const double count = static_cast<double>(Count(*feldan, kind.key + ":CNT"));
         EXPECT_NEAR(count, expected, 1.0 + kind.factorShare * expected) << Result(*feldan, kind.key + ":CNT");
         const std::string shown = Result(*feldan, kind.key + ":RATE");
-        const double ratio = std::strtod(shown.c_str(), nullptr);
-        EXPECT_NEAR(ratio, count / units, 1e-5 * ratio) << shown;
-        EXPECT_NEAR(ratio, r, (1.0 + kind.factorShare * expected) / units + 1e-5 * r) << shown;
+        const double ratio = ShownRatio(shown);
+        EXPECT_NEAR(ratio, count / units, ShownRatioStep(ratio)) << shown;
+        EXPECT_NEAR(ratio, r, (1.0 + kind.factorShare * expected) / units + ShownRatioStep(ratio)) << shown;
         ASSERT_EQ(feldan->Remote(":TX:ERROR STOP;"), Replies{"OK"});
     }
 
@@ -170,6 +172,60 @@ TEST_F(FeldanMeasuredPattern, AnE1RateReadsBackOverThePatternsOwnBits)
         Locked(Both(std::string("@:LINE PDH;@:RATE:HI 2M;") + c.framing + "@:PRBS:PATT PRBS15;"));
         RateReadsBack(PatternBits(c.bits), c.rate, c.r, c.seconds, kBitErr);
     }
+}
+
+// BIT:RATE as the remote line reads it, looped on an unframed E1 (its 32
+// timeslots all pattern, 2,048,000 bits a second) with the clock stepped by
+// hand: "*" while the test's first second is open (its count reads 0 from
+// the start), 0.00E+00 once a second without errors has closed, and over
+// seconds all carrying errors injected at 1E-3 the pages' exponent form
+// (three digits) of the errors over the pattern bits received, which is
+// the injected rate's.
+TEST_F(FeldanMeasuredPattern, TheBitErrorRatioReadsInTheExponentFormOfThePages)
+{
+    constexpr unsigned kSeconds = 2;
+    const double bits = 32 * kTimeslot * kSeconds;
+    StartLooped();
+    Locked(Both("@:LINE PDH;@:RATE:HI 2M;@:RATE:LO 2M;@:PDH:2M:FRAM UNFRAM;@:PRBS:PATT PRBS15;"));
+    ASSERT_TRUE(Freeze());
+    // A timed test of kSeconds: its first second read as it closes, then to its end.
+    const auto run = [&](const char* firstSecond) {
+        ASSERT_EQ(feldan->Remote(":TRIG TIMED," + std::to_string(kSeconds) + ",SEC;"), Replies{"OK"});
+        ASSERT_TRUE(StartStepped());
+        EXPECT_EQ(Result(*feldan, "BIT:RATE"), "*") << "before the first second";
+        EXPECT_EQ(Result(*feldan, "BIT:CNT"), "0") << "before the first second";
+        unsigned ticks = 0;
+        while (Result(*feldan, "BIT:RATE") == "*" && ticks < 10) {
+            ASSERT_TRUE(StepPassed(kBitErr)) << "tick " << ticks;
+            ++ticks;
+        }
+        EXPECT_EQ(Result(*feldan, "BIT:RATE"), firstSecond) << "after " << ticks << " ticks";
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"};
+            },
+            kBitErr, 10 * kSeconds + 10));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(run("0.00E+00"));
+    EXPECT_EQ(Result(*feldan, "BIT:CNT"), "0");
+    EXPECT_EQ(Result(*feldan, "BIT:RATE"), "0.00E+00");
+
+    constexpr double kRate = 1e-3;
+    const char* const kRateShown = "1.00E-03";
+    ASSERT_EQ(feldan->Remote(PatternBits(32 * kTimeslot).injection + ":TX:ERROR:FLOW RATE;:TX:ERROR:RATE 1E-3;"
+                                                                     ":TX:ERROR START;"),
+              Replies{"OK"});
+    // The first second: its errors over its bits, the injected rate.
+    ASSERT_NO_FATAL_FAILURE(run(kRateShown));
+    // Within the one error the generator's fraction carries over either end.
+    const double count = static_cast<double>(Count(*feldan, "BIT:CNT"));
+    EXPECT_NEAR(count, kRate * bits, 1.0);
+    const std::string shown = Result(*feldan, "BIT:RATE");
+    EXPECT_EQ(shown, kRateShown);
+    EXPECT_NEAR(ShownRatio(shown), count / bits, ShownRatioStep(ShownRatio(shown))) << shown;
+    ASSERT_EQ(feldan->Remote(":TX:ERROR STOP;"), Replies{"OK"});
+    ASSERT_EQ(feldan->Control("run"), "ok\n");
 }
 
 // One structure's pattern through the loop cable: locked to, the injected
@@ -364,6 +420,108 @@ TEST_F(FeldanMeasuredPattern, BlockErrorsReadBackOnTheirRatiosBase)
         SCOPED_TRACE(c.what);
         ASSERT_EQ(feldan->Remote(c.line), Replies{"OK"});
         RateReadsBack(c.kind, c.rate, c.r, c.seconds, c.counter);
+    }
+}
+
+// The pattern's block error ratio counts errored blocks of 1000 pattern
+// bits over the blocks the pattern held, its bit rate over 1000 a second,
+// so it is never above 1: errors injected at 1E-3 or less lie a block or
+// more apart and err one block each, and the ratio is the injected rate
+// times 1000 (an unframed E1 at 1E-3: every one of its 2048 blocks a
+// second). The OTU-1 payload has no block count.
+TEST_F(FeldanMeasuredPattern, TheBlockErrorRatioIsOverTheBlocksThePatternHeld)
+{
+    constexpr double kBlockBits = 1000;
+    const std::string laser = ":TX:LASER TRUE;";
+    const std::string e1 = Both("@:LINE PDH;@:RATE:HI 2M;@:RATE:LO 2M;@:PDH:2M:FRAM UNFRAM;");
+    const struct {
+        const char* what;
+        std::string settings;
+        const char* rate;
+        double r;
+        double bits;
+        unsigned counter;
+    } cases[] = {
+        {"an unframed E1 at 1E-3", e1, "1E-3", 1e-3, 32 * kTimeslot, kBitErr},
+        {"an unframed E1 at 5E-4", e1, "5E-4", 5e-4, 32 * kTimeslot, kBitErr},
+        {"an unframed E1 at 2E-4", e1, "2E-4", 2e-4, 32 * kTimeslot, kBitErr},
+        {"a DS1 at 1E-4", Both("@:LINE PDH;@:RATE:HI 1M5;@:RATE:LO 1M5;@:PDH:1M5:FRAM ESF;"), "1E-4", 1e-4, kDs1Framed,
+         kBitErr},
+        {"an E3 at 5E-6", Both("@:LINE PDH;@:RATE:HI 34M;@:RATE:LO 34M;@:PDH:34M:FRAM G751;"), "5E-6", 5e-6, kE3Framed,
+         kBitErr},
+        {"a DS3 at 5E-6", Both("@:LINE PDH;@:RATE:HI 45M;@:RATE:LO 45M;@:PDH:45M:FRAM C-BIT;"), "5E-6", 5e-6,
+         kDs3Framed, kBitErr},
+        {"a bulk VC-12 at 1E-4", Both(kStm1 + "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC12;@:SDH:BULK TRUE;") + laser, "1E-4",
+         1e-4, kC12, kByteBitErr},
+        {"a bulk VC-4 at 1E-6", Both(kStm1 + "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC4;@:SDH:BULK TRUE;") + laser, "1E-6",
+         1e-6, kC4, kByteBitErr},
+    };
+    StartLooped({"BIT:BLK:CNT", "BIT:BLK:RATE", "LSS:CUR"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Locked(c.settings + Both("@:PRBS:PATT PRBS15;"));
+        const double blockRatio = c.r * kBlockBits;
+        ASSERT_LE(blockRatio, 1.0);
+        const SErrorKind blocks{PatternBits(c.bits).injection, "BIT:BLK", c.bits / kBlockBits, 0};
+        RateReadsBack(blocks, c.rate, blockRatio, 2, c.counter);
+    }
+}
+
+// Only the tributary the transmitter fills carries its container and the
+// pattern: a receiver set to another tributary of the same structure finds
+// it unequipped (LP-UNEQ, which hides the pattern's loss) and counts none of
+// the errors injected, and set back it finds the pattern and its errors at
+// the rate injected.
+TEST_F(FeldanMeasuredPattern, OnlyTheTributaryTheTransmitterFillsCarriesThePattern)
+{
+    const std::string laser = ":TX:LASER TRUE;";
+    const struct {
+        const char* what;
+        std::string settings;  // both ends on the first tributary
+        const char* other;     // the receiver set to another one
+        const char* back;
+        const char* rate;
+        double r;
+        double bits;
+        unsigned counter;
+    } cases[] = {
+        {"an E1 in a TU-12 of an AU-4",
+         Both(kStm1 +
+              "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC12;@:SDH:BULK FALSE;@:RATE:HI 2M;@:RATE:LO 2M;@:PDH:2M:FRAM PCM31C;") +
+             laser,
+         ":RX:SDH:TUG2:CHAN 2;", ":RX:SDH:TUG2:CHAN 1;", "1E-4", 1e-4, kE1Framed, kBitErr},
+        {"a bulk VC-12 in an AU-4", Both(kStm1 + "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC12;@:SDH:BULK TRUE;") + laser,
+         ":RX:SDH:TU12:CHAN 3;", ":RX:SDH:TU12:CHAN 1;", "1E-4", 1e-4, kC12, kByteBitErr},
+        {"a DS1 in a TU-11 of an AU-3",
+         Both(kStm1 + "@:SDH:AU:TYPE AU3;@:SDH:VC:TYPE TU11_VC11;@:SDH:BULK FALSE;@:RATE:HI 1M5;@:RATE:LO 1M5;"
+                      "@:PDH:1M5:FRAM ESF;") +
+             laser,
+         ":RX:SDH:TU11:CHAN 4;", ":RX:SDH:TU11:CHAN 1;", "1E-4", 1e-4, kDs1Framed, kBitErr},
+        {"a bulk VC-3 in a TU-3", Both(kStm1 + "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC3;@:SDH:BULK TRUE;") + laser,
+         ":RX:SDH:TUG3:CHAN:LP 2;", ":RX:SDH:TUG3:CHAN:LP 1;", "5E-6", 5e-6, kC3, kByteBitErr},
+    };
+    StartLooped({"BIT:CNT", "BIT:RATE", "LSS:CUR", "SDH:LPUNEQ:CUR"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Locked(c.settings + Both("@:PRBS:PATT PRBS15;"));
+        EXPECT_EQ(Result(*feldan, "SDH:LPUNEQ:CUR"), "FALSE");
+
+        ASSERT_EQ(feldan->Remote(c.other), Replies{"OK"}) << feldan->Remote(":ERROR:LOG?;")[0];
+        EXPECT_TRUE(Eventually([&] { return Result(*feldan, "SDH:LPUNEQ:CUR") == "TRUE"; }))
+            << Result(*feldan, "SDH:LPUNEQ:CUR");
+        ASSERT_EQ(feldan->Remote(PatternBits(c.bits).injection + ":TX:ERROR:FLOW RATE;:TX:ERROR:RATE " + c.rate +
+                                 ";:TX:ERROR START;"),
+                  Replies{"OK"});
+        TimedTest(1, c.counter);
+        EXPECT_EQ(Count(*feldan, "BIT:CNT"), 0u) << "no error of the tributary sent";
+        ASSERT_EQ(feldan->Remote(":TX:ERROR STOP;"), Replies{"OK"});
+
+        // Under LP-UNEQ the pattern's loss is hidden: wait for the path first.
+        ASSERT_EQ(feldan->Remote(c.back), Replies{"OK"});
+        EXPECT_TRUE(Eventually([&] { return Result(*feldan, "SDH:LPUNEQ:CUR") == "FALSE"; }))
+            << Result(*feldan, "SDH:LPUNEQ:CUR");
+        EXPECT_TRUE(Eventually([&] { return Result(*feldan, "LSS:CUR") == "FALSE"; })) << Result(*feldan, "LSS:CUR");
+        RateReadsBack(PatternBits(c.bits), c.rate, c.r, 1, c.counter);
     }
 }
 

@@ -5,8 +5,9 @@
 // hand, every second's bit errors are read back and turned into errored
 // blocks by the block size, and the G.826 counts, ratios and verdict are
 // checked second by second against the standard's annex, worked out here
-// over the seconds so far.
+// over the seconds so far. And a test without an available second.
 #include "apps/feldan/tests/support/FeldanSession.h"
+#include "apps/feldan/tests/support/ResultText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -123,12 +125,30 @@ void ExpectRatio(const std::map<std::string, std::string>& r, const std::string&
 {
     const auto it = r.find(key);
     ASSERT_NE(it, r.end()) << key;
-    EXPECT_NEAR(std::strtod(it->second.c_str(), nullptr), expected, std::max(1e-9, expected * 1e-5))
-        << key << " " << it->second;
+    const double shown = feldantest::ShownRatio(it->second);
+    EXPECT_NEAR(shown, expected, feldantest::ShownRatioStep(shown) + 1e-12) << key << " " << it->second;
 }
 
 class FeldanMeasuredPerf : public feldantest::FeldanSession {
 protected:
+    // feldan on the loop cable: an E1 framed PCM31C both ways, the receiver
+    // expecting PRBS15 and the transmitter sending sent, G.826 out of
+    // service, and the keys on the result line.
+    void StartOnE1(const std::string& sent, const std::vector<std::string>& keys)
+    {
+        feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+        Start();
+        ASSERT_EQ(feldan->Control("loop"), "ok on\n");
+        ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM31C;"
+                                 ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM31C;"
+                                 ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT " +
+                                 sent + ";"),
+                  Replies{"OK"});
+        ASSERT_EQ(feldan->Remote(":RX:PERF:TYPE G826;:RX:PERF:G826:TYPE OOS;"), Replies{"OK"});
+        for (const std::string& key : keys)
+            ASSERT_EQ(feldan->Remote(":RX:RESULT:ADD \"" + key + "\";"), Replies{"OK"}) << key;
+    }
+
     // The first generator as the stand-in shows it: "n=... d=... ... rate=R".
     bool GeneratorRate(bool on)
     {
@@ -139,17 +159,8 @@ protected:
 
 TEST_F(FeldanMeasuredPerf, G826OutOfServiceOnInjectedPatternErrorsFollowsTheAnnex)
 {
-    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
-    Start();
-    ASSERT_EQ(feldan->Control("loop"), "ok on\n");
-    ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM31C;"
-                             ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM31C;"
-                             ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS15;"),
-              Replies{"OK"});
-    ASSERT_EQ(feldan->Remote(":RX:PERF:TYPE G826;:RX:PERF:G826:TYPE OOS;"), Replies{"OK"});
+    ASSERT_NO_FATAL_FAILURE(StartOnE1("PRBS15", std::vector<std::string>(std::begin(kKeys), std::end(kKeys))));
     ASSERT_EQ(feldan->Remote(":RX:PERF:TYPE?;:RX:PERF:G826:TYPE?;"), (Replies{"G826;", "OOS;", "OK"}));
-    for (const char* key : kKeys)
-        ASSERT_EQ(feldan->Remote(std::string(":RX:RESULT:ADD \"") + key + "\";"), Replies{"OK"}) << key;
     ASSERT_EQ(feldan->Remote(":TX:ERROR:MODE PATT;:TX:ERROR:PATT:TYPE BIT;:TX:ERROR:FLOW RATE;"), Replies{"OK"});
 
     // The clock by hand: the test's seconds are ten steps each. The frame
@@ -238,6 +249,41 @@ TEST_F(FeldanMeasuredPerf, G826OutOfServiceOnInjectedPatternErrorsFollowsTheAnne
     EXPECT_EQ(Number(r, "G826:NR:ES"), 5u);
     EXPECT_EQ(r["G826:PASS"], "FALSE");
     EXPECT_EQ(feldan->Remote(":ERROR:LOG:COUNT?;"), (Replies{"0;", "OK"}));
+}
+
+// A test of severely errored seconds only: the receiver expects another
+// pattern than the one sent, so LSS makes every second severe for G.821
+// and G.826 alike. Ten consecutive SES from the start are unavailable time
+// (G.821, G.826 Annex A), and so is every SES after them: no second is
+// available, none was error-free, the ratios over the available seconds
+// are 0/0, and both verdicts fail.
+TEST_F(FeldanMeasuredPerf, WithNoAvailableSecondCountsReadZeroRatiosNaNAndBothVerdictsFail)
+{
+    constexpr unsigned kSeconds = 12;
+    ASSERT_NO_FATAL_FAILURE(StartOnE1("PRBS23", {"G821:AS", "G821:UAS", "G821:ES", "G821:SES", "G821:EFS", "G821:ESR",
+                                                 "G821:SESR", "G821:PASS", "G826:NR:UAS", "G826:NR:ES", "G826:NR:EFS",
+                                                 "G826:NR:ESR", "G826:NR:BBER", "G826:PASS", "LSS:CUR"}));
+    ASSERT_TRUE(Eventually([&] { return Results(*feldan)["LSS:CUR"] == "TRUE"; }));
+
+    ASSERT_TRUE(Freeze());
+    ASSERT_EQ(feldan->Remote(":TRIG TIMED," + std::to_string(kSeconds) + ",SEC;"), Replies{"OK"});
+    ASSERT_TRUE(StartStepped());
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"};
+        },
+        kBitErr, 10 * kSeconds + 20));
+    ASSERT_EQ(feldan->Control("run"), "ok\n");
+
+    const std::map<std::string, std::string> r = Results(*feldan);
+    EXPECT_EQ(Number(r, "G821:UAS"), kSeconds);
+    EXPECT_EQ(Number(r, "G826:NR:UAS"), kSeconds);
+    for (const char* count : {"G821:AS", "G821:ES", "G821:SES", "G821:EFS", "G826:NR:ES", "G826:NR:EFS"})
+        EXPECT_EQ(r.at(count), "0") << count;
+    for (const char* ratio : {"G821:ESR", "G821:SESR", "G826:NR:ESR", "G826:NR:BBER"})
+        EXPECT_EQ(r.at(ratio), "NA") << ratio;
+    EXPECT_EQ(r.at("G821:PASS"), "FALSE");
+    EXPECT_EQ(r.at("G826:PASS"), "FALSE");
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 // and the Python session with pyvisa-py. The port in the texts becomes the
 // test's own. A reply shown is matched word for word, with each number a
 // number that is 0 where the text shows 0 and not 0 where it shows another
-// (the counts move with the timing), and "..." for text left out.
+// (the counts move with the timing), a ratio in the exponent form where the
+// text shows one, "*" and "NA" as they stand, and "..." for text left out
+// (support/DocSessions.h).
 
+#include "apps/feldan/tests/support/DocSessions.h"
 #include "apps/feldan/tests/support/FeldanProcess.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +18,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,24 +26,10 @@ namespace {
 
 using feldantest::CFeldan;
 using feldantest::CTempDir;
+using feldantest::Lines;
+using feldantest::MatchesShown;
+using feldantest::ReadFile;
 using feldantest::Seconds;
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l);
-    return lines;
-}
 
 std::string Replace(std::string text, const std::string& from, const std::string& to)
 {
@@ -51,43 +38,9 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-// The pattern a shown reply stands for.
-std::regex ShownPattern(const std::string& shown)
-{
-    static const std::regex number(R"(NaN|-?\d+(\.\d+)?(e[-+]?\d+)?)");
-    std::string pattern;
-    size_t done = 0;
-    auto literal = [&pattern](std::string text) {
-        for (size_t cut = text.find("...");; cut = text.find("...")) {
-            for (char ch : text.substr(0, cut)) {
-                if (std::string("\\^$.|?*+()[]{}").find(ch) != std::string::npos)
-                    pattern += '\\';
-                pattern += ch;
-            }
-            if (cut == std::string::npos)
-                break;
-            pattern += ".*";
-            text = text.substr(cut + 3);
-        }
-    };
-    for (std::sregex_iterator m(shown.begin(), shown.end(), number), end; m != end; ++m) {
-        literal(shown.substr(done, static_cast<size_t>(m->position()) - done));
-        const std::string n = m->str();
-        if (n == "NaN")
-            pattern += "NaN";
-        else if (std::stod(n) == 0.0)
-            pattern += R"(-?0+(\.0+)?(e[-+]?\d+)?)";
-        else
-            pattern += R"(-?(\d*[1-9]\d*(\.\d+)?|0\.\d*[1-9]\d*)(e[-+]?\d+)?)";
-        done = static_cast<size_t>(m->position() + m->length());
-    }
-    literal(shown.substr(done));
-    return std::regex(pattern);
-}
-
 void ExpectShown(const std::string& got, const std::string& shown)
 {
-    EXPECT_TRUE(std::regex_match(got, ShownPattern(shown))) << "got:   " << got << "\nshown: " << shown;
+    EXPECT_TRUE(MatchesShown(got, shown)) << "got:   " << got << "\nshown: " << shown;
 }
 
 // The lines of the indented code block that begins with the given line.

@@ -191,12 +191,12 @@ TEST_F(FeldanTcmRx, LoopedALevelsSentStatusByte)
         });
         EXPECT_TRUE(seen) << last;
     };
-    shows("TCM:OTN3:LTC:CUR,TRUE,TCM:OTN3:TTI:SAPI,NaN;");
+    shows("TCM:OTN3:LTC:CUR,TRUE,TCM:OTN3:TTI:SAPI,*;");
     // In use: no LTC, and the level's trace as the transmitter holds it.
     EXPECT_EQ(feldan->Remote(":TX:OTN:OH 2,2,1;"), Replies{"OK"});
     shows("TCM:OTN3:LTC:CUR,FALSE,TCM:OTN3:TTI:SAPI,81,85,79,82,32,83,65,80,73,32,84,82,65,67,69;");
     EXPECT_EQ(feldan->Remote(":TX:OTN:OH 2,2,0;"), Replies{"OK"});
-    shows("TCM:OTN3:LTC:CUR,TRUE,TCM:OTN3:TTI:SAPI,NaN;");
+    shows("TCM:OTN3:LTC:CUR,TRUE,TCM:OTN3:TTI:SAPI,*;");
 }
 
 }  // namespace

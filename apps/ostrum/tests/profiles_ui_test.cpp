@@ -3,7 +3,8 @@
 // html-files/ostrum-prof/lab1.html; settings changed over the remote port
 // afterwards come back when "lab1" is picked from the list; and Ctrl-C
 // (SIGINT) ends ostrum through its exit page, which leaves
-// ostrum-prof/autosave with the settings of the moment.
+// ostrum-prof/autosave with the settings of the moment; the next start
+// brings them back with nothing transmitting that the user did not start.
 
 #include "apps/ostrum/tests/support/OstrumSession.h"
 
@@ -163,6 +164,53 @@ TEST_F(OstrumProfilesUi, CtrlCLeavesTheAutosaveWithTheSettingsOfTheMoment)
     EXPECT_EQ(text.rfind("OrsaConfig Start2\n", 0), 0u) << text;
     EXPECT_NE(text.find("Uint32Param TRIG:STOP:TIME V C 45\n"), std::string::npos) << text;
     EXPECT_NE(text.find("EnumParam TRIG:STOP:UNIT V C 1\n"), std::string::npos) << text;
+}
+
+// Settings saved at exit while an error injection, an alarm and both pointer
+// sequences ran come back at the next start with all of them stopped, their
+// types, rates and flows as saved, and the module's error generator never
+// started: nothing goes onto the line before the user starts it.
+TEST_F(OstrumProfilesUi, WhatRanAtExitComesBackStoppedWithItsSettings)
+{
+    const std::string runs = ":TX:ERROR?;:TX:ALARM?;:TX:SDH:AU:GEN?;:TX:SDH:TU:GEN?;";
+    const std::string settings = ":TX:ERROR:MODE?;:TX:ERROR:FLOW?;:TX:ERROR:RATE?;:TX:ALARM:MODE?;:TX:ALARM:PDH:TYPE?;"
+                                 ":TX:ALARM:FLOW?;:TX:LINE?;";
+    const Replies kSettings = {"PATT;", "RATE;", "1E-4;", "PDH;", "2M:AIS;", "CONT;", "PDH;", "OK"};
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    ASSERT_TRUE(ostrum->ConnectRemote());
+    ASSERT_EQ(ostrum->Remote(":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:ERROR:MODE PATT;:TX:ERROR:FLOW RATE;"
+                             ":TX:ERROR:RATE 1E-4;:TX:ERROR START;:TX:ALARM:MODE PDH;:TX:ALARM:PDH:TYPE 2M:AIS;"
+                             ":TX:ALARM:FLOW CONT;:TX:ALARM START;:TX:SDH:AU:GEN TRUE;:TX:SDH:TU:GEN TRUE;"),
+              Replies{"OK"});
+    ASSERT_EQ(ostrum->Remote(runs), (Replies{"TRUE;", "TRUE;", "TRUE;", "TRUE;", "OK"}));
+    ASSERT_EQ(ostrum->Remote(settings), kSettings);
+    ostrum->Signal(SIGINT);
+    const int status = ostrum->WaitExit(Seconds(60));
+    ASSERT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << ostrum->Error();
+    const std::string text = readFile(Profiles() + "/autosave");
+    for (const char* line : {"BoolParam TX:ERROR V C 1\n", "BoolParam TX:ALARM V C 1\n",
+                             "BoolParam TX:SDH:AU:GEN V C 1\n", "BoolParam TX:SDH:TU:GEN V C 1\n"})
+        ASSERT_NE(text.find(line), std::string::npos) << "saved running: " << line << text;
+
+    NewProcess();
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    ASSERT_TRUE(ostrum->ConnectRemote());
+    EXPECT_EQ(ostrum->Remote(runs), (Replies{"FALSE;", "FALSE;", "FALSE;", "FALSE;", "OK"}));
+    EXPECT_EQ(ostrum->Remote(settings), kSettings);
+    // The module's error generator 1 is not in rate mode and the pattern's
+    // error insertion (transmit 0xD02 bit 2) is off.
+    EXPECT_NE(ostrum->Control("errgen 0 1").find(" rate=0 "), std::string::npos) << ostrum->Control("errgen 0 1");
+    EXPECT_EQ(ostrum->Control("written 0x0D02"), "ok 0x00\n");
+
+    // Started by the user, the injection goes out as saved.
+    ASSERT_EQ(ostrum->Remote(":TX:ERROR START;"), Replies{"OK"});
+    EXPECT_TRUE(Eventually([&] { return ostrum->Control("errgen 0 1").find(" rate=1 ") != std::string::npos; }))
+        << ostrum->Control("errgen 0 1");
+    EXPECT_TRUE(Eventually([&] { return ostrum->Control("written 0x0D02") == "ok 0x04\n"; }))
+        << ostrum->Control("written 0x0D02");
+    EXPECT_NE(Terminate(), -1);
 }
 
 }  // namespace

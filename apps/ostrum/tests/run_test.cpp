@@ -82,7 +82,13 @@ TEST_F(OstrumRun, InitPageHomePageRemoteControlAndAnOrderlyEnd)
     Start({"--serial", "SN1"});
     ASSERT_TRUE(ostrum->WaitForError("goto init page...\n", Seconds(60))) << ostrum->Error();
     // The init page's text while the engine comes up, then after: two widths.
+    // What a shot shows lags the page's log, and a shot can catch the page's
+    // first paints, whose heading covers the field until the field paints
+    // again: "Initializing" is the widest text of the shots before the page
+    // logs "Done", and "Done" the text of the last shot after it, unless
+    // that one still showed "Initializing".
     std::vector<long> widths;
+    long initializing = 0, doneWidth = 0;
     bool home = false;
     int shots = 0;
     RECT lastInit{0, 0, 0, 0}, lastButtons{0, 0, 0, 0};
@@ -94,14 +100,22 @@ TEST_F(OstrumRun, InitPageHomePageRemoteControlAndAnOrderlyEnd)
         ++shots;
         // The status is read only while the init page is up: the home page's
         // buttons cover its place.
-        const bool homeLogged = ostrum->Error().find("goto home page...") != std::string::npos;
+        const std::string log = ostrum->Error();
+        const bool doneLogged = log.find("init page: Done\n") != std::string::npos;
+        const bool homeLogged = log.find("goto home page...") != std::string::npos;
         const bool homeDrawn = Ink(shot, kPdhToolsInside).right > 0;
         const RECT ink = TextIn(shot, kInitText);
         lastInit = ink;
         lastButtons = Ink(shot, kHomeButtons);
         const long w = ink.right - ink.left;
-        if (!homeLogged && !homeDrawn && w > 0 && (widths.empty() || widths.back() != w))
-            widths.push_back(w);
+        if (!homeLogged && !homeDrawn && w > 0) {
+            if (widths.empty() || widths.back() != w)
+                widths.push_back(w);
+            if (doneLogged)
+                doneWidth = w;
+            else
+                initializing = std::max(initializing, w);
+        }
         home = homeLogged && lastButtons.right > 0;
     }
     std::string seen;
@@ -115,10 +129,10 @@ TEST_F(OstrumRun, InitPageHomePageRemoteControlAndAnOrderlyEnd)
     // machine; then the page's log line shows it came before the home page.
     const std::string started = ostrum->Error();
     const size_t done = started.find("init page: Done\n");
-    ASSERT_FALSE(widths.empty()) << "\"Initializing\" drawn";
+    ASSERT_GT(initializing, 0) << "\"Initializing\" drawn; widths" << seen;
     EXPECT_TRUE(done != std::string::npos && done < started.find("goto home page...")) << started;
-    if (widths.size() >= 2) {
-        EXPECT_GT(widths.front(), widths.back()) << "\"Initializing\" is wider than \"Done\"; widths" << seen;
+    if (doneWidth > 0 && doneWidth != initializing) {
+        EXPECT_GT(initializing, doneWidth) << "\"Initializing\" is wider than \"Done\"; widths" << seen;
     }
     EXPECT_NE(ostrum->Output().find("Setup Complete\n"), std::string::npos);
     EXPECT_NE(ostrum->Error().find("INFO: USB server(pid="), std::string::npos);

@@ -240,6 +240,25 @@ TEST_F(OstrumFrameBuffer, StartsAndWaitsForItsSegment)
     EXPECT_EQ(getpgid(pid), pid) << "a process group of its own";
 }
 
+TEST_F(OstrumFrameBuffer, HeadlessIsGivenToTheProgramOnlyWhenSet)
+{
+    for (const bool headless : {false, true}) {
+        SCOPED_TRACE(headless);
+        const std::string args = m_dir + "/args";
+        m_fb.program = Script("echo \"$@\" > '" + args + "'; exec '" OSTRUM_QVFB_PROGRAM "' \"$@\"");
+        m_fb.headless = headless;
+        const pid_t pid = Invoke();
+        ASSERT_GT(pid, 0) << m_err;
+        std::ifstream in(args);
+        std::string words;
+        std::getline(in, words);
+        EXPECT_EQ((" " + words + " ").find(" -headless ") != std::string::npos, headless) << words;
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        m_child = -1;
+    }
+}
+
 TEST_F(OstrumFrameBuffer, OwnStaleSegmentIsRemovedFirst)
 {
     LeaveStaleSegment();
@@ -334,11 +353,11 @@ TEST(OstrumTopText, FollowsTheCurrentPortsTriggerState)
     frame.getTopText(buf, sizeof buf);
     EXPECT_STREQ(buf, ">Stopped... --- Tolva 2.5G");
 
-    EXPECT_EQ(frame.getTestModeName(buf), 0);
+    EXPECT_EQ(frame.getTestModeName(buf, sizeof buf), 0);
     EXPECT_STREQ(buf, "Tolva 2.5G");
-    EXPECT_EQ(frame.getStrTablePref(buf), 0);
+    EXPECT_EQ(frame.getStrTablePref(buf, sizeof buf), 0);
     EXPECT_STREQ(buf, "brenn");
-    EXPECT_EQ(frame.getTestModeName(nullptr), 0);
+    EXPECT_EQ(frame.getTestModeName(nullptr, 0), 0);
     EXPECT_EQ(frame.isWithModule(), 1);
 }
 

@@ -147,7 +147,7 @@ TEST_F(OstrumWexaTools, RemoteLoopUpOnTheEmulationPageAndRoundTripDelayRefusedWi
     // Back on the tools page, the emulation left; a 56 kbit/s channel in
     // the transmitter only.
     Tap(kCloseX, kCloseY);
-    EXPECT_TRUE(Eventually([&] { return Results().rfind("1M5:LOOP:STAT,NaN,", 0) == 0; })) << Results();
+    EXPECT_TRUE(Eventually([&] { return Results().rfind("1M5:LOOP:STAT,*,", 0) == 0; })) << Results();
     ASSERT_TRUE(ScreenShows([&](const guitest::CShot& s) { return Same(s, tools, kLeftColumn); }))
         << "no tools page without the please-wait box";
     ASSERT_EQ(ostrum->Remote(":TX:RATE:LO 56K;"), Replies{"OK"});

@@ -180,6 +180,22 @@ TEST_F(StorageHostile, AnswersDecodeBackToWhatWasGiven)
     EXPECT_EQ(kesta_cgi_url_path("/usbd/Tolva-html/a b'<\xC3\xA9>.html"), "/usbd/Tolva-html/a%20b%27%3C%C3%A9%3E.html");
 }
 
+// A link's path keeps the unreserved bytes and "/"; every other byte is
+// "%" and two upper-case hex digits, the low ones too ("%0A", never "%A").
+TEST(StorageUrlPath, EveryOtherByteIsAPercentAndTwoHexDigits)
+{
+    const char hex[] = "0123456789ABCDEF";
+    const std::string unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~/";
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        const std::string byte(1, static_cast<char>(b));
+        const std::string coded =
+            unreserved.find(byte) != std::string::npos ? byte : std::string{'%', hex[b >> 4], hex[b & 0xF]};
+        EXPECT_EQ(kesta_cgi_url_path("/a" + byte + "z"), "/a" + coded + "z");
+    }
+    EXPECT_EQ(kesta_cgi_url_path("/usbd/a\nb\x01.html"), "/usbd/a%0Ab%01.html");
+}
+
 TEST_F(StorageHostile, UsbLinkIsEscapedForThePage)
 {
     const std::string name = "r'<b>&.html";

@@ -4,15 +4,18 @@
 #include <iterator>
 
 #include "engine/blocks/generic/GenRxValues.h"
+#include "engine/values/ValueNames.h"
 
 namespace {
 
-const char* const psBertOver[] = {"OFF", "RS:DCC", "MS:DCC", "E1", "E2", "N1", "N2", "F2"};
+const char* const psBertOver[] = {
+#include "engine/values/PatternChannels.def"
+};
 static_assert(sizeof psBertOver / sizeof psBertOver[0] == kBertChannels, "one name per channel");
 
 }  // namespace
 
-CEnumConverter ecBertOver(psBertOver, kBertChannels);
+CEnumConverter ecBertOver(psBertOver);
 
 // Bytes 16 to 54 are the same in all three; DALY differs in bytes 2 and 6.
 #define BERT_MEMORY_TAIL                                                                                              \
@@ -36,16 +39,17 @@ struct SRow {
 };
 
 constexpr SRow kRows[] = {
-#define PRBS(Value, Name, Label, Menu, Tap1, Tap2, Flip, Code) \
+#define PRBS(Value, Name, Enum, Label, Menu, Tap1, Tap2, Flip, Code) \
     {Value, {Name, EPattKind::Prbs, Tap1, Tap2, Flip, Code, 0, 0, 0, 0, nullptr, 0}},
-#define WORD(Value, Name, Label, Menu, W, B, ByteW, ByteB) \
+#define WORD(Value, Name, Enum, Label, Menu, W, B, ByteW, ByteB) \
     {Value, {Name, EPattKind::Word, 0, 0, false, 0, W, B, ByteW, ByteB, nullptr, 0}},
-#define QRSS(Value, Name, Label, Menu, Tap1, Tap2) \
+#define QRSS(Value, Name, Enum, Label, Menu, Tap1, Tap2) \
     {Value, {Name, EPattKind::Qrss, Tap1, Tap2, false, 0, 0, 0, 0, 0, nullptr, 0}},
-#define MEMORY(Value, Name, Label, Menu, Bytes) \
+#define MEMORY(Value, Name, Enum, Label, Menu, Bytes) \
     {Value, {Name, EPattKind::Memory, 0, 0, false, 0, 0, 0, 0, 0, Bytes, 0}},
-#define USER(Value, Name, Label, Menu) {Value, {Name, EPattKind::UserWord, 0, 0, false, 0, 0, 0, 0, 0, nullptr, 0}},
-#define STORED(Value, Name, Label, Menu, Number) \
+#define USER(Value, Name, Enum, Label, Menu) \
+    {Value, {Name, EPattKind::UserWord, 0, 0, false, 0, 0, 0, 0, 0, nullptr, 0}},
+#define STORED(Value, Name, Enum, Label, Menu, Number) \
     {Value, {Name, EPattKind::StoredWord, 0, 0, false, 0, 0, 32, 0, 32, nullptr, Number}},
 #include "engine/values/BertPatterns.def"
 };

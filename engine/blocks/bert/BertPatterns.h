@@ -8,27 +8,15 @@
 #include "engine/core/EnumConverter.h"
 
 enum eBertPatt : int32_t {
-    PATT_PRBS31 = 0,
-    PATT_PRBS23 = 1,
-    PATT_PRBS20 = 2,
-    PATT_PRBS15 = 3,
-    PATT_PRBS11 = 4,
-    PATT_PRBS9 = 5,
-    PATT_PRBS7 = 6,
-    PATT_FIX1010 = 7,
-    PATT_FIX1111 = 8,
-    PATT_FIX0000 = 9,
-    PATT_FIX1100 = 10,
-    PATT_3IN24 = 11,
-    PATT_QRSS = 12,
-    PATT_DALY = 13,
-    PATT_DWORD = 14,
-    PATT_1IN8 = 15,
-    PATT_2IN8 = 16,
-    PATT_NET55 = 17,
-    PATT_OCT55 = 18,
-    PATT_DWORD32_1 = 19,
-    PATT_DWORD32_10 = 28,
+#define PATT_ENUM(Value, Name, Enum, ...) Enum = Value,
+#define PRBS PATT_ENUM
+#define WORD PATT_ENUM
+#define QRSS PATT_ENUM
+#define MEMORY PATT_ENUM
+#define USER PATT_ENUM
+#define STORED PATT_ENUM
+#include "engine/values/BertPatterns.def"
+#undef PATT_ENUM
 };
 constexpr int32_t kBertPatterns = 29;
 // The stored user words, DWORD32_1 to DWORD32_10.

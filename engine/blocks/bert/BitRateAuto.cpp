@@ -130,3 +130,13 @@ float CBitRateAuto::Rate(uint8_t g) const
     }
     return 0.0f;
 }
+
+CBlockRateAuto::CBlockRateAuto(CFloatParameter* bitRate, CFloatParameter* blockRate)
+    : CAuto(blockRate), m_pBitRate(bitRate), m_registration(this, {bitRate})
+{
+}
+
+void CBlockRateAuto::Calculate(uint8_t group)
+{
+    static_cast<CFloatParameter*>(m_pOutput)->WriteCalc(m_pBitRate->ReadNew(group) / kPatternBlockBits, group);
+}

@@ -3,7 +3,8 @@
 // in-service test (receive side only: the transmit auto has no such
 // inputs), the SDH container in bulk mode, else the PDH tributary or its
 // selected 64 and 56 kbit/s channels. Written with WriteCalc, so that what
-// depends on the rate follows in the same transaction.
+// depends on the rate follows in the same transaction. CBlockRateAuto
+// derives the pattern's blocks per second from that rate.
 #pragma once
 
 #include <cstdint>
@@ -47,5 +48,20 @@ private:
     float Rate(uint8_t group) const;
 
     SBitRateInputs m_in;
+    CRegistration m_registration;
+};
+
+// The blocks per second of the pattern's block error ratio: the bit rate
+// over the analyser's block of kPatternBlockBits bits, so that a ratio of
+// errored blocks never passes 1 at any rate.
+class CBlockRateAuto : public CAuto {
+public:
+    static constexpr float kPatternBlockBits = 1000.0f;
+
+    CBlockRateAuto(CFloatParameter* bitRate, CFloatParameter* blockRate);
+    void Calculate(uint8_t group) override;
+
+private:
+    CFloatParameter* m_pBitRate;
     CRegistration m_registration;
 };

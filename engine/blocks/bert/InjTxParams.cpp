@@ -1,5 +1,5 @@
 // InjTxParamsCtor and InjTxParamsDtor (InjTxParams.def), and the converters
-// of the injection settings (InjTxConverters.def).
+// of the injection settings (InjTxConverters.def and the value tables).
 #include "engine/blocks/bert/InjTxParams.h"
 
 #include "engine/blocks/bert/InjTx.h"
@@ -8,6 +8,7 @@
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
+#include "engine/values/ValueNames.h"
 
 #define INJ_DEFINE_CONVERTER(Converter, NameTable, ...) \
     namespace {                                         \
@@ -23,6 +24,73 @@
 #undef INJ_SHARED_CONVERTER
 #undef INJ_PRIVATE_CONVERTER
 #undef INJ_DEFINE_CONVERTER
+
+// The converters of the engine's value tables.
+namespace {
+
+constexpr SValueName psAlarmOtnTypeRows[] = {
+#include "engine/values/OtnAlarms.def"
+};
+constexpr auto psAlarmOtnType = ValueNames(psAlarmOtnTypeRows);
+const char* const psAlarmOtnTcmType[] = {
+#include "engine/values/OtnTcmAlarms.def"
+};
+const char* const psAlarmSdhType[] = {
+#include "engine/values/SdhAlarms.def"
+};
+const char* const psAlarmSdhTypeSonet[] = {
+#include "engine/values/SonetAlarms.def"
+};
+const char* const psAlarmPdhType[] = {
+#include "engine/values/PdhAlarms.def"
+};
+const char* const psErrOtnType[] = {
+#include "engine/values/OtnErrors.def"
+};
+const char* const psErrOtnTcmType[] = {
+#include "engine/values/OtnTcmErrors.def"
+};
+const char* const psErrSdhType[] = {
+#include "engine/values/SdhErrors.def"
+};
+const char* const psErrSdhTypeSonet[] = {
+#include "engine/values/SonetErrors.def"
+};
+constexpr SValueName psErrPdhTypeRows[] = {
+#include "engine/values/PdhErrors.def"
+};
+constexpr auto psErrPdhType = ValueNames(psErrPdhTypeRows);
+constexpr SValueName psErrPatternTypeRows[] = {
+#include "engine/values/PatternErrors.def"
+};
+constexpr auto psErrPatternType = ValueNames(psErrPatternTypeRows);
+const char* const psAlarmFlow[] = {
+#include "engine/values/AlarmFlows.def"
+};
+constexpr SValueName psRateRows[] = {
+#include "engine/values/ErrorRates.def"
+};
+constexpr auto psRate = ValueNames(psRateRows);
+const char* const psAlarmLength[] = {
+#include "engine/values/AlarmLengths.def"
+};
+
+}  // namespace
+
+static CEnumConverter ecAlarmOtnType(psAlarmOtnType);
+static CEnumConverter ecAlarmOtnTcmType(psAlarmOtnTcmType);
+static CEnumConverter ecAlarmSdhType(psAlarmSdhType);
+CEnumConverter ecAlarmSdhTypeSonet(psAlarmSdhTypeSonet);
+static CEnumConverter ecAlarmPdhType(psAlarmPdhType);
+static CEnumConverter ecErrOtnType(psErrOtnType);
+static CEnumConverter ecErrOtnTcmType(psErrOtnTcmType);
+static CEnumConverter ecErrSdhType(psErrSdhType);
+CEnumConverter ecErrSdhTypeSonet(psErrSdhTypeSonet);
+static CEnumConverter ecErrPdhType(psErrPdhType);
+static CEnumConverter ecErrPatternType(psErrPatternType);
+static CEnumConverter ecAlarmFlow(psAlarmFlow);
+static CEnumConverter ecRate(psRate);
+static CEnumConverter ecAlarmLength(psAlarmLength);
 
 namespace {
 

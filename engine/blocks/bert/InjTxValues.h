@@ -1,5 +1,6 @@
-// Value numbers of the injection settings (names in InjTxConverters.def)
-// and the four converters of SONET names that the remote objects answer in.
+// Value numbers of the injection settings (names in InjTxConverters.def and
+// the value tables InjTxParams.cpp reads) and the four converters of SONET
+// names that the remote objects answer in.
 #pragma once
 
 #include <cstdint>
@@ -54,3 +55,5 @@ constexpr int kInjTcms = 6;
 #include "engine/blocks/bert/InjTxConverters.def"
 #undef INJ_SHARED_CONVERTER
 #undef INJ_PRIVATE_CONVERTER
+extern CEnumConverter ecAlarmSdhTypeSonet;
+extern CEnumConverter ecErrSdhTypeSonet;

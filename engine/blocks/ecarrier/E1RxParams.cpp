@@ -8,21 +8,30 @@
 #include "engine/blocks/kit/ParamColumns.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/values/ValueNames.h"
 
 namespace {
 
-const char* const ps2MFramed[] = {"UNFRAM", "PCM31", "PCM31C", "PCM30", "PCM30C"};
-const char* const ps2MLineCode[] = {"HDB3", "AMI"};
-const char* const ps2MTerm[] = {"TERM", "MON", "HIZ"};
-const char* const ps2MVfCoding[] = {"ULAW", "ALAW"};
+const char* const ps2MFramed[] = {
+#include "engine/values/Framings2M.def"
+};
+const char* const ps2MLineCode[] = {
+#include "engine/values/LineCodesHdb3.def"
+};
+const char* const ps2MTerm[] = {
+#include "engine/values/Terminations.def"
+};
+const char* const ps2MVfCoding[] = {
+#include "engine/values/VfCodings.def"
+};
 const char* const ps2MVfListen[] = {"OFF", "RX1"};
 
 }  // namespace
 
-CEnumConverter ec2MFramed(ps2MFramed, 5);
-CEnumConverter ec2MLineCode(ps2MLineCode, 2);
-CEnumConverter ec2MTerm(ps2MTerm, 3);
-CEnumConverter ec2MVfCoding(ps2MVfCoding, 2);
+CEnumConverter ec2MFramed(ps2MFramed);
+CEnumConverter ec2MLineCode(ps2MLineCode);
+CEnumConverter ec2MTerm(ps2MTerm);
+CEnumConverter ec2MVfCoding(ps2MVfCoding);
 CEnumConverter ec2MVfListen(ps2MVfListen, 2);
 
 const int32_t param2MlofValid[] = {E1_PCM31, E1_PCM31C, E1_PCM30, E1_PCM30C, -1};

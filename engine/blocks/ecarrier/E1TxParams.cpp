@@ -12,18 +12,25 @@
 #include "engine/blocks/section/SdhJitter.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/values/ValueNames.h"
 
 namespace {
 
-const char* const ps64kIdle[] = {"AIS", "IDLE"};
-const char* const ps2MVfMode[] = {"TALK", "TONE"};
-const char* const ps2MVfABCDType[] = {"IDLE", "SEIZE", "USER"};
+const char* const ps64kIdle[] = {
+#include "engine/values/IdleCodes.def"
+};
+const char* const ps2MVfMode[] = {
+#include "engine/values/VfModes.def"
+};
+const char* const ps2MVfABCDType[] = {
+#include "engine/values/VfSignals2M.def"
+};
 
 }  // namespace
 
-CEnumConverter ec64kIdle(ps64kIdle, 2);
-CEnumConverter ec2MVfMode(ps2MVfMode, 2);
-CEnumConverter ec2MVfABCDType(ps2MVfABCDType, 3);
+CEnumConverter ec64kIdle(ps64kIdle);
+CEnumConverter ec2MVfMode(ps2MVfMode);
+CEnumConverter ec2MVfABCDType(ps2MVfABCDType);
 
 #define SLOT_TABLE "engine/blocks/ecarrier/E1TxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

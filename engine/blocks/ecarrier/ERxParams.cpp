@@ -10,25 +10,32 @@
 #include "engine/blocks/kit/ParamColumns.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/values/ValueNames.h"
 
 namespace {
 
-const char* const psFramed[] = {"UNFRAM", "G751"};
+const char* const psFramed[] = {
+#include "engine/values/FramingsG751.def"
+};
 const char* const ps140MLineCode[] = {"CMI"};
-const char* const psLineCode[] = {"HDB3", "AMI"};
-const char* const psTerm[] = {"TERM", "MON"};
+const char* const psLineCode[] = {
+#include "engine/values/LineCodesHdb3.def"
+};
+const char* const psTerm[] = {
+#include "engine/values/TerminationsHiRate.def"
+};
 
 }  // namespace
 
-CEnumConverter ec140MFramed(psFramed, 2);
+CEnumConverter ec140MFramed(psFramed);
 CEnumConverter ec140MLineCode(ps140MLineCode, 1);
-CEnumConverter ec140MTerm(psTerm, 2);
-CEnumConverter ec34MFramed(psFramed, 2);
-CEnumConverter ec34MLineCode(psLineCode, 2);
-CEnumConverter ec34MTerm(psTerm, 2);
-CEnumConverter ec8MFramed(psFramed, 2);
-CEnumConverter ec8MLineCode(psLineCode, 2);
-CEnumConverter ec8MTerm(psTerm, 2);
+CEnumConverter ec140MTerm(psTerm);
+CEnumConverter ec34MFramed(psFramed);
+CEnumConverter ec34MLineCode(psLineCode);
+CEnumConverter ec34MTerm(psTerm);
+CEnumConverter ec8MFramed(psFramed);
+CEnumConverter ec8MLineCode(psLineCode);
+CEnumConverter ec8MTerm(psTerm);
 
 const int32_t param140MlofValid[] = {FRAMED_G751, -1};
 const int32_t param34MlofValid[] = {FRAMED_G751, -1};

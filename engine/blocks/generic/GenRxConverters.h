@@ -8,3 +8,16 @@
 #define GENRX_CONVERTER(Converter, NameTable, ...) extern CEnumConverter Converter;
 #include "engine/blocks/generic/GenRxConverters.def"
 #undef GENRX_CONVERTER
+
+// The names of the engine's value tables.
+extern CEnumConverter ecPortType;
+extern CEnumConverter ecOtnRate;
+extern CEnumConverter ecSdhRate;
+// The ecSdhRate values in SONET words.
+extern CEnumConverter ecSonetRate;
+extern CEnumConverter ecSdhAuType;
+extern CEnumConverter ecSdhVcType;
+extern CEnumConverter ecHiRate;
+extern CEnumConverter ecLoRate;
+extern CEnumConverter ecMeasClk;
+extern CEnumConverter ecJitterMeasFilter;

@@ -1,4 +1,4 @@
-// Value numbers of the receive enumerations (names in GenRxConverters.def).
+// Value numbers of the receive enumerations (names in GenRxConverters.cpp).
 // They are the engine's codes for line, rates and containers in every block.
 #pragma once
 

@@ -8,15 +8,19 @@
 #include "engine/blocks/kit/ParamColumns.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/values/ValueNames.h"
 
 namespace {
 
 // The converters only this block's parameters name their values with.
-#define GENTX_SHARED_CONVERTER(Converter, NameTable, ...)
-#define GENTX_PRIVATE_CONVERTER GENTX_DEFINE_CONVERTER
-#include "engine/blocks/generic/GenTxConverters.def"
-#undef GENTX_SHARED_CONVERTER
-#undef GENTX_PRIVATE_CONVERTER
+const char* const psTxLineLevel[] = {
+#include "engine/values/TxLineLevels.def"
+};
+const char* const psDs3TxLineLevel[] = {
+#include "engine/values/Ds3TxLineLevels.def"
+};
+CEnumConverter ecTxLineLevel(psTxLineLevel);
+CEnumConverter ecDs3TxLineLevel(psDs3TxLineLevel);
 
 }  // namespace
 

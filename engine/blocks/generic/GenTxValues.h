@@ -1,4 +1,5 @@
-// Value numbers of the transmit enumerations (names in GenTxConverters.def).
+// Value numbers of the transmit enumerations (their names: the value tables
+// that GenTxConverters.cpp and GenTxParams.cpp read).
 // The clock-source ones are shared by every transmit block.
 #pragma once
 

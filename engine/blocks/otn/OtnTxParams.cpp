@@ -14,12 +14,6 @@
 
 namespace {
 
-// This block's own copies of the external reference's value names.
-GENTX_DEFINE_CONVERTER(ecExtClk2MLineCode, psExtClk2MLineCode, "HDB3", "AMI")
-GENTX_DEFINE_CONVERTER(ecExtClk2MTerm, psExtClk2MTerm, "TERM", "MON", "HIZ")
-GENTX_DEFINE_CONVERTER(ecExtClk1M5LineCode, psExtClk1M5LineCode, "B8ZS", "AMI")
-GENTX_DEFINE_CONVERTER(ecExtClk1M5LineLevel, psExtClk1M5LineLevel, "TERM", "MON", "HIZ")
-
 // The overhead of G.709 as sent by default: the frame alignment signal in
 // row 0, columns 0-5, and PM STAT = 001 (normal path signal) at (2, 11).
 constexpr uint32_t kOhRows = 4;

@@ -5,19 +5,25 @@
 #include "engine/blocks/path/HPathRx.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/values/ValueNames.h"
 
 namespace {
 
-const char* const psSdhHpLen[] = {"16BYTES", "64BYTES"};
-const char* const psWexaMode[] = {"STANDARD"};
+constexpr SValueName psSdhHpLenRows[] = {
+#include "engine/values/PathTraceLengths.def"
+};
+constexpr auto psSdhHpLen = ValueNames(psSdhHpLenRows);
+const char* const psWexaMode[] = {
+#include "engine/values/WexaModes.def"
+};
 const char* const psWexaEventMode[] = {"BLOCKED"};
 
-CEnumConverter ecWexaMode(psWexaMode, 1);
+CEnumConverter ecWexaMode(psWexaMode);
 CEnumConverter ecWexaEventMode(psWexaEventMode, 1);
 
 }  // namespace
 
-CEnumConverter ecSdhHpLen(psSdhHpLen, 2);
+CEnumConverter ecSdhHpLen(psSdhHpLen);
 
 #define SLOT_TABLE "engine/blocks/path/HPathRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

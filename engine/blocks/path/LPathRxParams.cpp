@@ -4,14 +4,18 @@
 #include "engine/blocks/path/LPathRx.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/values/ValueNames.h"
 
 namespace {
 
-const char* const psSdhLpLen[] = {"16BYTES", "64BYTES"};
+constexpr SValueName psSdhLpLenRows[] = {
+#include "engine/values/PathTraceLengths.def"
+};
+constexpr auto psSdhLpLen = ValueNames(psSdhLpLenRows);
 
 }  // namespace
 
-CEnumConverter ecSdhLpLen(psSdhLpLen, 2);
+CEnumConverter ecSdhLpLen(psSdhLpLen);
 
 #define SLOT_TABLE "engine/blocks/path/LPathRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -1,14 +1,20 @@
 #include "engine/blocks/path/PointerSequences.h"
+#include "engine/values/ValueNames.h"
 
 namespace {
 
-const char* const psMovement[] = {"INC", "DEC", "NEW"};
-const char* const psType[] = {"CONT", "SING"};
-const char* const psSeqType[] = {"BAS",         "SING:ALT", "REG:ADD",  "REG:CNL",  "DBL:ALT", "BURST",
-                                 "TRANS:BURST", "87_3",     "87_3:ADD", "87_3:CNL", "PER:ADD", "PER:CNL"};
+const char* const psMovement[] = {
+#include "engine/values/PointerMoves.def"
+};
+const char* const psType[] = {
+#include "engine/values/PointerKinds.def"
+};
+const char* const psSeqType[] = {
+#include "engine/values/PointerSequences.def"
+};
 
 }  // namespace
 
-CEnumConverter ecMovement(psMovement, 3);
-CEnumConverter ecType(psType, 2);
-CEnumConverter ecSeqType(psSeqType, kPtrSeqTypes);
+CEnumConverter ecMovement(psMovement);
+CEnumConverter ecType(psType);
+CEnumConverter ecSeqType(psSeqType);

@@ -60,11 +60,7 @@ void CG821Eval::Evaluate()
 {
     const bool boundary = isSecondBoundary();
     m_side.Evaluate(boundary);
-    if (!boundary || m_pPass == nullptr)
-        return;
-    if (m_side.getCounts().as == 0)
-        m_pPass->Invalidate(0);
-    else
+    if (boundary && m_pPass != nullptr)
         m_pPass->Write(m_side.getPass(), 0);
 }
 

@@ -1,6 +1,7 @@
 // The G.821 evaluation on the pattern's bit errors: one side without far
 // end, severe from a bit error ratio of 1e-3, judged by ESR and SESR alone.
-// While there is no available second its ratios, EFS and pass have no value.
+// While there is no available second EFS reads 0, the ratios not a number
+// and the pass false, as every standard's evaluation reads then.
 #pragma once
 
 #include "engine/blocks/perf/PerfSide.h"

@@ -6,9 +6,6 @@ CG829Eval::CG829Eval(CEvaluationManager* manager, CTrigger* trigger, const SPerf
                      uint32_t blocksPerSecond, float sesFraction)
     : CPerfEval(manager, trigger, wiring, blocksPerSecond, SPerfObjectives{}, sesFraction), m_fSesFraction(sesFraction)
 {
-    getNearSide()->setG829QuietWithoutAs();
-    if (getFarSide() != nullptr)
-        getFarSide()->setG829QuietWithoutAs();
 }
 
 void CG829Eval::onStart()

@@ -2,7 +2,7 @@
 // (the multiplex section with MS-REI as its far end) or out of service on
 // the test pattern's block errors, whose blocks follow the bit rate. It
 // counts and reports: no allocation, objectives or pass; the SES fraction is
-// the layer's; a second that leaves no available time writes no ratio.
+// the layer's.
 #pragma once
 
 #include "engine/blocks/perf/PerfEvalOos.h"

@@ -2,8 +2,8 @@
 // on: the per-second machine of every standard, but judged by limits S1 and
 // S2 of the error counts, fixed at the start from the run time, the
 // allocation and the BISO multiplier. The verdict result takes the greater
-// verdict of the sides that have one, and has no value until a side has an
-// available second.
+// verdict of the sides: fail while a side has had no available second, and
+// no value before the first second.
 #pragma once
 
 #include <cstdint>

@@ -17,13 +17,21 @@ void WriteCount(CUint32Result* result, uint64_t value)
     result->Write(static_cast<uint32_t>(value < top ? value : top), 0);
 }
 
-void WriteRatio(CFloatResult* result, float value)
+// A ratio over nothing (0/0) once a second was measured: valid and not a
+// number. The flag goes first, so that no reader sees an old number.
+void WriteNoRatio(CFloatResult* result)
 {
     if (result == nullptr)
         return;
+    result->WriteNaN(0);
+    result->Validate(0);
+}
+
+void WriteRatio(CFloatResult* result, float value)
+{
     if (std::isnan(value))
-        result->WriteNaN(0);
-    else
+        WriteNoRatio(result);
+    else if (result != nullptr)
         result->Write(value, 0);
 }
 
@@ -191,15 +199,13 @@ void CPerfSide::Publish()
     WriteCount(m_results.as, m_counts.as);
     if (m_bG828Periods)
         G828Publish();
-    if (m_bG829QuietWithoutAs && m_counts.as == 0) {
-        m_bPass = false;
-        return;
-    }
     if (m_counts.as == 0) {
-        Invalidate(m_results.efs);
-        Invalidate(m_results.esr);
-        Invalidate(m_results.sesr);
-        Invalidate(m_results.bber);
+        // No second was available: none was error-free, the ratios over the
+        // available seconds are 0/0, and a path unavailable throughout fails.
+        WriteCount(m_results.efs, 0);
+        WriteNoRatio(m_results.esr);
+        WriteNoRatio(m_results.sesr);
+        WriteNoRatio(m_results.bber);
         m_bPass = false;
         return;
     }
@@ -254,7 +260,7 @@ void CPerfSide::G828Publish()
 {
     WriteCount(m_pG828Sep, m_nSep);
     if (m_counts.as == 0)
-        Invalidate(m_pG828Sepi);
+        WriteNoRatio(m_pG828Sepi);
     else
         WriteRatio(m_pG828Sepi, static_cast<float>(static_cast<double>(m_nSep) / static_cast<double>(m_counts.as)));
 }
@@ -287,9 +293,8 @@ void CPerfSide::CloseBisoSecond()
         return;
     WriteCount(m_bisoResults.sep, m_nSep);
     if (m_counts.as == 0) {
-        WriteCount(m_results.efs, 0);
-        Invalidate(m_bisoResults.sepr);
-        m_nBisoVerdict = kNoBisoVerdict;
+        WriteNoRatio(m_bisoResults.sepr);
+        m_nBisoVerdict = kBisoFail;
         return;
     }
     WriteRatio(m_bisoResults.sepr, static_cast<float>(static_cast<double>(m_nSep) / static_cast<double>(m_counts.as)));

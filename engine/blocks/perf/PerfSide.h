@@ -104,24 +104,21 @@ public:
 
     // G.828: the periods (each counted at its run's third second and taken
     // back when its tenth turns it into unavailable time) written to SEP, and
-    // SEPI = SEP / AS, invalid while there is no available time. Set once,
+    // SEPI = SEP / AS, not a number while there is no available time. Set once,
     // before the first start; either result may be null.
     void setG828Periods(CUint32Result* sep, CFloatResult* sepi);
 
-    // G.829: a second that leaves no available time writes neither EFS nor a
-    // ratio; they keep what they had (0 and not a number after the start).
-    void setG829QuietWithoutAs() { m_bG829QuietWithoutAs = true; }
-
     // M.2100 and M.2101 (bringing-into-service). UseBiso, once: the side
-    // also counts periods into results (any may be null), keeps EFS at 0
-    // while no second is available, and judges by limits, which StartBiso
-    // sets after each StartSide.
+    // also counts periods into results (any may be null) and judges by
+    // limits, which StartBiso sets after each StartSide.
     void UseBiso(const SBisoResults& results);
     void StartBiso(const SBisoLimits& limits);
     void InvalidateBiso();
-    // 0 pass, 1 uncertain, 2 fail; kNoBisoVerdict while no second is
-    // available, so a test unavailable throughout never reads as a pass.
+    // 0 pass, 1 uncertain, 2 fail (kBisoFail also while no second was
+    // available, so a test unavailable throughout never reads as a pass);
+    // kNoBisoVerdict before the first second.
     static constexpr int32_t kNoBisoVerdict = -1;
+    static constexpr int32_t kBisoFail = 2;
     int32_t getBisoVerdict() const { return m_nBisoVerdict; }
     const SBisoLimits& getBisoLimits() const { return m_bisoLimits; }
 
@@ -151,9 +148,6 @@ private:
     bool m_bG828Periods = false;
     CUint32Result* m_pG828Sep = nullptr;
     CFloatResult* m_pG828Sepi = nullptr;
-
-    // G.829 (setG829QuietWithoutAs).
-    bool m_bG829QuietWithoutAs = false;
 
     // M.2100 and M.2101 (bringing-into-service).
     void CloseBisoSecond();

@@ -6,23 +6,32 @@
 #include "engine/blocks/section/SohRx.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/values/ValueNames.h"
 
 namespace {
 
-const char* const psSdhRsLen[] = {"1BYTE", "16BYTES"};
-const char* const psSdhApsDecode[] = {"LINEAR", "RING"};
+const char* const psSdhRsLen[] = {
+#include "engine/values/RsTraceLengths.def"
+};
+const char* const psSdhApsDecode[] = {
+#include "engine/values/ApsDecodes.def"
+};
 const char* const psSdhStm0eLineLevel[] = {"High", "DSX", "Monitor", "Low"};
-const char* const psSts1AutoMode[] = {"STS1", "VT1.5"};
-const char* const psSts145MAutoMode[] = {"DS1", "DS3"};
+const char* const psSts1AutoMode[] = {
+#include "engine/values/Sts1AutoModes.def"
+};
+const char* const psSts145MAutoMode[] = {
+#include "engine/values/Sts1Ds3AutoModes.def"
+};
 
 CEnumConverter ecSdhStm0eLineLevel(psSdhStm0eLineLevel, 4);
-CEnumConverter ecSts1AutoMode(psSts1AutoMode, 2);
-CEnumConverter ecSts145MAutoMode(psSts145MAutoMode, 2);
+CEnumConverter ecSts1AutoMode(psSts1AutoMode);
+CEnumConverter ecSts145MAutoMode(psSts145MAutoMode);
 
 }  // namespace
 
-CEnumConverter ecSdhRsLen(psSdhRsLen, 2);
-CEnumConverter ecSdhApsDecode(psSdhApsDecode, 2);
+CEnumConverter ecSdhRsLen(psSdhRsLen);
+CEnumConverter ecSdhApsDecode(psSdhApsDecode);
 
 #define SLOT_TABLE "engine/blocks/section/SohRxParams.def"
 #define SLOT_ROWS "engine/blocks/kit/ParamRows.inc"

@@ -11,19 +11,13 @@
 #include "engine/blocks/section/SohTx.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/values/ValueNames.h"
 
 namespace {
 
-const char* const psWaveLen[] = {"1310NM", "1550NM"};
-const char* const psExtClk2MLineCode[] = {"HDB3", "AMI"};
-const char* const psExtClk2MTerm[] = {"TERM", "MON", "HIZ"};
-const char* const psExtClk1M5LineCode[] = {"B8ZS", "AMI"};
-const char* const psExtClk1M5LineLevel[] = {"TERM", "MON", "HIZ"};
-
-CEnumConverter ecExtClk2MLineCode(psExtClk2MLineCode, 2);
-CEnumConverter ecExtClk2MTerm(psExtClk2MTerm, 3);
-CEnumConverter ecExtClk1M5LineCode(psExtClk1M5LineCode, 2);
-CEnumConverter ecExtClk1M5LineLevel(psExtClk1M5LineLevel, 3);
+const char* const psWaveLen[] = {
+#include "engine/values/WaveLengths.def"
+};
 
 constexpr float kLargestFloat = std::numeric_limits<float>::max();
 
@@ -48,7 +42,7 @@ const std::vector<uint8_t> Stm16SohInitVal = MakeSohTable(16);
 
 }  // namespace
 
-CEnumConverter ecWaveLen(psWaveLen, 2);
+CEnumConverter ecWaveLen(psWaveLen);
 
 const std::vector<uint8_t>& SohInitVal(uint32_t n)
 {

@@ -87,6 +87,11 @@ bool CWorkerSequence::Execute()
     return result;
 }
 
+bool CWorkerSequence::IsPending() const
+{
+    return COnceClientSequence::IsPending() || m_bRestart.load();
+}
+
 void CWorkerSequence::Sequence()
 {
     if (m_bRestart.exchange(false)) {

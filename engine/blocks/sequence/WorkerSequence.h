@@ -39,6 +39,8 @@ public:
     // here first, so it neither goes on in its last step nor fires its stop
     // once more, which would take the new start back.
     bool Execute() override;
+    // Also while a restart waits for the next pass.
+    bool IsPending() const override;
     void Sequence() override;
 
     // The settling time after an accepted transaction, in ms, for every worker

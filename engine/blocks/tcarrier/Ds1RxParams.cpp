@@ -10,25 +10,36 @@
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
+#include "engine/values/ValueNames.h"
 
 namespace {
 
-const char* const ps1M5Framed[] = {"UNFRAM", "SF", "ESF"};
-const char* const ps1M5LineCode[] = {"B8ZS", "AMI"};
-const char* const ps1M5LineLevel[] = {"TERM", "MON", "HIZ"};
-const char* const ps1M5VfCoding[] = {"ULAW", "ALAW"};
+const char* const ps1M5Framed[] = {
+#include "engine/values/Framings1M5.def"
+};
+const char* const ps1M5LineCode[] = {
+#include "engine/values/LineCodesB8zs.def"
+};
+const char* const ps1M5LineLevel[] = {
+#include "engine/values/Terminations.def"
+};
+const char* const ps1M5VfCoding[] = {
+#include "engine/values/VfCodings.def"
+};
 const char* const ps1M5VfListen[] = {"OFF", "RX1"};
-const char* const ps1M5LoopEmulation[] = {"CSU", "NIU"};
+const char* const ps1M5LoopEmulation[] = {
+#include "engine/values/LoopEmulations.def"
+};
 
-CEnumConverter ec1M5LineLevel(ps1M5LineLevel, 3);
-CEnumConverter ec1M5VfCoding(ps1M5VfCoding, 2);
+CEnumConverter ec1M5LineLevel(ps1M5LineLevel);
+CEnumConverter ec1M5VfCoding(ps1M5VfCoding);
 CEnumConverter ec1M5VfListen(ps1M5VfListen, 2);
 
 }  // namespace
 
-CEnumConverter ec1M5Framed(ps1M5Framed, 3);
-CEnumConverter ec1M5LineCode(ps1M5LineCode, 2);
-CEnumConverter ec1M5LoopEmulation(ps1M5LoopEmulation, 2);
+CEnumConverter ec1M5Framed(ps1M5Framed);
+CEnumConverter ec1M5LineCode(ps1M5LineCode);
+CEnumConverter ec1M5LoopEmulation(ps1M5LoopEmulation);
 
 const int32_t param1M5Unframed[] = {DS1_UNFRAM, -1};
 const int32_t param1M5lofValid[] = {DS1_SF, DS1_ESF, -1};

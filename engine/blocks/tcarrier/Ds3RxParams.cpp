@@ -8,21 +8,30 @@
 #include "engine/blocks/tcarrier/Ds3Rx.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/values/ValueNames.h"
 
 namespace {
 
-const char* const ps45MFramed[] = {"UNFRAM", "M13", "C-BIT"};
-const char* const ps45MLineCode[] = {"B3ZS", "AMI"};
-const char* const ps45MLineLevel[] = {"HIGH", "DSX", "MON", "LOW"};
-const char* const ps45MAutoMode[] = {"DS1", "DS3", "AUTO"};
+const char* const ps45MFramed[] = {
+#include "engine/values/Framings45M.def"
+};
+const char* const ps45MLineCode[] = {
+#include "engine/values/LineCodesB3zs.def"
+};
+const char* const ps45MLineLevel[] = {
+#include "engine/values/Ds3LineLevels.def"
+};
+const char* const ps45MAutoMode[] = {
+#include "engine/values/Ds3AutoModes.def"
+};
 
-CEnumConverter ec45MLineLevel(ps45MLineLevel, 4);
-CEnumConverter ec45MAutoMode(ps45MAutoMode, 3);
+CEnumConverter ec45MLineLevel(ps45MLineLevel);
+CEnumConverter ec45MAutoMode(ps45MAutoMode);
 
 }  // namespace
 
-CEnumConverter ec45MFramed(ps45MFramed, 3);
-CEnumConverter ec45MLineCode(ps45MLineCode, 2);
+CEnumConverter ec45MFramed(ps45MFramed);
+CEnumConverter ec45MLineCode(ps45MLineCode);
 
 const int32_t param45MlofValid[] = {DS3_M13, DS3_CBIT, -1};
 const int32_t param45MCbitValid[] = {DS3_CBIT, -1};

@@ -12,6 +12,7 @@
 #include "engine/blocks/tcarrier/Ds3Tx.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/values/ValueNames.h"
 
 namespace {
 
@@ -26,13 +27,15 @@ const char* const ps45MFeac[] = {
 #undef FEAC_LOOP
 #undef FEAC_LOOP_END
 };
-const char* const ps45MLoopType[] = {"NIU", "LINE"};
+const char* const ps45MLoopType[] = {
+#include "engine/values/Ds3LoopTypes.def"
+};
 const char* const ps45MOtherDs1[] = {"AIS", "BROAD"};
 
 }  // namespace
 
 CEnumConverter ec45MFeac(ps45MFeac, 12);
-CEnumConverter ec45MLoopType(ps45MLoopType, 2);
+CEnumConverter ec45MLoopType(ps45MLoopType);
 CEnumConverter ec45MOtherDs1(ps45MOtherDs1, 2);
 
 static_assert(sizeof(ps45MFeac) / sizeof(ps45MFeac[0]) == 12, "NONE and the eleven status messages");

@@ -494,6 +494,57 @@ TEST(ConfigLoad, FailedStrictLoadPutsBackWhatTheResetAndTheAutosChanged)
     }
 }
 
+// A run flag that transmits by itself once set, and its rate.
+struct CInjection {
+    CErrorLogger logger;
+    CParamManager manager{nullptr, &logger};
+    CBoolParameter run{&manager, "I:RUN", nullptr, false};
+    CUint8Parameter rate{&manager, "I:RATE", nullptr, 0, 9, 0};
+    std::vector<std::string> log;
+    CRecordingExecutable runExe{"run", &log, {&run}};
+    CRecordingExecutable rateExe{"rate", &log, {&rate}};
+};
+
+// A load at power-on brings the run flag back false in the same transaction,
+// so that it never goes out set, with the rest as saved; a load without the
+// list restores it as saved, and a refused one changes nothing.
+TEST(ConfigLoad, StoppedFlagsComeBackFalseWithTheRestAsSaved)
+{
+    const std::string text = "OrsaConfig Start2\nBoolParam I:RUN V C 1\nUint8Param I:RATE V C 7\nOrsaConfig End\n";
+    {
+        CInjection k;
+        std::istringstream in(text);
+        EXPECT_TRUE(k.manager.Load(in, 0, true, {&k.run}));
+        EXPECT_FALSE(k.run.Read(0));
+        EXPECT_EQ(k.rate.Read(0), 7);
+        EXPECT_EQ(k.runExe.runs, 1) << "once, by the reset";
+        EXPECT_FALSE(k.manager.InTransaction(0));
+    }
+    {
+        CInjection k;
+        std::istringstream in(text);
+        EXPECT_TRUE(k.manager.Load(in, 0, true));
+        EXPECT_TRUE(k.run.Read(0)) << "a load the user asks for restores the run as saved";
+        EXPECT_EQ(k.rate.Read(0), 7);
+    }
+    {
+        CInjection k;
+        CParamManager other{nullptr, &k.logger};
+        CBoolParameter foreign{&other, "I:RUN", nullptr, true};
+        std::istringstream in(text);
+        EXPECT_TRUE(k.manager.Load(in, 0, true, {nullptr, &foreign}));
+        EXPECT_TRUE(k.run.Read(0)) << "only this manager's parameters are stopped";
+        EXPECT_TRUE(foreign.Read(0));
+    }
+    {
+        CInjection k;
+        std::istringstream in("OrsaConfig Start2\nBoolParam I:RUN V C 1\nUint8Param I:RATE V C 70\nOrsaConfig End\n");
+        EXPECT_FALSE(k.manager.Load(in, 0, true, {&k.run}));
+        EXPECT_FALSE(k.run.Read(0));
+        EXPECT_EQ(k.rate.Read(0), 0);
+    }
+}
+
 // A key shared by a state (enum) and its user value (byte), the state first.
 struct CSharedKey {
     CErrorLogger logger;

@@ -154,6 +154,67 @@ TEST_F(StatusEventTransaction, EnumEventWritesWithoutStatusBit)
     EXPECT_EQ(modeExe.runs, 2);
 }
 
+// Stands for a trigger: takes each change of its parameter and holds it
+// until a pass (the test) carries it out.
+class CDeferringExecutable : public CExecutable {
+public:
+    explicit CDeferringExecutable(CParameter* parameter) : m_pParameter(parameter) { m_pParameter->Register(this); }
+    ~CDeferringExecutable() override { m_pParameter->Unregister(this); }
+    bool Execute() override
+    {
+        pending = true;
+        return true;
+    }
+    bool IsPending() const override { return pending.load(); }
+
+    std::atomic<bool> pending{false};
+
+private:
+    CParameter* m_pParameter;
+};
+
+// A firing is carried out once it ran, its word reads it and what it wrote
+// was taken up; each firing counts, and a refused one is done as well.
+TEST_F(StatusEventTransaction, AFiringIsCarriedOutOnceItRanAndWasTakenUp)
+{
+    CDeferringExecutable trigger(&run);
+    CBoolStatusEvent start(&head, 3, &run, true, 0);
+    CBoolStatusEvent stop(&head, 3, &run, false, 0);
+
+    const uint64_t first = start.FireEvent();
+    EXPECT_FALSE(start.IsCarriedOut(first)) << "not run yet";
+    head.processEvents();
+    EXPECT_EQ(head.getStatus(), 1u << 3);
+    EXPECT_FALSE(start.IsCarriedOut(first)) << "run, but not taken up";
+    trigger.pending = false;
+    EXPECT_TRUE(start.IsCarriedOut(first));
+
+    const uint64_t second = start.FireEvent();
+    const uint64_t third = start.FireEvent();
+    EXPECT_EQ(second + 1, third);
+    head.processEvents();
+    EXPECT_TRUE(start.IsCarriedOut(second)) << "the same value again: nothing for the trigger";
+    EXPECT_FALSE(start.IsCarriedOut(third));
+    head.processEvents();
+    EXPECT_TRUE(start.IsCarriedOut(third));
+
+    const uint64_t stopped = stop.FireEvent();
+    head.processEvents();
+    EXPECT_EQ(head.getStatus(), 0u);
+    EXPECT_FALSE(stop.IsCarriedOut(stopped));
+    trigger.pending = false;
+    EXPECT_TRUE(stop.IsCarriedOut(stopped));
+
+    refuse = true;
+    const uint64_t refused = start.FireEvent();
+    head.processEvents();
+    EXPECT_FALSE(run.Read(0));
+    EXPECT_TRUE(start.IsCarriedOut(refused)) << "a refused change gives the trigger nothing to do";
+
+    CBoolStatusEvent nowhere(nullptr, 0, &run, true, 0);
+    EXPECT_TRUE(nowhere.IsCarriedOut(nowhere.FireEvent())) << "no queue: nothing to wait for";
+}
+
 TEST_F(StatusEventTransaction, EventsOnTheThreadWaitForAnOpenTransaction)
 {
     CBoolStatusEvent start(&head, 0, &run, true, 0);
@@ -289,6 +350,25 @@ TEST(StatusEventQueue, SubQueueBitFollowsSubQueueWord)
         EXPECT_EQ(head.getStatus(), s.head);
     }
     EXPECT_EQ(off5.runs, 2);
+}
+
+// An event of a sub-queue is carried out only once the parent's word reads
+// it too, that is once the parent ran the announcement.
+TEST(StatusEventQueue, SubQueueEventIsCarriedOutOnceTheParentWordReadsIt)
+{
+    CStatusEventQueueHead head;
+    CStatusEventQueueSub loop(&head, 18);
+    CCountingEvent up(&loop, 0, true);
+    const uint64_t firing = up.FireEvent();
+    loop.processEvents();  // as the announcement does, before the parent's word follows
+    ASSERT_EQ(up.runs, 1);
+    EXPECT_EQ(loop.getStatus(), 1u);
+    EXPECT_EQ(head.getStatus(), 0u);
+    EXPECT_FALSE(up.IsCarriedOut(firing));
+    head.processEvents();  // the announcement: the sub-queue is empty, the word follows
+    EXPECT_EQ(up.runs, 1);
+    EXPECT_EQ(head.getStatus(), 1u << 18);
+    EXPECT_TRUE(up.IsCarriedOut(firing));
 }
 
 TEST(StatusEventQueue, ResetClearsOnlyItsOwnWord)

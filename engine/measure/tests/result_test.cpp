@@ -52,6 +52,19 @@ std::unique_ptr<CResult> Array(CResultManager* m, const char* name, std::initial
     return r;
 }
 
+// A ratio, as the blocks' rows make their rates; NaN sets the flag.
+std::unique_ptr<CResult> Ratio(CResultManager* m, float value)
+{
+    auto r = std::make_unique<CFloatResult>(m, "BIT:RATE", true, true);
+    if (std::isnan(value)) {
+        r->Write(0.0f, 0);
+        r->WriteNaN(0);
+    } else {
+        r->Write(value, 0);
+    }
+    return r;
+}
+
 std::unique_ptr<CResult> List(CResultManager* m, uint32_t capacity, std::initializer_list<float> values)
 {
     auto r = std::make_unique<CFloatListResult>(m, "JIT:MEAS:LIST", capacity, true);
@@ -96,7 +109,20 @@ const SGolden kGolden[] = {
          r->WriteNaN(0);
          return std::unique_ptr<CResult>(std::move(r));
      },
-     "NaN", "FloatResult F NaN", "FloatResult F"},
+     "NA", "FloatResult F NaN", "FloatResult F"},
+    // A ratio displays as the pages show it, three digits and the exponent;
+    // its saved line keeps every bit, as any float's.
+    {"ratio", [](CResultManager* m) { return Ratio(m, 1.0f / 2048.0f); }, "4.88E-04",
+     "FloatResult BIT:RATE 0.00048828125", "FloatResult BIT:RATE"},
+    {"ratio of one error in a day at 2.048 Mbit/s",
+     [](CResultManager* m) { return Ratio(m, static_cast<float>(1.0 / (86400.0 * 2048000.0))); }, "5.65E-12",
+     "FloatResult BIT:RATE 5.6514034e-12", "FloatResult BIT:RATE"},
+    {"ratio of none", [](CResultManager* m) { return Ratio(m, 0.0f); }, "0.00E+00", "FloatResult BIT:RATE 0",
+     "FloatResult BIT:RATE"},
+    {"ratio of all", [](CResultManager* m) { return Ratio(m, 1.0f); }, "1.00E+00", "FloatResult BIT:RATE 1",
+     "FloatResult BIT:RATE"},
+    {"ratio not a number", [](CResultManager* m) { return Ratio(m, NAN); }, "NA", "FloatResult BIT:RATE NaN",
+     "FloatResult BIT:RATE"},
     {"enum with converter",
      [](CResultManager* m) {
          auto r = std::make_unique<CEnumResult>(m, "MODE", &kModeConverter, true);
@@ -176,13 +202,13 @@ TEST_P(ResultGolden, DisplaySavedAndInfoLines)
     EXPECT_EQ(writer.lines[0], GetParam().info);
 }
 
-TEST_P(ResultGolden, InvalidDisplaysNaNAndSavesNothing)
+TEST_P(ResultGolden, InvalidDisplaysAStarAndSavesNothing)
 {
     CResultManager manager;
     std::unique_ptr<CResult> result = GetParam().make(&manager);
     result->Invalidate(0);
     EXPECT_FALSE(result->IsValid(0));
-    EXPECT_EQ(DisplayOf(*result), "NaN");
+    EXPECT_EQ(DisplayOf(*result), "*");
     EXPECT_EQ(SavedOf(*result), "");
 }
 
@@ -202,7 +228,7 @@ TEST(ResultState, NewResultsAreInvalidWithInitialValues)
     CFloatListResult list(&manager, "L", 3, true);
     EXPECT_FALSE(f.IsValid(0));
     EXPECT_TRUE(f.IsNaN(0));
-    EXPECT_EQ(DisplayOf(f), "NaN");
+    EXPECT_EQ(DisplayOf(f), "*");
     EXPECT_EQ(SavedOf(f), "");
     EXPECT_EQ(u.Read(0), 0u);
     EXPECT_EQ(list.getSize(0), 0u);

@@ -167,6 +167,29 @@ TEST_F(SequenceTest, RunSetAndClearedBeforeThePassDoesNotKeepRunning)
     EXPECT_EQ(sequence.TakeCalls(), Strings({"start", "update1", "update2"}));
 }
 
+// What a remote start or stop of a sequence waits for: the firing is carried
+// out once a pass started or stopped the sequence.
+TEST_F(SequenceTest, AFiringIsCarriedOutOnceAPassTookIt)
+{
+    CRecordingSequence sequence(&m_tick.Sequences(), m_pStopEvent.get(), &m_run, nullptr, nullptr);
+    CBoolStatusEvent start(&m_queue, 20, &m_run, true, 0);
+    const uint32_t bit = 1u << 20;
+    const uint64_t started = FireAndRun(&start);
+    EXPECT_NE(m_queue.getStatus() & bit, 0u);
+    EXPECT_FALSE(start.IsCarriedOut(started));
+    m_tick.Pass();
+    EXPECT_TRUE(sequence.IsRunning());
+    EXPECT_TRUE(start.IsCarriedOut(started));
+
+    const uint64_t stopped = FireAndRun(m_pStopEvent.get());
+    EXPECT_EQ(m_queue.getStatus() & bit, 0u);
+    EXPECT_FALSE(m_pStopEvent->IsCarriedOut(stopped));
+    m_tick.Pass();
+    EXPECT_FALSE(sequence.IsRunning());
+    EXPECT_TRUE(m_pStopEvent->IsCarriedOut(stopped));
+    EXPECT_EQ(sequence.TakeCalls(), Strings({"start", "update1", "stop"}));
+}
+
 TEST_F(SequenceTest, FinishedProcedureStopsThroughItsStopEvent)
 {
     CRecordingSequence sequence(&m_tick.Sequences(), m_pStopEvent.get(), &m_run, nullptr, nullptr);

@@ -126,6 +126,51 @@ TEST_F(TriggerTest, ContinuousTimeline)
     EXPECT_EQ(m_pEval->Evaluated(), 25u);
 }
 
+// What a remote start or stop waits for: its firing is carried out only once
+// a pass took it, so that whoever looks next finds the test started or
+// stopped, its status word so and its event in the log. The same for a test
+// on a sub-queue (the round-trip delay's).
+TEST_F(TriggerTest, AFiringIsCarriedOutOnlyOnceAPassTookIt)
+{
+    struct SCase {
+        const char* name;
+        CBoolStatusEvent* start;
+        CBoolStatusEvent* stop;
+        std::function<eTriggerState()> state;
+        uint32_t bit;  // in the head queue's word
+    };
+    const SCase cases[] = {
+        {"main", ppStatusTrigStart[0], ppStatusTrigStop[0], [] { return ppTrigger1[0]->getState(); }, 1u},
+        {"round-trip delay", ppRtdStatusTrigStart[0], ppRtdStatusTrigStop[0],
+         [] { return ppRtdTrigger1[0]->getState(); }, 1u << 7},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint64_t start = FireAndRun(c.start);
+        EXPECT_NE(m_queue.getStatus() & c.bit, 0u);
+        EXPECT_FALSE(c.start->IsCarriedOut(start)) << "no pass took the start yet";
+        EXPECT_EQ(c.state(), TRIGGER_STOPPED);
+        m_tick.Pass();
+        EXPECT_TRUE(c.start->IsCarriedOut(start));
+        EXPECT_EQ(c.state(), TRIGGER_RUNNING);
+
+        const uint64_t stop = FireAndRun(c.stop);
+        EXPECT_EQ(m_queue.getStatus() & c.bit, 0u);
+        EXPECT_FALSE(c.stop->IsCarriedOut(stop)) << "no pass took the stop yet";
+        m_tick.Pass();
+        EXPECT_TRUE(c.stop->IsCarriedOut(stop));
+        EXPECT_EQ(c.state(), TRIGGER_STOPPED);
+    }
+    EXPECT_EQ(Drain(m_eventLog), Strings({"start@0", "stop@1"})) << "the main test's events, the stop among them";
+
+    // With the tick stopping no pass will come: nothing waits for one.
+    const uint64_t start = FireAndRun(ppStatusTrigStart[0]);
+    EXPECT_FALSE(ppStatusTrigStart[0]->IsCarriedOut(start));
+    ppTriggerManager[0]->SetTickStopping(true);
+    EXPECT_TRUE(ppStatusTrigStart[0]->IsCarriedOut(start));
+    ppTriggerManager[0]->SetTickStopping(false);
+}
+
 // Notes whether the run parameter still read true when the clients stopped.
 class CRunAtStopClient : public CTriggerClient {
 public:

@@ -448,7 +448,7 @@ TEST_F(RemoteObjects, ArrayQueriesAnswerInsideTheShapeAndFailOutside)
     }
 }
 
-TEST_F(RemoteObjects, ResultArrayQueriesAnswerNaNUntilValidAndUnsuppressed)
+TEST_F(RemoteObjects, ResultArrayQueriesAnswerAStarUntilValidAndUnsuppressed)
 {
     CResultManager results;
     CUint8ArrayResult first(&results, "A:FIRST", 4, false);
@@ -458,13 +458,13 @@ TEST_F(RemoteObjects, ResultArrayQueriesAnswerNaNUntilValidAndUnsuppressed)
     CRemoteResultUint8ArrayQuery query(&processor, 0, 1, &first, true);
     CRemoteResultUint8ArrayVectorQuery vector(&processor, 0, 2, both, &selector, false);
 
-    EXPECT_EQ(Ask([&] { query.Query(&writer, 0); }), "NaN;");
+    EXPECT_EQ(Ask([&] { query.Query(&writer, 0); }), "*;");
     first.Write(2, 0x3C, 0);
     second.Write(2, 99, 0);
     EXPECT_EQ(Ask([&] { query.Query(&writer, 2); }), "3c;");
     EXPECT_EQ(Ask([&] { vector.Query(&writer, 2); }), "99;") << "selector 2 is the second result";
     first.WriteSuppressed(true, 0);
-    EXPECT_EQ(Ask([&] { query.Query(&writer, 2); }), "NaN;");
+    EXPECT_EQ(Ask([&] { query.Query(&writer, 2); }), "*;");
     EXPECT_TRUE(processor.ProcessEnd(true));
 
     EXPECT_EQ(Ask([&] { query.Query(&writer, 4); }), "");

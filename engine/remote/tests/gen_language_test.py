@@ -60,8 +60,8 @@ class Scratch:
 class GenLanguage(unittest.TestCase):
     def test_a_changed_row_reaches_the_grammar_the_scanner_and_the_documents(self):
         with Scratch() as s:
-            edit(s.path("values", "BertPatterns.def"), 'PRBS(3, "PRBS15", "2^15-1", 3,',
-                 'PRBS(3, "PRBS15X", "2^15-1", 3,')
+            edit(s.path("values", "BertPatterns.def"), 'PRBS(3, "PRBS15", PATT_PRBS15,',
+                 'PRBS(3, "PRBS15X", PATT_PRBS15,')
             run = s.generate()
             self.assertEqual(run.returncode, 0, run.stderr)
             grammar = read(os.path.join(s.out, "RemoteGrammar.y"))
@@ -95,6 +95,14 @@ class GenLanguage(unittest.TestCase):
              '"M2100" names a second value'),
             ("a word the scanner cannot make", ("values", "G829Types.def"), '"B2"', '"B 2"',
              '"B 2": a word is keywords'),
+            ("a further word of no value", ("values", "LineCodesAux.def"), 'ALSO(2, "AMI:DATA")',
+             'ALSO(3, "AMI:DATA")', "value 3: a further word of a value that no row names"),
+            ("a further word that another value has", ("values", "LineCodesAux.def"), 'ALSO(2, "AMI:DATA")',
+             'ALSO(2, "B8ZS")', '"B8ZS" names a second value'),
+            ("VALUE rows out of value order", ("values", "LineCodesHdb3.def"), 'VALUE(0, "HDB3")\nVALUE(1, "AMI")',
+             'VALUE(1, "AMI")\nVALUE(0, "HDB3")', "value 1: VALUE rows stand in value order"),
+            ("a table's own word declared by hand without its scanner rule", ("remote", "RemoteScanner.l"),
+             '"HDB3"        { return Token::K_HDB3; }\n', "", "K_HDB3: only the value tables use it; declared here"),
             ("a row of a branch in another form", ("remote", "grammar", "Receiver.def"), "\nREMOTE_ROW(",
              '\nREMOTE_ROW(":RX:X?", QUERY, kRemoteQX, "Query()", BLOCK)\nREMOTE_ROW(', "a row is REMOTE_ROW("),
             ("a row that numbers an engine-wide name otherwise", ("remote", "grammar", "Receiver.def"),
@@ -115,6 +123,22 @@ class GenLanguage(unittest.TestCase):
                 self.assertEqual(run.returncode, 1)
                 self.assertIn(fault, run.stderr)
                 self.assertFalse(os.path.exists(s.out), "nothing is written")
+
+    def test_a_table_word_declared_by_hand_keeps_its_place_and_further_words_reach_the_form(self):
+        with Scratch() as s:
+            run = s.generate()
+            self.assertEqual(run.returncode, 0, run.stderr)
+            frame = read(s.path("remote", "RemoteGrammar.y"))
+            grammar = read(os.path.join(s.out, "RemoteGrammar.y"))
+        # HDB3 and AMI are words of the tables only; the frame's order of them stays.
+        tokens = re.findall(r'^%token (K_\w+) "', grammar, re.M)
+        self.assertEqual(tokens.count("K_HDB3"), 1)
+        declared = re.findall(r'^%token (K_\w+) "', frame, re.M)
+        self.assertLess(declared.index("K_AMI"), declared.index("K_HDB3"))
+        self.assertEqual(tokens.index("K_AMI") < tokens.index("K_HDB3"), True)
+        self.assertEqual(declared[declared.index("K_HDB3") - 1], tokens[tokens.index("K_HDB3") - 1])
+        self.assertRegex(grammar, r"\nauxLine\n    : K_HDB3 +\{ \$\$ = 0; \}\n")
+        self.assertRegex(grammar, r"\n    \| K_AMI ':' K_DATA +\{ \$\$ = 2; \}\n")
 
     def test_the_numbers_headers_follow_the_rows(self):
         with Scratch() as s:

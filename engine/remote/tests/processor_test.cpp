@@ -2,6 +2,8 @@
 // real parameters and the typed enumeration commands, and its tables.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/core/Thread.h"
+#include "engine/core/tests/support/ExpectEnds.h"
 #include "engine/core/tests/support/TransactionFree.h"
 #include "engine/remote/RemoteCommand.h"
 #include "engine/remote/RemoteProcessor.h"
@@ -49,6 +52,29 @@ public:
 
 private:
     CParamManager* m_pManager;
+};
+
+// Stands for a start or stop: its effect is done once `done` says so; with
+// `pass`, a tick pass of instance 0 carries it out.
+class CAwaitingCommand : public CRemoteCommand {
+public:
+    CAwaitingCommand(CRemoteProcessor* processor, int number, std::function<bool()> done, bool pass = false)
+        : CRemoteCommand(processor, 0, number), m_done(std::move(done)), m_bPass(pass)
+    {
+    }
+    using CRemoteCommand::Command;
+    bool Command() override
+    {
+        if (m_bPass)
+            m_pProcessor->AwaitPass(0, m_done);
+        else
+            m_pProcessor->AwaitDone(m_done);
+        return true;
+    }
+
+private:
+    std::function<bool()> m_done;
+    bool m_bPass;
 };
 
 // Per instance: "TX:SDH:RATE" takes the four SDH rates, "RX:SDH:RATE" only the
@@ -221,6 +247,87 @@ TEST_F(ProcessorTest, ProcessEndFalseRollsBackBothWithoutVote)
     // Nothing stays open for the next line.
     EXPECT_TRUE(m_processor.ProcessEnd(true));
     EXPECT_FALSE(m_a.manager.InTransaction(0));
+}
+
+// A line whose command hands a wait is answered once the effect is done:
+// at once for a line that writes nothing (the rest of the line sees it
+// done), after the line's transaction for one that writes, which the effect
+// may need; and a wait that never ends fails the line with its reason.
+TEST_F(ProcessorTest, ALineIsAnsweredOnceTheEffectItAwaitsIsDone)
+{
+    std::vector<std::string> seen;
+    int checks = 0;
+    CAwaitingCommand stop(&m_processor, TestBranch::kCommandStop, [&] {
+        seen.push_back(std::to_string(m_a.txRate.Read(0)) + (m_a.manager.InTransaction(0) ? " open" : " closed"));
+        return ++checks % 3 == 0;
+    });
+    m_processor.UnregisterQuery(0, TestBranch::kFtflUser);
+    std::vector<std::string> log;
+    CRecordingQuery after(&m_processor, 0, TestBranch::kFtflUser, &log);
+
+    EXPECT_TRUE(Line(":STOP;:TX:OTU:FTFL:BACK:USER 40?;"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"0 closed", "0 closed", "0 closed"}));
+    ASSERT_EQ(log.size(), 1u) << "the query after it ran";
+
+    seen.clear();
+    EXPECT_TRUE(Line(":TX:SDH:RATE STM4;:STOP;"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"1 closed", "1 closed", "1 closed"}))
+        << "awaited after the line's write was executed";
+    EXPECT_EQ(m_writer.lines, std::vector<std::string>{});
+
+    m_processor.SetDoneWaitMs(50);
+    CAwaitingCommand never(&m_processor, TestBranch::kCommandStart, [] { return false; });
+    for (const char* line : {":START;", ":TX:SDH:RATE STM1;:START;"}) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(Line(line));
+        EXPECT_EQ(m_writer.lines, std::vector<std::string>{CRemoteProcessor::kNotDoneReason});
+    }
+    EXPECT_EQ(m_a.txRate.Read(0), 0) << "the line's write stands; only its effect is not confirmed";
+    EXPECT_FALSE(m_a.manager.InTransaction(0));
+
+    // Once no pass of the instance is coming, a wait for one ends at once;
+    // a wait for anything else does not.
+    std::vector<int> asked;
+    m_processor.SetNoPassComing([&](int instance) {
+        asked.push_back(instance);
+        return true;
+    });
+    EXPECT_FALSE(Line(":START;"));
+    EXPECT_TRUE(asked.empty());
+    CAwaitingCommand pass(
+        &m_processor, TestBranch::kCommandStop, [] { return false; }, true);
+    EXPECT_TRUE(Line(":STOP;"));
+    EXPECT_EQ(asked, std::vector<int>{0});
+    m_processor.SetNoPassComing(nullptr);
+}
+
+// A quit, or a stop of the remote-control thread, ends a wait at once.
+TEST_F(ProcessorTest, AWaitEndsOnAQuitOrAStopOfItsThread)
+{
+    std::atomic<int> checks{0};
+    CAwaitingCommand never(&m_processor, TestBranch::kCommandStart, [&] {
+        ++checks;
+        return false;
+    });
+    m_processor.SetDoneWaitMs(60000);
+    coretest::ExpectEndsWithin(std::chrono::seconds(20), "a wait with a quit in the line",
+                               [this] { EXPECT_TRUE(Line(":TX:SDH:RATE STM4;:START;:QUIT;")); });
+
+    class CLineThread : public CThread {
+    public:
+        explicit CLineThread(std::function<bool()> line) : CThread(1), m_line(std::move(line)) {}
+        void Run(void*) override { answered = m_line(); }
+        std::atomic<bool> answered{false};
+
+    private:
+        std::function<bool()> m_line;
+    } thread([this] { return Line(":START;"); });
+    checks = 0;
+    thread.Start(nullptr);
+    while (checks.load() == 0)
+        CThread::Sleep(1);
+    coretest::ExpectEndsWithin(std::chrono::seconds(20), "a wait whose thread is stopped", [&] { thread.Stop(true); });
+    EXPECT_TRUE(thread.answered.load()) << "not failed: nobody reads the answer";
 }
 
 TEST_F(ProcessorTest, ResetReturnsTheSelectedInstanceToItsStart)

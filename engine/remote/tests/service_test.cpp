@@ -482,7 +482,7 @@ TEST_F(Service, ResultSetsRoundTripAndTooLongNamesAreRefused)
 TEST_F(Service, CollectorAnswersTheChosenResultsInOneReply)
 {
     CResultManager results;
-    CFloatResult rate(&results, "2M:CRC:RATE", false);
+    CFloatResult rate(&results, "2M:CRC:RATE", false, true);
     CBoolResult los(&results, "2M:LOS", false);
     CUint32Result counter(&results, "2M:CRC:COUNT", false);
     CResultsCollector collector(&results);
@@ -502,10 +502,13 @@ TEST_F(Service, CollectorAnswersTheChosenResultsInOneReply)
     EXPECT_TRUE(add.Command(Quoted("2M:CRC:COUNT")));
     EXPECT_TRUE(add.Command(Quoted("2m:Crc:Rate")));
     EXPECT_FALSE(add.Command(Quoted("2M:NOTHING")));
-    EXPECT_EQ(ask(query), "2M:LOS,NaN,2M:CRC:COUNT,NaN,2M:CRC:RATE,NaN;");
+    EXPECT_EQ(ask(query), "2M:LOS,*,2M:CRC:COUNT,*,2M:CRC:RATE,*;");
     los.Write(true, 0);
     counter.Write(5, 0);
-    EXPECT_EQ(ask(query), "2M:LOS,TRUE,2M:CRC:COUNT,5,2M:CRC:RATE,NaN;");
+    EXPECT_EQ(ask(query), "2M:LOS,TRUE,2M:CRC:COUNT,5,2M:CRC:RATE,*;");
+    // Five errors in a second of 2.048 Mbit/s.
+    rate.Write(static_cast<float>(5 / 2048000.0), 0);
+    EXPECT_EQ(ask(query), "2M:LOS,TRUE,2M:CRC:COUNT,5,2M:CRC:RATE,2.44E-06;");
     EXPECT_EQ(ask(list), "2M:LOS,2M:CRC:COUNT,2M:CRC:RATE;");
 
     EXPECT_TRUE(add.Command(Quoted("2M:LOS")));

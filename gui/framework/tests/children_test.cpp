@@ -132,6 +132,46 @@ TEST_F(ChildrenTest, RecordsThatMakeNoChildAreSkipped)
     EXPECT_TRUE(childrenOf(&main).empty());
 }
 
+// A control that notes its own deletion.
+class CNotedCtrl : public CTestCtrl {
+public:
+    CNotedCtrl(const char* kitClass, bool* deleted) : CTestCtrl("noted", kitClass), m_deleted(deleted) {}
+    ~CNotedCtrl() override { *m_deleted = true; }
+
+private:
+    bool* m_deleted;
+};
+
+TEST_F(ChildrenTest, APlacedChildCoversTheClientAreaLessItsBottomMargin)
+{
+    CTestMain main("main");
+    ASSERT_EQ(1, main.createWindow(0, 0, 200, 100, 1, nullptr, WS_VISIBLE, 0));
+    RECT client{0, 0, 0, 0};
+    main.getClientRect(&client);
+    bool deleted = false;
+    auto* child = new CNotedCtrl("static", &deleted);
+    ASSERT_EQ(0, main.placeChild(child, 7, WS_VISIBLE, 30));
+    EXPECT_FALSE(deleted);
+    EXPECT_EQ(child, main.getChild(7));
+    RECT rc{0, 0, 0, 0};
+    GetWindowRect(child->getHwnd(), &rc);
+    EXPECT_EQ(client.right - client.left, rc.right - rc.left);
+    EXPECT_EQ(client.bottom - client.top - 30, rc.bottom - rc.top);
+    main.destroyWindow(0);
+    EXPECT_TRUE(deleted);
+}
+
+TEST_F(ChildrenTest, AChildWhoseWindowCannotBeMadeIsDeletedWhenPlaced)
+{
+    CTestMain main("main");
+    ASSERT_EQ(1, main.createWindow(0, 0, 200, 100, 1, nullptr, WS_VISIBLE, 0));
+    bool deleted = false;
+    EXPECT_EQ(-1, main.placeChild(new CNotedCtrl("nosuchclass", &deleted), 7));
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(nullptr, main.getChild(7));
+    EXPECT_EQ(-1, main.placeChild(nullptr, 8));
+}
+
 TEST_F(ChildrenTest, EachEditClassMakesAnEditOfItsType)
 {
     const struct {

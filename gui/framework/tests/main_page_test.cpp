@@ -113,10 +113,10 @@ TEST_F(MainPages, APlainPageAnswersTheFrameThePlainWay)
     EXPECT_EQ(0, page->getTopNavigationText(text, sizeof text));
     EXPECT_STREQ("", text);
     std::strcpy(text, "left over");
-    EXPECT_EQ(nullptr, page->getSavingOBJ(text)) << "nothing to save";
+    EXPECT_EQ(nullptr, page->getSavingOBJ(text, sizeof text)) << "nothing to save";
     EXPECT_STREQ("", text);
     EXPECT_EQ(0, page->getTopText(nullptr, 0));
-    EXPECT_EQ(nullptr, page->getSavingOBJ(nullptr));
+    EXPECT_EQ(nullptr, page->getSavingOBJ(nullptr, 0));
     CKestaStore_Result store(1);
     EXPECT_EQ(0, page->saveResultEnd(&store, "r1", 1));
 }

@@ -238,7 +238,7 @@ TEST_F(LayerSections, NotANumberAndInvalidResults)
     const std::string text = results();
     EXPECT_EQ((std::vector<std::string>{"Min (ppm):|NA", "Max (ppm):|*"}), rowsUnder(text, "Frequency"));
     EXPECT_EQ((std::vector<std::string>{"LOS|4", "LOF|*"}), rowsUnder(text, "SDH Alarms: [RS/Line]"));
-    EXPECT_EQ((std::vector<std::string>{"B1|7|NA", "B2|*|0.25"}), rowsUnder(text, "SOH Errors"));
+    EXPECT_EQ((std::vector<std::string>{"B1|7|NA", "B2|*|2.5E-01"}), rowsUnder(text, "SOH Errors"));
 }
 
 // Every SOH error row with a count of its own (the row's position times 10).
@@ -269,21 +269,23 @@ TEST_F(LayerSections, SohErrorRowsByLineAndPath)
         {"STM-1 optical, high-order only",
          {&ppParamRxSdhContains},
          "SOH Errors",
-         {"FAS|20|0.00", "B1|30|0.00", "B2|40|0.00", "MS-REI|50|0.00", "B3|60|0.00", "HP-REI|70|0.00"}},
+         {"FAS|20|0.0E+00", "B1|30|0.0E+00", "B2|40|0.0E+00", "MS-REI|50|0.0E+00", "B3|60|0.0E+00",
+          "HP-REI|70|0.0E+00"}},
         {"STM-0 electrical",
          {&ppParamRxSdhContains, &ppParamRxSdhStm0e},
          "SOH Errors",
-         {"CODE|10|0.00", "FAS|20|0.00", "B1|30|0.00", "B2|40|0.00", "MS-REI|50|0.00", "B3|60|0.00", "HP-REI|70|0.00"}},
+         {"CODE|10|0.0E+00", "FAS|20|0.0E+00", "B1|30|0.0E+00", "B2|40|0.0E+00", "MS-REI|50|0.0E+00", "B3|60|0.0E+00",
+          "HP-REI|70|0.0E+00"}},
         {"with a low-order path",
          {&ppParamRxSdhContains, &ppParamRxSdhLp},
          "SOH Errors",
-         {"FAS|20|0.00", "B1|30|0.00", "B2|40|0.00", "MS-REI|50|0.00", "B3|60|0.00", "HP-REI|70|0.00", "LP-BIP|80|0.00",
-          "LP-REI|90|0.00"}},
+         {"FAS|20|0.0E+00", "B1|30|0.0E+00", "B2|40|0.0E+00", "MS-REI|50|0.0E+00", "B3|60|0.0E+00", "HP-REI|70|0.0E+00",
+          "LP-BIP|80|0.0E+00", "LP-REI|90|0.0E+00"}},
         {"SONET with a VT path",
          {&ppParamRxSdhContains, &ppParamRxSdhLp, &ppParamSonetMode},
          "TOH Errors",
-         {"FAS|20|0.00", "S-BIP|30|0.00", "L-BIP|40|0.00", "REI-L|50|0.00", "P-BIP|60|0.00", "REI-P|70|0.00",
-          "V-BIP|80|0.00", "REI-V|90|0.00"}},
+         {"FAS|20|0.0E+00", "S-BIP|30|0.0E+00", "L-BIP|40|0.0E+00", "REI-L|50|0.0E+00", "P-BIP|60|0.0E+00",
+          "REI-P|70|0.0E+00", "V-BIP|80|0.0E+00", "REI-V|90|0.0E+00"}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,7 +329,7 @@ TEST_F(LayerSections, TheLineCountsShowUnderTheLayerWhoseLineItIs)
     EXPECT_EQ((std::vector<std::string>{"AIS|1"}), rowsUnder(text, "PDH : [2M]"));
     EXPECT_EQ(std::vector<std::string>{}, rowsUnder(text, "2M Errors"));
     EXPECT_EQ((std::vector<std::string>{"LOS|2", "AIS|3"}), rowsUnder(text, "DS3 Alarms"));
-    EXPECT_EQ((std::vector<std::string>{"CODE|9|0.50"}), rowsUnder(text, "DS3 Errors"));
+    EXPECT_EQ((std::vector<std::string>{"CODE|9|5.0E-01"}), rowsUnder(text, "DS3 Errors"));
 }
 
 TEST_F(LayerSections, ANullSlotLeavesItsRowOrSectionOut)

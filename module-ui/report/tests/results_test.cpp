@@ -127,7 +127,7 @@ TEST(BertSection, AlarmAndErrorTablesWhileThePatternIsOn)
     const std::string expected = heading(3, "2g5Sdh-result-Bert", "BERT Alarms") + kTable +
                                  "\t<tr> <td>LSS</td> <td>3</td> </tr>\n</table>" +
                                  heading(3, "2g5Sdh-result-BertErrors", "BERT Errors") + kTable +
-                                 "\t<tr> <td>BIT</td><td>12345678901</td> <td>1.50</td> </tr>\n</table>";
+                                 "\t<tr> <td>BIT</td><td>12345678901</td> <td>1.5E+00</td> </tr>\n</table>";
     EXPECT_EQ(expected, written([](FILE* s) { html_dumpresult_bert(0, s, "2g5Sdh-result", 2); }));
     o.set(on, false);
     EXPECT_EQ("", written([](FILE* s) { html_dumpresult_bert(0, s, "2g5Sdh-result", 2); }));
@@ -257,9 +257,9 @@ TEST(PerfSection, BothG826EndsShareTheirResultAndVerdictsAreNamed)
     EXPECT_NE(std::string::npos, nearEnd.find("\t<tr> <td>Result</td><td>Pass</td> </tr>\n"));
     EXPECT_NE(std::string::npos, farEnd.find("\t<tr> <td>Result</td><td>Pass</td> </tr>\n"));
     EXPECT_NE(std::string::npos, nearEnd.find("\t<tr> <td>ES</td> <td>4</td> </tr>\n"));
-    EXPECT_NE(std::string::npos, nearEnd.find("\t<tr> <td>%</td><td>25.000000 %</td> </tr>\n"));
+    EXPECT_NE(std::string::npos, nearEnd.find("\t<tr> <td>%</td><td>25.00 %</td> </tr>\n"));
     EXPECT_NE(std::string::npos, farEnd.find("\t<tr> <td>ES</td> <td>9</td> </tr>\n"));
-    EXPECT_NE(std::string::npos, farEnd.find("\t<tr> <td>Rate</td><td>0.00</td> </tr>\n"));
+    EXPECT_NE(std::string::npos, farEnd.find("\t<tr> <td>Rate</td><td>4.00E-03</td> </tr>\n"));
 
     const char* names[] = {"Pass", "Uncertain", "Fail"};
     for (int v = 0; v < 3; ++v) {

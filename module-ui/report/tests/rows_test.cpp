@@ -180,7 +180,7 @@ TEST_F(Rows, ResultRowsWithStarsForInvalidAndNaForNotANumber)
               written([&](FILE* s) { html_dump_uint32_res(s, "a", 1, nullptr, "LSS", &u32); }));
     EXPECT_EQ("\t<tr> <td>Rate</td><td>1.50</td> </tr>\n",
               written([&](FILE* s) { html_dump_float_res(s, "a", 1, nullptr, "Rate", &f); }));
-    EXPECT_EQ("\t<tr> <td>BIT</td><td>5000000000</td> <td>1.50</td> </tr>\n",
+    EXPECT_EQ("\t<tr> <td>BIT</td><td>5000000000</td> <td>1.5E+00</td> </tr>\n",
               written([&](FILE* s) { html_dump_uint64_float_res(s, "a", 1, nullptr, "BIT", &u64, &f); }));
     EXPECT_EQ("\t<tr> <td>Result</td><td>Pass</td> </tr>\n",
               written([&](FILE* s) { html_dump_pass_res(s, "a", 1, nullptr, "Result", &pass); }));
@@ -198,7 +198,7 @@ TEST_F(Rows, ResultRowsWithStarsForInvalidAndNaForNotANumber)
     EXPECT_EQ("\t<tr> <td>Rate</td><td>0.00</td> </tr>\n",
               written([&](FILE* s) { html_dump_float_res(s, "a", 1, nullptr, "Rate", &f); }));
     f.Write(0.5f, 0);
-    EXPECT_EQ("\t<tr> <td>%</td><td>50.000000 %</td> </tr>\n",
+    EXPECT_EQ("\t<tr> <td>%</td><td>50.00 %</td> </tr>\n",
               written([&](FILE* s) { html_dump_percent_res(s, "a", 1, nullptr, "%", &f); }));
     f.WriteNaN(0);
     EXPECT_EQ("\t<tr> <td>%</td><td>NA</td></tr>\n",

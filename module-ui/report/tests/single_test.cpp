@@ -308,8 +308,8 @@ TEST_F(SingleSections, PulseImagesAndRowsPerRate)
     m_o.result(ppResult45MPosPulseWidth, 11.0f);
     m_o.values(ppResult2MPosPulse, std::vector<float>(360, 0.5f));
     const std::string star = "<td>*</td>";
-    const std::string positive = row("Width", "<td>244.50</td> ") + row("Over", "<td>5.000000 %</td> ") +
-                                 row("Rise", "<td>20.25</td> ") + row("Under", "<td>12.500000 %</td> ") +
+    const std::string positive = row("Width", "<td>244.50</td> ") + row("Over", "<td>5.0 %</td> ") +
+                                 row("Rise", "<td>20.25</td> ") + row("Under", "<td>12.5 %</td> ") +
                                  row("Fall", "<td>21.00</td> ");
     const std::string stars =
         row("Width", star) + row("Over", star) + row("Rise", star) + row("Under", star) + row("Fall", star);

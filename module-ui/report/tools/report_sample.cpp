@@ -6,8 +6,11 @@
 // loss of signal), and writes a document of the chosen sections.
 //
 //   report_sample --config FILE --sections setup,bert,perf,events --out FILE
-//                 [--seconds N]
-//   report_sample --config FILE --document bert --out FILE [--seconds N]
+//                 [--seconds N] [--usb-port N] [--control-port N]
+//   report_sample --config FILE --document bert --out FILE [--seconds N] ...
+//
+// The stand-in listens on 127.0.0.1, on --usb-port (default a free port) and,
+// with --control-port, for control lines too (0: a free port).
 //
 // The single measurements' sections (jitter, wander, mtj, jtf, pulse) each
 // write their own setup and result, their images beside the document; rtd
@@ -106,9 +109,9 @@ const SDocument kDocuments[] = {
 void usage()
 {
     std::fputs("usage: report_sample --config FILE --sections setup,bert,perf,events,jitter,wander,mtj,jtf,pulse,rtd "
-               "--out FILE [--seconds N]\n"
+               "--out FILE [--seconds N] [--usb-port N] [--control-port N]\n"
                "       report_sample --config FILE --document bert|jitter|mtj|jtf|wander|pulse|setup --out FILE "
-               "[--seconds N]\n",
+               "[--seconds N] [--usb-port N] [--control-port N]\n",
                stderr);
 }
 
@@ -166,7 +169,10 @@ private:
 // The engine on the stand-in, built as the bring-up builds it, and undone.
 class CSampleEngine {
 public:
-    CSampleEngine() : m_server(frozen()), m_previousWait(SetHardwareWait(&noWait)) {}
+    explicit CSampleEngine(const usbsim::CUsbServerOptions& ports)
+        : m_server(frozen(ports)), m_previousWait(SetHardwareWait(&noWait))
+    {
+    }
     ~CSampleEngine()
     {
         if (m_bBuilt) {
@@ -216,9 +222,8 @@ public:
     }
 
 private:
-    static usbsim::CUsbServerOptions frozen()
+    static usbsim::CUsbServerOptions frozen(usbsim::CUsbServerOptions options)
     {
-        usbsim::CUsbServerOptions options;
         options.frozen = true;
         return options;
     }
@@ -279,6 +284,7 @@ int main(int argc, char** argv)
 {
     std::string config, out, sectionList, documentName;
     unsigned long seconds = 10;
+    usbsim::CUsbServerOptions ports;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) {
@@ -301,6 +307,16 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "report_sample: --seconds takes 1 to 3600, not %s\n", value);
                 return 2;
             }
+        } else if (arg == "--usb-port" || arg == "--control-port") {
+            char* end = nullptr;
+            const unsigned long port = std::strtoul(value, &end, 10);
+            const bool data = arg == "--usb-port";
+            if (*value == '\0' || *end != '\0' || port > 65535) {
+                std::fprintf(stderr, "report_sample: %s takes a port of 0 to 65535, not %s\n", arg.c_str(), value);
+                return 2;
+            }
+            (data ? ports.port : ports.controlPort) = static_cast<uint16_t>(port);
+            ports.control = ports.control || !data;
         } else {
             usage();
             return 2;
@@ -337,12 +353,16 @@ int main(int argc, char** argv)
         sections.insert(name);
     }
 
-    CSampleEngine engine;
+    CSampleEngine engine(ports);
     std::string why;
     if (!engine.Build(&why)) {
         std::fprintf(stderr, "report_sample: the USB server stand-in did not start: %s\n", why.c_str());
         return 1;
     }
+    std::fprintf(stderr, "report_sample: the USB server stand-in at 127.0.0.1:%u", engine.Server().Port());
+    if (ports.control)
+        std::fprintf(stderr, ", its control port 127.0.0.1:%u", engine.Server().ControlPort());
+    std::fputs("\n", stderr);
     if (!ppParameterManager[kPort]->Load(config.c_str(), 0, true)) {
         std::fprintf(stderr, "report_sample: %s: the engine refused the configuration: %s\n", config.c_str(),
                      refusal().c_str());

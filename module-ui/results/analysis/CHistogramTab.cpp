@@ -10,7 +10,7 @@
 #include "engine/blocks/tcarrier/Ds3RxParams.h"
 #include "engine/core/Parameter.h"
 #include "module-ui/results/analysis/PageTables.h"
-#include "module-ui/shell/ifaces/BrennEventStores.h"
+#include "module-ui/widgets/BrennEventStores.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/CHistogramSheet.h"
 #include "store/strtable/QuorStrTable.h"

@@ -15,9 +15,9 @@
 namespace {
 
 constexpr int kIndexes[] = {
-#define PAGE(Index, Sheet, Args, Condition) Index,
+#define PERF_PAGE(Index, Sheet, Args, Condition) Index,
 #include "module-ui/results/analysis/PerformancePages.def"
-#undef PAGE
+#undef PERF_PAGE
 };
 static_assert(sizeof kIndexes / sizeof kIndexes[0] == CPerformanceResults::PAGES, "one row a page");
 static_assert(analysispages::InOrder(kIndexes), "the rows of PerformancePages.def come in index order");
@@ -29,10 +29,10 @@ CPerformanceResults::CPerformanceResults(int port) : CTabSheetPageCtrl(ID_BASE)
     port = port == 1 ? 1 : 0;
     analysispages::Clear(m_ppPages, PAGES);
     // A page whose condition the engine does not hold is no page.
-#define PAGE(Index, Sheet, Args, Condition) \
+#define PERF_PAGE(Index, Sheet, Args, Condition) \
     m_ppPages[Index] = Condition[port] ? new CValidPageParameter(new Sheet Args, Condition[port], nullptr) : nullptr;
 #include "module-ui/results/analysis/PerformancePages.def"
-#undef PAGE
+#undef PERF_PAGE
     SetPages(m_ppPages, PAGES);
 }
 

@@ -40,24 +40,24 @@ uint32_t CDetailsBox::startSeconds() const
     return m_pStartTime ? m_pStartTime->Read(CGuiObject::getGroup()) : 0;
 }
 
-void CDetailsBox::getTime(char* buffer, unsigned int time)
+void CDetailsBox::getTime(char* buffer, unsigned int time, size_t size)
 {
-    formatEventClock(buffer, startSeconds(), time);
+    formatEventClock(buffer, startSeconds(), time, size);
 }
 
-void CDetailsBox::getTimeExt(char* buffer, unsigned int time, unsigned int frame)
+void CDetailsBox::getTimeExt(char* buffer, unsigned int time, unsigned int frame, size_t size)
 {
-    formatEventClockExt(buffer, startSeconds(), time, frame);
+    formatEventClockExt(buffer, startSeconds(), time, frame, size);
 }
 
-void CDetailsBox::getDuration(char* buffer, unsigned int duration)
+void CDetailsBox::getDuration(char* buffer, unsigned int duration, size_t size)
 {
-    formatTickSpanWithDays(buffer, duration);
+    formatTickSpanWithDays(buffer, duration, size);
 }
 
-void CDetailsBox::getDurationExt(char* buffer, unsigned int duration, unsigned int frame)
+void CDetailsBox::getDurationExt(char* buffer, unsigned int duration, unsigned int frame, size_t size)
 {
-    formatFrameSpan(buffer, duration, frame);
+    formatFrameSpan(buffer, duration, frame, size);
 }
 
 void CDetailsBox::fillRows()
@@ -74,42 +74,43 @@ void CDetailsBox::fillRows()
     char* start = m_szValues[0];
     char* finish = m_szValues[1];
     char* last = m_szValues[3];
+    constexpr size_t size = sizeof m_szValues[0];
     const uint32_t time = e->getTime();
     const uint32_t start0 = startSeconds();
     switch (e->getType()) {
-    case EVENT_START_STOP: getTime(isStart(e) ? start : finish, time); break;
+    case EVENT_START_STOP: getTime(isStart(e) ? start : finish, time, size); break;
     case EVENT_START_STOP_EXT:
-        getTimeExt(isStart(e) ? start : finish, time, static_cast<const CEventStartStopExt*>(e)->getFrame());
+        getTimeExt(isStart(e) ? start : finish, time, static_cast<const CEventStartStopExt*>(e)->getFrame(), size);
         break;
     case EVENT_UINT32:
-        getTime(start, time);
+        getTime(start, time, size);
         // The count is of the second that begins at the event time.
-        formatEventClock(finish, start0, static_cast<uint64_t>(time) + 10);
+        formatEventClock(finish, start0, static_cast<uint64_t>(time) + 10, size);
         m_pLabels[3] = g_pCountStr;
-        std::snprintf(last, EVENT_TIME_TEXT, "%u", static_cast<const CUint32Event*>(e)->getValue());
+        std::snprintf(last, size, "%u", static_cast<const CUint32Event*>(e)->getValue());
         break;
     case EVENT_INT32:
-        getTime(start, time);
-        formatEventClock(finish, start0, static_cast<uint64_t>(time) + 10);
+        getTime(start, time, size);
+        formatEventClock(finish, start0, static_cast<uint64_t>(time) + 10, size);
         m_pLabels[3] = g_pValueStr;
-        std::snprintf(last, EVENT_TIME_TEXT, "%d", static_cast<const CInt32Event*>(e)->getValue());
+        std::snprintf(last, size, "%d", static_cast<const CInt32Event*>(e)->getValue());
         break;
     case EVENT_ALARM: {
         const uint32_t duration = static_cast<const CEventAlarm*>(e)->getDuration();
-        getTime(start, time);
-        formatEventClock(finish, start0, static_cast<uint64_t>(time) + duration);
-        getDuration(last, duration);
+        getTime(start, time, size);
+        formatEventClock(finish, start0, static_cast<uint64_t>(time) + duration, size);
+        getDuration(last, duration, size);
         break;
     }
     case EVENT_ALARM_EXT: {
         const auto* a = static_cast<const CEventAlarmExt*>(e);
-        getTimeExt(start, time, a->getFrame());
+        getTimeExt(start, time, a->getFrame(), size);
         formatEventClockExt(finish, start0, static_cast<uint64_t>(time) + a->getDuration(),
-                            static_cast<uint64_t>(a->getFrame()) + a->getDurationFrame());
-        getDurationExt(last, a->getDuration(), a->getDurationFrame());
+                            static_cast<uint64_t>(a->getFrame()) + a->getDurationFrame(), size);
+        getDurationExt(last, a->getDuration(), a->getDurationFrame(), size);
         break;
     }
-    default: getTime(start, time); break;
+    default: getTime(start, time, size); break;
     }
     std::snprintf(m_szValues[2], EVENT_TIME_TEXT, "%s", CEventSheet::typeName(m_nPort, e));
 }

@@ -26,10 +26,10 @@ public:
 
     // Absolute times after the start-time result's second, and durations,
     // into EVENT_TIME_TEXT bytes.
-    void getTime(char* buffer, unsigned int time);
-    void getTimeExt(char* buffer, unsigned int time, unsigned int frame);
-    void getDuration(char* buffer, unsigned int duration);
-    void getDurationExt(char* buffer, unsigned int duration, unsigned int frame);
+    void getTime(char* buffer, unsigned int time, size_t size);
+    void getTimeExt(char* buffer, unsigned int time, unsigned int frame, size_t size);
+    void getDuration(char* buffer, unsigned int duration, size_t size);
+    void getDurationExt(char* buffer, unsigned int duration, unsigned int frame, size_t size);
 
     const CEvent* getEvent() const { return m_pEvent; }
     using CDialog::getShowFlags;

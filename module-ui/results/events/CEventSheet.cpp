@@ -126,20 +126,20 @@ uint32_t CEventSheet::startSeconds() const
     return m_pStartTime ? m_pStartTime->Read(CGuiObject::getGroup()) : 0;
 }
 
-void CEventSheet::getTime(char* buffer, unsigned int time, bool absolute)
+void CEventSheet::getTime(char* buffer, unsigned int time, bool absolute, size_t size)
 {
     if (absolute)
-        formatEventClock(buffer, startSeconds(), time);
+        formatEventClock(buffer, startSeconds(), time, size);
     else
-        formatTickSpan(buffer, time);
+        formatTickSpan(buffer, time, size);
 }
 
-void CEventSheet::getTimeExt(char* buffer, unsigned int time, unsigned int frame, bool absolute)
+void CEventSheet::getTimeExt(char* buffer, unsigned int time, unsigned int frame, bool absolute, size_t size)
 {
     if (absolute)
-        formatEventClockExt(buffer, startSeconds(), time, frame);
+        formatEventClockExt(buffer, startSeconds(), time, frame, size);
     else
-        formatFrameSpan(buffer, time, frame);
+        formatFrameSpan(buffer, time, frame, size);
 }
 
 int CEventSheet::onPaint(CDC* dc)
@@ -200,12 +200,14 @@ void CEventSheet::onDraw(CDC* dc)
         std::snprintf(cells[CELL_TYPE], EVENT_TIME_TEXT, "%s", typeName(m_nPort, e));
         switch (e->getType()) {
         case EVENT_START_STOP_EXT:
-            getTimeExt(cells[CELL_START], e->getTime(), static_cast<const CEventStartStopExt*>(e)->getFrame(), true);
+            getTimeExt(cells[CELL_START], e->getTime(), static_cast<const CEventStartStopExt*>(e)->getFrame(), true,
+                       sizeof cells[CELL_START]);
             break;
         case EVENT_ALARM_EXT:
-            getTimeExt(cells[CELL_START], e->getTime(), static_cast<const CEventAlarmExt*>(e)->getFrame(), true);
+            getTimeExt(cells[CELL_START], e->getTime(), static_cast<const CEventAlarmExt*>(e)->getFrame(), true,
+                       sizeof cells[CELL_START]);
             break;
-        default: getTime(cells[CELL_START], e->getTime(), true); break;
+        default: getTime(cells[CELL_START], e->getTime(), true, sizeof cells[CELL_START]); break;
         }
         cells[CELL_DUR_COUNT][0] = '\0';
         switch (e->getType()) {
@@ -218,11 +220,13 @@ void CEventSheet::onDraw(CDC* dc)
             std::snprintf(cells[CELL_DUR_COUNT], EVENT_TIME_TEXT, "%d", static_cast<const CInt32Event*>(e)->getValue());
             break;
         case EVENT_ALARM:
-            getTime(cells[CELL_DUR_COUNT], static_cast<const CEventAlarm*>(e)->getDuration(), false);
+            getTime(cells[CELL_DUR_COUNT], static_cast<const CEventAlarm*>(e)->getDuration(), false,
+                    sizeof cells[CELL_DUR_COUNT]);
             break;
         case EVENT_ALARM_EXT: {
             const auto* a = static_cast<const CEventAlarmExt*>(e);
-            getTimeExt(cells[CELL_DUR_COUNT], a->getDuration(), a->getDurationFrame(), false);
+            getTimeExt(cells[CELL_DUR_COUNT], a->getDuration(), a->getDurationFrame(), false,
+                       sizeof cells[CELL_DUR_COUNT]);
             break;
         }
         default: break;

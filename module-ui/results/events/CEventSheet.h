@@ -50,8 +50,8 @@ public:
 
     // A time (absolute: ticks after the start-time result's second) or a
     // duration in ticks, into EVENT_TIME_TEXT bytes.
-    void getTime(char* buffer, unsigned int time, bool absolute);
-    void getTimeExt(char* buffer, unsigned int time, unsigned int frame, bool absolute);
+    void getTime(char* buffer, unsigned int time, bool absolute, size_t size);
+    void getTimeExt(char* buffer, unsigned int time, unsigned int frame, bool absolute, size_t size);
     // The list's type text of an event in the port's naming.
     static const char* typeName(int port, const CEvent* event);
 

@@ -69,9 +69,13 @@ bool Makeable(const SBar& bar)
 CSkylineBox* MakeBar(const SBar& bar, int port, CWnd* owner)
 {
     const char* label = layers::Label(port, bar.sdh, bar.sonet);
+    CSkylineBox* box = nullptr;
     if (bar.seconds)
-        return new CSkylineAlarmBox(label, bar.current, bar.seconds, owner, bar.target, bar.validity.parameter);
-    return new CSkylineErrorBox(label, bar.current, bar.count, owner, bar.target, bar.validity.parameter);
+        box = new CSkylineAlarmBox(label, bar.current, bar.seconds, owner, bar.target, bar.validity.parameter);
+    else
+        box = new CSkylineErrorBox(label, bar.current, bar.count, owner, bar.target, bar.validity.parameter);
+    box->setPort(port);
+    return box;
 }
 
 }  // namespace

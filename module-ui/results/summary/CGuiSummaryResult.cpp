@@ -4,6 +4,7 @@
 #include "engine/core/Parameter.h"
 #include "engine/measure/Result.h"
 #include "gui/framework/CDC.h"
+#include "module-ui/widgets/MeasurementStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -79,6 +80,11 @@ CGuiSummaryResult::CGuiSummaryResult(CBoolParameter* condition, const char* titl
 {
 }
 
+int CGuiSummaryResult::judged(int state) const
+{
+    return m_nPort < 0 || MeasurementStarted(m_nPort, getGroup()) ? state : SUMMARY_NONE;
+}
+
 void CGuiSummaryResult::onDraw(CDC* dc)
 {
     RECT rc{0, 0, 0, 0};
@@ -126,13 +132,13 @@ CGuiSummaryAlarmResult::CGuiSummaryAlarmResult(CBoolParameter* condition, const 
 
 void CGuiSummaryAlarmResult::drawResult(CDC* dc, RECT box)
 {
-    drawState(dc, box, SummaryState(m_pRecords), g_pAlarmStr, g_pSummaryAlarmsDetectedStr);
+    drawState(dc, box, judged(SummaryState(m_pRecords)), g_pAlarmStr, g_pSummaryAlarmsDetectedStr);
 }
 
 void CGuiSummaryAlarmResult::onPrint()
 {
     CGuiObject::onPrint();
-    printCurrent(SummaryCurrentState(m_pRecords), g_pAlarmStr);
+    printCurrent(judged(SummaryCurrentState(m_pRecords)), g_pAlarmStr);
 }
 
 CGuiSummaryErrorResult::CGuiSummaryErrorResult(CBoolParameter* condition, const char* title,
@@ -143,27 +149,27 @@ CGuiSummaryErrorResult::CGuiSummaryErrorResult(CBoolParameter* condition, const 
 
 void CGuiSummaryErrorResult::drawResult(CDC* dc, RECT box)
 {
-    drawState(dc, box, SummaryState(m_pRecords), g_pBrennErrorStr, g_pSummaryErrorsDetectedStr);
+    drawState(dc, box, judged(SummaryState(m_pRecords)), g_pBrennErrorStr, g_pSummaryErrorsDetectedStr);
 }
 
 void CGuiSummaryErrorResult::onPrint()
 {
     CGuiObject::onPrint();
-    printCurrent(SummaryCurrentState(m_pRecords), g_pBrennErrorStr);
+    printCurrent(judged(SummaryCurrentState(m_pRecords)), g_pBrennErrorStr);
 }
 
 CGuiSummaryExtClkResult::CGuiSummaryExtClkResult(int port, CBoolParameter* condition, const char* title,
                                                  sSummaryAlarmResult* records, CWnd* owner, uint16_t word)
-    : CGuiSummaryResult(condition, title, owner, word), m_pRecords(records), m_nPort(port == 1 ? 1 : 0)
+    : CGuiSummaryResult(condition, title, owner, word), m_pRecords(records), m_nInputPort(port == 1 ? 1 : 0)
 {
 }
 
 void CGuiSummaryExtClkResult::drawResult(CDC* dc, RECT box)
 {
-    CEnumParameter* input = ppParamTxClkExtPort[m_nPort];
+    CEnumParameter* input = ppParamTxClkExtPort[m_nInputPort];
     const int32_t which = input ? input->Read(getGroup()) : -1;
     // Another input: the colour is set, no text drawn.
-    drawState(dc, box, SummaryState(m_pRecords),
+    drawState(dc, box, judged(SummaryState(m_pRecords)),
               which == 0 ? "RX2 Unbal loss of clock sync" : "RX2 Bal loss of clock sync", g_pSummaryAlarmsDetectedStr,
               which == 0 || which == 1);
 }

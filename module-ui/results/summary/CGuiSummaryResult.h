@@ -4,7 +4,9 @@
 // taken into account is clean, a black "*" while none is taken into account.
 // A record counts only while valid and not suppressed by a higher-layer
 // alarm; its count is judged on its own validity, even when its current
-// result is not taken into account. The lists belong to the page.
+// result is not taken into account. A row told its port judges nothing
+// ("*") until that port's measurement has started. The lists belong to the
+// page.
 #pragma once
 
 #include "module-ui/widgets/CGuiBigOkResult.h"
@@ -36,13 +38,19 @@ public:
 
     // The state drawn last (eSummaryState).
     int getState() const { return m_nState; }
+    // The port whose measurement start the row waits for.
+    void setPort(int port) { m_nPort = port; }
 
 protected:
+    // The state, or SUMMARY_NONE before the row's port has started.
+    int judged(int state) const;
+
     // The state's text in its colour, right-aligned (none without
     // `withText`); the text colour black after.
     void drawState(CDC* dc, RECT box, int state, const char* present, const char* history, bool withText = true);
 
     int m_nState = SUMMARY_NONE;
+    int m_nPort = -1;  // none: judged at once
 };
 
 class CGuiSummaryAlarmResult : public CGuiSummaryResult {
@@ -79,5 +87,5 @@ public:
 
 protected:
     sSummaryAlarmResult* m_pRecords;
-    int m_nPort;
+    int m_nInputPort;
 };

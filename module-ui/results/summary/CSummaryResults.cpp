@@ -1,6 +1,7 @@
 #include "module-ui/results/summary/CSummaryResults.h"
 
 #include "engine/blocks/bert/BertRxMeasure.h"
+#include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/ecarrier/E1RxMeasure.h"
 #include "engine/blocks/ecarrier/ERxMeasure.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
@@ -105,8 +106,12 @@ CSummaryResults::CSummaryResults(int port, CWnd* owner)
 #define ROW_ITEM_error(Label, Validity, List) new CGuiSummaryErrorResult(Validity, Label, m_pErrors[List], owner, 0)
 #define ROW_ITEM_extclk(Label, Validity, List) \
     new CGuiSummaryExtClkResult(port, Validity, Label, m_pAlarms[List], owner, 0)
-#define ROW(Row, Kind, SdhLabel, SonetLabel, Validity, List) \
-    m_ppRows[Row] = ROW_ITEM_##Kind(sonet ? SonetLabel : SdhLabel, Validity[port], LIST_##List);
+#define ROW(Row, Kind, SdhLabel, SonetLabel, Validity, List)                                                   \
+    {                                                                                                          \
+        CGuiSummaryResult* item = ROW_ITEM_##Kind(sonet ? SonetLabel : SdhLabel, Validity[port], LIST_##List); \
+        item->setPort(port);                                                                                   \
+        m_ppRows[Row] = item;                                                                                  \
+    }
 #include "module-ui/results/summary/SummaryRows.def"
 #undef ROW
 #undef ROW_ITEM_alarm

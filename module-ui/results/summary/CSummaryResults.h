@@ -1,8 +1,8 @@
 // CSummaryResults: the summary tab's first page: the port's start and
-// elapsed time, one row per layer the port receives (SummaryRows.def) that
-// tells whether its alarms or errors are present now, were present earlier
-// or never occurred, and the port's verdict bar, which judges the ten
-// record lists of SummaryRecords.def, the pattern test's included. The page
+// elapsed time, one row per layer the port receives and two for its pattern
+// test (SummaryRows.def) that tell whether their alarms or errors are
+// present now, were present earlier or never occurred, and the port's
+// verdict bar, which judges the ten record lists of SummaryRecords.def. The page
 // owns the lists and the widgets; the bar only points at the lists and
 // gives them back before either is freed.
 #pragma once
@@ -14,7 +14,7 @@ class CWnd;
 
 class CSummaryResults : public CGuiResultGrid {
 public:
-    enum { ROWS = 10, VERDICT_ROW = 9 };
+    enum { ROWS = 12, VERDICT_ROW = 11 };
     // The record lists in the order the bar gets them.
     enum eList {
         LIST_LOS,

@@ -6,7 +6,9 @@
 // the module stand-in with its loop cable, the kit's and the module's
 // clocks stepped by hand together: "Start" tapped for each structure the
 // transmitter sends ends at that structure with the report of each level,
-// and "Fast" tapped then judges it the same.
+// and "Fast" tapped then judges it the same; the trial states judge the
+// path labels they expect, so a bulk container is found through the labels
+// it fails and a label no structure expects is an unknown payload.
 #include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteProcessor.h"
@@ -181,6 +183,7 @@ struct CSent {
     Settings sent;
     std::vector<std::string> reports;  // the search's, in order
     Settings received;                 // where the search leaves the receiver; empty: as sent
+    Settings overhead = {};            // sent after the structure, whose own overhead it overrides
 };
 
 // The whole engine of one port on the module stand-in, its output looped to
@@ -283,6 +286,58 @@ protected:
     static std::vector<std::string> Texts(const std::vector<const char*>& reports)
     {
         return std::vector<std::string>(reports.begin(), reports.end());
+    }
+    static std::string TxLine(const Settings& settings)
+    {
+        std::string line;
+        for (const auto& s : settings)
+            line += ":TX:" + s.first + " " + s.second + ";";
+        return line;
+    }
+    // The transmitter sends the row, "Start" is tapped on the sheet and the
+    // search ends with the row's reports, on the screen too, leaving the
+    // receiver where the row says; then "Fast" tapped judges what the search
+    // found the same.
+    void Search(CAutoConfig* sheet, const CSent& row)
+    {
+        RECT area{0, 0, 0, 0};
+        sheet->getClientRect(&area);
+        ClientToScreen(sheet->getHwnd(), &area.left, &area.top);
+        ClientToScreen(sheet->getHwnd(), &area.right, &area.bottom);
+        CWnd* start = sheet->getChild(CAutoConfig::ID_START);
+        CWnd* fast = sheet->getChild(CAutoConfig::ID_FAST);
+        ASSERT_NE(start, nullptr);
+        ASSERT_NE(fast, nullptr);
+        ASSERT_EQ(Remote(TxLine(row.sent)), std::vector<std::string>{"OK"}) << TxLine(row.sent);
+        if (!row.overhead.empty()) {
+            ASSERT_EQ(Remote(TxLine(row.overhead)), std::vector<std::string>{"OK"}) << TxLine(row.overhead);
+        }
+        const Settings& received = row.received.empty() ? row.sent : row.received;
+        const auto expectReceived = [&](const char* after) {
+            for (const auto& s : received) {
+                if (s.first == "LASER")
+                    continue;  // the transmitter's own
+                EXPECT_EQ(Remote(":RX:" + s.first + "?;"), (std::vector<std::string>{s.second + ";", "OK"}))
+                    << s.first << " after " << after;
+            }
+        };
+
+        ASSERT_TRUE(TapCentre(start));
+        ASSERT_TRUE(sheet->isRunning()) << "the tap started it";
+        ASSERT_TRUE(RunToTheEnd(sheet)) << "Start stopped at " << stateName(sheet->getState());
+        EXPECT_EQ(Texts(sheet->getReports()), row.reports);
+        const CShot done = Shot();
+        EXPECT_EQ(ReportRows(done, area), static_cast<int>(row.reports.size())) << "report rows on the screen";
+        EXPECT_TRUE(start->isWindowVisible(0) && fast->isWindowVisible(0)) << "Start and Fast back";
+        expectReceived("Start");
+
+        // On what it found, a quick check comes to the same verdict.
+        ASSERT_TRUE(TapCentre(fast));
+        ASSERT_TRUE(sheet->isRunning()) << "the tap started it";
+        ASSERT_TRUE(RunToTheEnd(sheet)) << "Fast stopped at " << stateName(sheet->getState());
+        ASSERT_FALSE(sheet->getReports().empty());
+        EXPECT_EQ(sheet->getReports().back(), row.reports.back());
+        expectReceived("Fast");
     }
 
     guitest::CScreenSession m_screen{2, 800, 480};
@@ -428,47 +483,53 @@ TEST_F(AutoConfigLoopScreen, StartEndsAtTheStructureThatIsSentAndFastJudgesItThe
     CAutoConfig* sheet = OpenTab();
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(sheet->isAvailable()) << sheet->getMissing();
-    RECT area{0, 0, 0, 0};
-    sheet->getClientRect(&area);
-    ClientToScreen(sheet->getHwnd(), &area.left, &area.top);
-    ClientToScreen(sheet->getHwnd(), &area.right, &area.bottom);
-    CWnd* start = sheet->getChild(CAutoConfig::ID_START);
-    CWnd* fast = sheet->getChild(CAutoConfig::ID_FAST);
-    ASSERT_NE(start, nullptr);
-    ASSERT_NE(fast, nullptr);
     kit_test_set_manual_clock(TRUE);
     for (const CSent& row : SentStructures()) {
         SCOPED_TRACE(row.what);
-        std::string line;
-        for (const auto& s : row.sent)
-            line += ":TX:" + s.first + " " + s.second + ";";
-        ASSERT_EQ(Remote(line), std::vector<std::string>{"OK"}) << line;
-        const Settings& received = row.received.empty() ? row.sent : row.received;
-        const auto expectReceived = [&](const char* after) {
-            for (const auto& s : received) {
-                if (s.first == "LASER")
-                    continue;  // the transmitter's own
-                EXPECT_EQ(Remote(":RX:" + s.first + "?;"), (std::vector<std::string>{s.second + ";", "OK"}))
-                    << s.first << " after " << after;
-            }
-        };
+        ASSERT_NO_FATAL_FAILURE(Search(sheet, row));
+    }
+}
 
-        ASSERT_TRUE(TapCentre(start));
-        ASSERT_TRUE(sheet->isRunning()) << "the tap started it";
-        ASSERT_TRUE(RunToTheEnd(sheet)) << "Start stopped at " << stateName(sheet->getState());
-        EXPECT_EQ(Texts(sheet->getReports()), row.reports);
-        const CShot done = Shot();
-        EXPECT_EQ(ReportRows(done, area), static_cast<int>(row.reports.size())) << "report rows on the screen";
-        EXPECT_TRUE(start->isWindowVisible(0) && fast->isWindowVisible(0)) << "Start and Fast back";
-        expectReceived("Start");
-
-        // On what it found, a quick check comes to the same verdict.
-        ASSERT_TRUE(TapCentre(fast));
-        ASSERT_TRUE(sheet->isRunning()) << "the tap started it";
-        ASSERT_TRUE(RunToTheEnd(sheet)) << "Fast stopped at " << stateName(sheet->getState());
-        ASSERT_FALSE(sheet->getReports().empty());
-        EXPECT_EQ(sheet->getReports().back(), row.reports.back());
-        expectReceived("Fast");
+// The trial states judge the path labels the receiver expects of each
+// structure tried: a bulk container is found through the labels of the
+// mapped structures it fails, and a label that no structure expects ends
+// the search on the unknown payload. The V5 label is its bits 5 to 7 (the
+// value's bits 1 to 3): 011, bit-synchronous, is expected of nothing here;
+// nor is the C2 label 0x13 (ATM).
+TEST_F(AutoConfigLoopScreen, TheTrialStatesJudgeThePathLabelsTheyExpect)
+{
+    static const std::string kSfp = "SFP Optical PASS";
+    const Settings toVc12Bulk{
+        {"LINE", "SDH"}, {"SDH:RATE", "STM1"}, {"SDH:AU:TYPE", "AU4"}, {"SDH:VC:TYPE", "VC12"}, {"SDH:BULK", "TRUE"}};
+    const Settings toVc3Bulk{
+        {"LINE", "SDH"}, {"SDH:RATE", "STM1"}, {"SDH:AU:TYPE", "AU3"}, {"SDH:VC:TYPE", "VC3"}, {"SDH:BULK", "TRUE"}};
+    const CSent rows[] = {
+        {"STM-1, AU-4, VC-12 bulk: the VC-12's LP-PLM, then the bulk label",
+         Sdh("STM1", "AU4", "VC12", true, {{"PRBS:PATT", "PRBS23"}}),
+         {kSfp, "STM-1 PASS", "Bulk PASS", "PRBS PASS"},
+         {}},
+        {"STM-1, AU-3, VC-3 bulk: the VC-11's and the mapped VC-3's HP-PLM, then the bulk label",
+         Sdh("STM1", "AU3", "VC3", true, {{"PRBS:PATT", "PRBS23"}}),
+         {kSfp, "STM-1 PASS", "Bulk PASS", "PRBS PASS"},
+         {}},
+        {"STM-1, AU-4, VC-12, E1, a V5 label of 011",
+         Sdh("STM1", "AU4", "VC12", false, Payload("2M", "2M", "PDH:2M:FRAM", "PCM31C", "PRBS23")),
+         {kSfp, "STM-1 PASS", "Unknown Payload"},
+         toVc12Bulk,
+         {{"SDH:LP:POH", "0,6"}}},
+        {"STM-1, AU-3, VC-3, E3, a C2 label of 0x13",
+         Sdh("STM1", "AU3", "VC3", false, Payload("34M", "34M", "PDH:34M:FRAM", "G751", "PRBS15")),
+         {kSfp, "STM-1 PASS", "Unknown Payload"},
+         toVc3Bulk,
+         {{"SDH:HP:POH", "2,19"}}},
+    };
+    CAutoConfig* sheet = OpenTab();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->isAvailable()) << sheet->getMissing();
+    kit_test_set_manual_clock(TRUE);
+    for (const CSent& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NO_FATAL_FAILURE(Search(sheet, row));
     }
 }
 

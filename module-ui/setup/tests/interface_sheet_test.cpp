@@ -234,13 +234,13 @@ TEST_F(InterfaceSheet, BoxesSummariseThePortOfTheEngine)
 {
     char text[CInterfaceRxBox::SUMMARY_SIZE];
     ASSERT_TRUE(Line(k2M)) << m_engine->Refusal();
-    CInterfaceRxBox::getSummaryString(text, 0);
+    CInterfaceRxBox::getSummaryString(text, 0, sizeof text);
     EXPECT_STREQ("Electrical,BNC", text);
     ASSERT_TRUE(Write([] { ppParamRxPdhBalanced[0]->Write(true, 0); })) << m_engine->Refusal();
-    CInterfaceRxBox::getSummaryString(text, 0);
+    CInterfaceRxBox::getSummaryString(text, 0, sizeof text);
     EXPECT_STREQ("Electrical,Balanced", text);
     ASSERT_TRUE(Line(kOptical)) << m_engine->Refusal();
-    CInterfaceTxBox::getSummaryString(text, 0);
+    CInterfaceTxBox::getSummaryString(text, 0, sizeof text);
     EXPECT_STREQ("Optical", text);
 }
 

@@ -251,12 +251,12 @@ TEST_F(PatternSheet, SummariesOfTheBoxes)
     Objects();
     auto one = [](bool rx) {
         char text[CPatternBox::SUMMARY_SIZE];
-        CPatternBox::getSummaryString(text, kPort, rx);
+        CPatternBox::getSummaryString(text, kPort, rx, sizeof text);
         return std::string(text);
     };
     auto both = [] {
         char text[CCoupledPatternBox::SUMMARY_SIZE];
-        CCoupledPatternBox::getSummaryString(text, kPort);
+        CCoupledPatternBox::getSummaryString(text, kPort, sizeof text);
         return std::string(text);
     };
     struct SCase {

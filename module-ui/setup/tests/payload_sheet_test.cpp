@@ -52,7 +52,7 @@ protected:
     static std::string Summary(int port, bool rx)
     {
         char text[CPayloadBox::SUMMARY_SIZE];
-        CPayloadBox::getSummaryString(text, port, rx);
+        CPayloadBox::getSummaryString(text, port, rx, sizeof text);
         return text;
     }
 };

@@ -194,9 +194,9 @@ TEST_F(SetupScreen, TheSignalTabsArrowsPointAlongTheSignal)
     EXPECT_NEAR(21, up[10], 1) << "the shaft";
 }
 
-// A box that cannot open is its frame alone: no title, no summary inside
-// the outline; the same box shows both once the signal contains SDH.
-TEST_F(SetupScreen, AStructureBoxWithoutSdhIsAnEmptyFrame)
+// A box that cannot open shows only its title, in grey, and no summary; the
+// same box shows both, in black, once the signal contains SDH.
+TEST_F(SetupScreen, AStructureBoxWithoutSdhShowsOnlyItsTitleInGrey)
 {
     enum { RX_HIER = 3, RX_STRUCT = 11 };
     ASSERT_TRUE(m_engine->Generic().Transaction({{ppParamRxLine, PDH}, {ppParamTxLine, PDH}}))
@@ -204,24 +204,33 @@ TEST_F(SetupScreen, AStructureBoxWithoutSdhIsAnEmptyFrame)
     ASSERT_NE(Open(), nullptr);
     auto* signal = dynamic_cast<CSignalSetup*>(Page()->getSignalSetup());
     ASSERT_NE(signal, nullptr);
-    // The pixels inside a box's outline that are not its fill.
-    auto ink = [&](const CShot& shot, int slot) {
+    // Inside a box's outline, on the screen.
+    auto inside = [&](int slot) {
         CWnd* box = signal->getSeparate(slot);
         RECT rc{0, 0, 0, 0};
         box->getClientRect(&rc);
         int left = rc.left + 1, top = rc.top + 1, right = rc.right - 2, bottom = rc.bottom - 2;
         ClientToScreen(box->getHwnd(), &left, &top);
         ClientToScreen(box->getHwnd(), &right, &bottom);
-        return shot.countOther(RECT{left, top, right, bottom}, rgbOf(PIXEL_lightwhite));
+        return RECT{left, top, right, bottom};
     };
+    // The pixels inside a box's outline that are not its fill.
+    auto ink = [&](const CShot& shot, int slot) { return shot.countOther(inside(slot), rgbOf(PIXEL_lightwhite)); };
     CShot shot = Shot();
-    EXPECT_EQ(0, ink(shot, RX_STRUCT)) << "an empty frame";
+    const int closed = ink(shot, RX_STRUCT);
+    EXPECT_GT(closed, 20) << "its title";
+    const RECT closedBox = inside(RX_STRUCT);
+    int black = 0;
+    for (int y = closedBox.top; y < closedBox.bottom; ++y)
+        for (int x = closedBox.left; x < closedBox.right; ++x)
+            black += shot.at(x, y) == rgbOf(PIXEL_black) ? 1 : 0;
+    EXPECT_EQ(0, black) << "grey, not the black of an open box";
     EXPECT_GT(ink(shot, RX_HIER), 20) << "an open box shows its title and summary";
     ASSERT_TRUE(m_engine->Generic().Transaction({{ppParamRxLine, SDH}, {ppParamTxLine, SDH}}))
         << m_engine->Generic().Refusal();
     signal->updateData();
     shot = Shot();
-    EXPECT_GT(ink(shot, RX_STRUCT), 20) << "with SDH the box is drawn in full";
+    EXPECT_GT(ink(shot, RX_STRUCT), closed) << "with SDH the box is drawn in full";
 }
 
 // The receiver's diagram over the test's own objects in the second port's

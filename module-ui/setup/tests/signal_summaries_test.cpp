@@ -29,7 +29,7 @@ enum { HI_2M = 0, HI_34M, HI_140M, HI_1M5, HI_45M, HI_8M };
 std::string Hierarchy(bool receive)
 {
     char text[CHierarchyBox::SUMMARY_SIZE];
-    const int n = CHierarchyBox::getSummaryString(text, kPort, receive);
+    const int n = CHierarchyBox::getSummaryString(text, kPort, receive, sizeof text);
     EXPECT_EQ(static_cast<int>(std::string(text).size()), n);
     return text;
 }
@@ -37,7 +37,7 @@ std::string Hierarchy(bool receive)
 std::string Coupled()
 {
     char text[CHierarchyBox::SUMMARY_SIZE];
-    CCoupledHierarchyBox::getCoupledSummaryString(text, kPort);
+    CCoupledHierarchyBox::getCoupledSummaryString(text, kPort, sizeof text);
     return text;
 }
 
@@ -163,22 +163,22 @@ TEST(SignalSummaries, InterfaceByPortAndConnector)
         s.Bool(ppParamRxPdhBalanced, c.rxBalanced);
         s.Bool(ppParamTxPdhBalanced, c.txBalanced);
         char text[CInterfaceRxBox::SUMMARY_SIZE];
-        CInterfaceRxBox::getSummaryString(text, kPort);
+        CInterfaceRxBox::getSummaryString(text, kPort, sizeof text);
         EXPECT_STREQ(c.rx, text);
-        CInterfaceTxBox::getSummaryString(text, kPort);
+        CInterfaceTxBox::getSummaryString(text, kPort, sizeof text);
         EXPECT_STREQ(c.tx, text);
-        CInterfaceCoupledBox::getSummaryString(text, kPort);
+        CInterfaceCoupledBox::getSummaryString(text, kPort, sizeof text);
         EXPECT_STREQ(c.coupled, text);
     }
     char text[CInterfaceRxBox::SUMMARY_SIZE];
-    EXPECT_EQ(0, CInterfaceRxBox::getSummaryString(text, kPort));
+    EXPECT_EQ(0, CInterfaceRxBox::getSummaryString(text, kPort, sizeof text));
     EXPECT_STREQ("", text);
 }
 
 std::string Structure(bool rx)
 {
     char text[CStructureBox::SUMMARY_SIZE];
-    CStructureBox::getSummaryString(text, kPort, rx);
+    CStructureBox::getSummaryString(text, kPort, rx, sizeof text);
     return text;
 }
 

@@ -208,7 +208,7 @@ TEST_F(StructureSheet, TheBoxSummarisesTheConfiguredChannel)
         ppParamRxTu12Chan[0]->Write(3, 0);
     })) << m_engine->Refusal();
     char text[CStructureBox::SUMMARY_SIZE];
-    CStructureBox::getSummaryString(text, 0, true);
+    CStructureBox::getSummaryString(text, 0, true, sizeof text);
     EXPECT_STREQ("AU-4 VC12, 2.1.7.3", text);
     CStructureBox box(0, true, nullptr);
     EXPECT_TRUE(box.CanFocus());

@@ -2,11 +2,23 @@
 // the port switch (a press on the current port sends nothing), the rate
 // names of every table into a fake 120-byte port-set record, the LED bytes
 // and the fields cleared; and a menu without a record. The LEDs of each port
-// set from the engine's results.
+// set from the engine's results, and under AU-AIS as the results read.
 
+#include "engine/blocks/BlockList.h"
+#include "engine/blocks/bert/BertRxMeasure.h"
+#include "engine/blocks/ecarrier/E1Framing.h"
+#include "engine/blocks/ecarrier/E1RxMeasure.h"
+#include "engine/blocks/ecarrier/E1RxParams.h"
+#include "engine/blocks/ecarrier/E1TxParams.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/kit/tests/support/BlockEngine.h"
+#include "engine/blocks/path/HPathRxMeasure.h"
+#include "engine/blocks/section/LaserBoolParameter.h"
+#include "engine/blocks/section/SohTxParams.h"
+#include "engine/core/AppEventManager.h"
+#include "engine/core/StatusEvent.h"
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/measure/ResultManager.h"
 #include "gui/framework/CVLEDControl.h"
@@ -169,6 +181,59 @@ TEST_F(MenuLeds, TheSignalLedFollowsTheLossOfSignalRegisterAndKeepsItsHistory)
     rx.StopMeasurement();
 }
 
+// An E1 in a VC-12 of an STM-1 over the loop cable, then AU-AIS at the
+// receiver (receive 0x507 bit 0): it suppresses the E1's frame and the
+// pattern below it, so LOF and LSS read off with their suppressed flag, and
+// neither lights its LED: Frame shows the STM-1's frame, found; Pattern,
+// with nothing of its own, no state; ALM/ERR the AU-AIS that holds them.
+TEST_F(MenuLeds, UnderAuAisTheFrameAndPatternLedsReadAsTheirResults)
+{
+    namespace v = blocktest::values;
+    blocktest::CBlockEngine engine(1, 0, true, AllBlocks());
+    ASSERT_TRUE(engine.IsReady());
+    Open(1, false);
+    g_nTestMode = 0;
+    ASSERT_TRUE(Write(0, [] {
+        ppParamRxLine[0]->Write(v::SDH, 0);
+        ppParamRxPortType[0]->Write(v::OPT, 0);
+        ppParamTxLine[0]->Write(v::SDH, 0);
+        ppParamTxPortType[0]->Write(v::OPT, 0);
+        ppParamRx2MFraming[0]->Write(E1_PCM31C, 0);
+        ppParamTx2MFraming[0]->Write(E1_PCM31C, 0);
+    })) << engine.Refusal();
+    ASSERT_TRUE(Write(0, [] { ppParamTxSdhLaser[0]->Write(true, 0); })) << engine.Refusal();
+    ASSERT_EQ(engine.Server().Control("loop on"), "ok on\n");
+    const auto passes = [&](int n) {
+        for (int t = 0; t < n; ++t) {
+            ppStatusEventQueue[0]->processEvents();
+            engine.Pass();
+        }
+    };
+    passes(20);
+    CBrennLed* leds = m_frame->getLedPanel();
+    ASSERT_NE(leds, nullptr);
+    leds->Init();
+    leds->Update(m_frame);
+    ASSERT_FALSE(ppResult2MLofCur[0]->Read(0));
+    ASSERT_FALSE(ppResultLssCur[0]->Read(0));
+    EXPECT_EQ(State(40202), CBrennLed::STATE_CLEAR) << "Frame, the E1 found";
+    EXPECT_EQ(State(40203), CBrennLed::STATE_CLEAR) << "Pattern, in step";
+
+    constexpr unsigned kAuAlarms = 0x4507;  // instance 0's AU pointer alarms: bit 0 AIS
+    ASSERT_EQ(engine.Server().Control("poke " + std::to_string(kAuAlarms) + " 1"), "ok\n");
+    passes(3);
+    ASSERT_TRUE(ppResultSdhAuAisCur[0]->Read(0));
+    for (CBoolResult* held : {ppResult2MLofCur[0], ppResultLssCur[0]}) {
+        EXPECT_FALSE(held->Read(0)) << held->getName();
+        EXPECT_TRUE(held->ReadSuppressed(0)) << held->getName();
+    }
+    leds->Update(m_frame);
+    EXPECT_EQ(State(40202), CBrennLed::STATE_CLEAR) << "Frame: the STM-1's, the E1's held by AU-AIS";
+    EXPECT_EQ(State(40203), CBrennLed::STATE_NONE) << "Pattern, held by AU-AIS";
+    EXPECT_EQ(State(40204), CBrennLed::STATE_ALARM) << "ALM/ERR, the AU-AIS";
+    CloseFrame();
+}
+
 TEST_F(Menu, SingleModeHasHistoryAndFourBigLeds)
 {
     Open(1, false);
@@ -187,6 +252,41 @@ TEST_F(Menu, SingleModeHasHistoryAndFourBigLeds)
     EXPECT_EQ(m_first[71], 0xEE) << "outside the fields";
     Command(CKestaMenuEntry_sdh::ID_PORT2);
     EXPECT_EQ(CGuiObject::getCurrentPort(), 0) << "no port switch outside the dual mode";
+}
+
+// The buttons stand under the LED panel: no LED and no row of the four
+// labels lies under a button, in either mode (window rectangles are the
+// parent's coordinates).
+TEST_F(Menu, TheButtonsLeaveTheFourLedsAndTheirLabelsWhole)
+{
+    for (const int instances : {1, 2}) {
+        SCOPED_TRACE(instances);
+        Open(instances, false);
+        const int panelBottom = CMenuEntry::LED_PANEL_TOP + 4 * CMenuEntry::LED_ROW_HEIGHT;
+        std::vector<RECT> leds;
+        for (int id : {40201, 40202, 40203, 40204, 40211, 40212, 40213, 40214})
+            if (CWnd* led = Entry()->getChild(id)) {
+                RECT rc{0, 0, 0, 0};
+                led->getWindowRect(&rc);
+                EXPECT_LE(rc.bottom, panelBottom) << id;
+                leds.push_back(rc);
+            }
+        EXPECT_EQ(leds.size(), instances == 1 ? 4u : 8u);
+        int buttons = 0;
+        for (int id : {40225, 40221, 40222, 40223, 40224}) {
+            CWnd* button = Entry()->getChild(id);
+            if (!button)
+                continue;
+            ++buttons;
+            RECT rc{0, 0, 0, 0};
+            button->getWindowRect(&rc);
+            EXPECT_GE(rc.top, panelBottom) << id;
+            for (const RECT& led : leds)
+                EXPECT_TRUE(rc.bottom <= led.top || rc.top >= led.bottom) << id;
+        }
+        EXPECT_EQ(buttons, instances == 1 ? 1 : 5);
+        CloseFrame();
+    }
 }
 
 TEST_F(Menu, DualModeSwitchesPortsAndStacks)

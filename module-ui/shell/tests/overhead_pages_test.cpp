@@ -1,7 +1,7 @@
 // The overhead pages on the module frame's stack: a tap on a byte pushes its
 // box above the page with the page's record, and a jump home closes the box
-// before the page whose accessor it borrows; the plain box of E1 writes the
-// sent byte.
+// before the page whose accessor it borrows, and Escape closes the box
+// alone; the plain box of E1 writes the sent byte.
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/Parameter.h"
@@ -45,6 +45,17 @@ TEST_F(OverheadPages, ATapPushesTheByteBoxAndHomeClosesBoth)
     EXPECT_STREQ(box->frame().byteText(), "K1 [APS Linear]");
     EXPECT_EQ(box->frame().args().access, page->getSohAccess()) << "the page's accessor, borrowed";
     EXPECT_TRUE(box->frame().args().editable) << "editable on the generator";
+
+    // Escape, as the frame gets it from the keyboard, closes the box and
+    // leaves the page; a second one there closes nothing.
+    for (int press = 0; press < 2; ++press) {
+        m_frame->onKeyDown(SCANCODE_ESCAPE, 0);
+        kit_test_pump();
+        EXPECT_EQ(Ids(m_frame->getPageStack(0)), (std::vector<int>{31005, 41112, 41202})) << press;
+    }
+    page->onLeftButtonDown(0, 3 + 73 * 3, 39 + 36 * 4);
+    kit_test_pump();
+    ASSERT_EQ(m_frame->getMainPage(0)->getID(), 41904);
 
     Go(CBrennMainFrame::PAGE_HOME, 0);
     EXPECT_EQ(Ids(m_frame->getPageStack(0)), (std::vector<int>{31005}));

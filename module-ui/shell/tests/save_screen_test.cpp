@@ -7,7 +7,7 @@
 #include "gui/framework/tests/support/FrameworkTest.h"
 #include "gui/kit-ext/tests/support/GuiSession.h"
 #include "kit/testing.h"
-#include "module-ui/aux-pages/save/CBaseSaveMsgBox.h"
+#include "module-ui/save/CBaseSaveMsgBox.h"
 #include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/widgets/CGuiObject.h"
 

@@ -11,7 +11,7 @@
 #include "engine/remote/RemoteServicePath.h"
 #include "gui/framework/CSoftKBDDialog.h"
 #include "gui/kit-ext/tests/support/KeyboardSupport.h"
-#include "module-ui/aux-pages/save/SaveMsgBoxes.h"
+#include "module-ui/save/SaveMsgBoxes.h"
 #include "module-ui/shell/BrennSaveResult.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 #include "module-ui/widgets/CEventStore.h"
@@ -65,7 +65,7 @@ protected:
         kit_test_pump();
         return box;
     }
-    static std::string BoxText(CBaseSaveMsgBox* box)
+    static std::string BoxText(CDialog* box)
     {
         char text[128] = "";
         if (CWnd* info = box ? box->getChild(CInfoDialog::IDC_INFOTEXT) : nullptr)
@@ -479,6 +479,7 @@ TEST_F(SaveAs, TheTypedNameNamesTheFileAndCancelSavesNothing)
     Release();
     EXPECT_TRUE(GoneAfterTurns(box));
     EXPECT_EQ(Files(), (std::vector<std::string>{"bert/run 7.html"}));
+    CloseBox();  // the box that tells where it went
 
     m_stepped->onStep = [] {
         if (CDialog* keyboard = CWnd::getModalDialog())
@@ -488,6 +489,42 @@ TEST_F(SaveAs, TheTypedNameNamesTheFileAndCancelSavesNothing)
     kit_test_pump();
     EXPECT_EQ(Popup(43000), nullptr);
     EXPECT_EQ(Files().size(), 1u);
+}
+
+// A save without a box of its own (the save key's) says, once written,
+// where the report went, or that it failed and why.
+TEST_F(SaveAs, ItSaysWhereItSavedOrWhyItDidNot)
+{
+    Open(1);
+    Go(31005, 0);
+    const fs::path root = fs::path(GetRemoteModuleDirectory()) / "html-files";
+    for (const bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "a file where the folder goes" : "a folder to write into");
+        fs::remove_all(root);
+        fs::create_directories(root);
+        if (blocked)
+            std::ofstream(root / "bert") << "a file";
+        Hold();
+        TypeOnTheKeyboard("RUN!");
+        m_frame->onSaveResult(1, nullptr);
+        kit_test_pump();
+        EXPECT_EQ(Popup(43000), nullptr) << "nothing said while it writes";
+        CBaseSaveMsgBox* box = blocked ? nullptr : Held();
+        Release();
+        if (box) {
+            ASSERT_TRUE(GoneAfterTurns(box));
+        }
+        CDialog* told = nullptr;
+        for (int i = 0; i < 1000 && !(told = Popup(43000)); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            kit_test_pump();
+        }
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(BoxText(told),
+                  blocked ? "Save failed: no usable folder html-files/bert" : "Saved as html-files/bert/run.html");
+        CloseBox();
+        EXPECT_EQ(Popup(43000), nullptr);
+    }
 }
 
 TEST_F(SaveAs, APlantedLinkIsReplacedNotFollowed)

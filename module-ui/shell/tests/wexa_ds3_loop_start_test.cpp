@@ -12,9 +12,9 @@
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/Result.h"
 #include "module-ui/shell/tests/support/WexaLoopFrame.h"
-#include "module-ui/wexa/CDs3LoopToolBox.h"
+#include "module-ui/tools/loop/CDs3LoopToolBox.h"
+#include "module-ui/tools/loop/CWexaDs3LoopDetailsBox.h"
 #include "module-ui/wexa/CWexaDs3Loop.h"
-#include "module-ui/wexa/CWexaDs3LoopDetailsBox.h"
 
 namespace {
 

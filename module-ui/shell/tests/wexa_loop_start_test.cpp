@@ -11,8 +11,8 @@
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/Result.h"
 #include "module-ui/shell/tests/support/WexaLoopFrame.h"
+#include "module-ui/tools/loop/CWexaDs1LoopBoxes.h"
 #include "module-ui/wexa/CWexaDs1Loop.h"
-#include "module-ui/wexa/CWexaDs1LoopBoxes.h"
 
 namespace {
 

@@ -81,7 +81,7 @@ int CLogGraph::onPaint(CDC* dc)
         const int x = getXPos(ticks[i]);
         dc->moveTo(x, p.top);
         dc->lineTo(x, p.bottom);
-        getLabelText(label, ticks[i]);
+        getLabelText(label, ticks[i], sizeof label);
         RECT box{x - 25, p.bottom + 10, x + 25, p.bottom + 30};
         dc->drawText(label, -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
@@ -94,7 +94,7 @@ int CLogGraph::onPaint(CDC* dc)
         const int y = getYPos(ticks[i]);
         dc->moveTo(p.left, y);
         dc->lineTo(p.right, y);
-        getLabelText(label, ticks[i]);
+        getLabelText(label, ticks[i], sizeof label);
         RECT box{p.left - 100, y - 10, p.left - 25, y + 10};
         dc->drawText(label, -1, &box, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
     }

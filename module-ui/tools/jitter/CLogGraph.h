@@ -42,7 +42,7 @@ public:
     // Pixel positions of a value, held on the plot.
     int getXPos(float value);
     int getYPos(float value);
-    static void getLabelText(char* buffer, float value) { graphLabelText(buffer, value); }
+    static void getLabelText(char* buffer, float value, size_t size) { graphLabelText(buffer, value, size); }
 
     const SGraphAxis& xAxis() const { return m_x; }
     const SGraphAxis& yAxis() const { return m_y; }

@@ -7,8 +7,6 @@
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/LineList.h"
 #include "engine/measure/Result.h"
-#include "gui/framework/CPushButton.h"
-#include "gui/scheme/UIScheme.h"
 #include "module-ui/tools/jitter/CScanGraphs.h"
 #include "module-ui/tools/jitter/CScanResultRows.h"
 #include "module-ui/widgets/CGuiBoolExecutable.h"
@@ -24,12 +22,8 @@ using namespace scanpage;
 namespace {
 
 constexpr DWORD kPopupFlags = 0x20;
-constexpr int kToolRowHeight = 44;
 constexpr int kPromptTimer = 1033;
 constexpr int kPromptTicks = 50;
-// The module skin's green and red tool buttons (its slots 16 and 17).
-const char* const kStartImage = "RCTB_BUTTONGREEN_3states.png";
-const char* const kStopImage = "RCTB_BUTTONRED_3states.png";
 
 const char* const kMtjNames[] = {
     "Running",        "Passed", "Failed", "Failed - LOS Detected", "Failed - Pre-test check failed",
@@ -181,55 +175,13 @@ CCMtjTab::CCMtjTab(int port) : CScanTab(new CMtjMeasSheet(port), new CMtjGraph(p
 
 // ---- the tool boxes ----
 
-CScanToolBox::CScanToolBox(const char* name, CWnd* target, CBoolParameter* measure, int startId, int stopId)
-    : CToolBox(name, target), m_pMeasure(measure), m_nStart(startId), m_nStop(stopId)
-{
-}
-
-int CScanToolBox::createTools()
-{
-    if (CToolBox::createTools() != 0)
-        return -1;
-    const int w = g_stUIScheme.toolBoxButtonWidth, h = g_stUIScheme.toolBoxButtonHeight;
-    const RECT& area = toolsRect();
-    const int x = (area.right - area.left - w) / 2;
-    const int y = area.top + (kToolRowHeight - h) / 2;
-    const struct {
-        const char* caption;
-        const char* image;
-        int id;
-    } tools[] = {{g_pStartStr, kStartImage, m_nStart}, {g_pStopStr, kStopImage, m_nStop}};
-    for (const auto& t : tools) {
-        auto* button = new CPushButton(t.caption, t.image);
-        if (!button->createWindow(x, y, w, h, t.id, this, 0x10002, 32)) {
-            delete button;
-            return -1;
-        }
-    }
-    return 0;
-}
-
-int CScanToolBox::resetContent(int id)
-{
-    CToolBox::resetContent(id);
-    const bool measuring = reads(m_pMeasure);
-    auto show = [this](int button, bool visible) {
-        CWnd* w = getChild(button);
-        if (w && (w->isWindowVisible(0) != 0) != visible)
-            w->showWindow(visible ? SW_SHOW : SW_HIDE, 0);
-    };
-    show(m_nStart, !measuring);
-    show(m_nStop, measuring);
-    return 0;
-}
-
 CJtfToolBox::CJtfToolBox(int port, const char* name, CWnd* target)
-    : CScanToolBox(name, target, at(ppJtfParamMeasure, portOf(port)), JTF_START, JTF_STOP)
+    : CScanToolBox(name, target, ppJtfParamMeasure, port, JTF_START, JTF_STOP)
 {
 }
 
 CMtjToolBox::CMtjToolBox(int port, const char* name, CWnd* target)
-    : CScanToolBox(name, target, at(ppMtjParamMeasure, portOf(port)), MTJ_START, MTJ_STOP)
+    : CScanToolBox(name, target, ppMtjParamMeasure, port, MTJ_START, MTJ_STOP)
 {
 }
 

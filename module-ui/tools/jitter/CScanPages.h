@@ -7,7 +7,7 @@
 // loop and the device under test while the scan waits for them.
 #pragma once
 
-#include "gui/framework/CToolBox.h"
+#include "module-ui/tools/jitter/CScanToolBox.h"
 #include "module-ui/tools/jitter/ModeSetupPages.h"
 #include "module-ui/widgets/CConfigTabPage.h"
 #include "module-ui/widgets/CGuiResultGrid.h"
@@ -89,21 +89,6 @@ public:
 class CCMtjTab : public CScanTab {
 public:
     explicit CCMtjTab(int port);
-};
-
-// Start and Stop, one shown as the measurement switch reads.
-class CScanToolBox : public CToolBox {
-public:
-    int createTools() override;
-    int resetContent(int id) override;
-
-protected:
-    CScanToolBox(const char* name, CWnd* target, CBoolParameter* measure, int startId, int stopId);
-
-private:
-    CBoolParameter* m_pMeasure;
-    int m_nStart;
-    int m_nStop;
 };
 
 class CJtfToolBox : public CScanToolBox {

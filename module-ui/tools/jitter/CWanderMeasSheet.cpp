@@ -10,10 +10,9 @@
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/AppTriggerManager.h"
+#include "engine/values/ValueNames.h"
 #include "gui/framework/CMainFrame.h"
-#include "gui/framework/CPushButton.h"
 #include "gui/framework/UiCodes.h"
-#include "gui/scheme/UIScheme.h"
 #include "module-ui/tools/jitter/ModeSetupPages.h"
 #include "module-ui/widgets/CGuiBoolExecutable.h"
 #include "module-ui/widgets/CGuiBoolParameter.h"
@@ -42,18 +41,19 @@ namespace {
 #undef NAME_TABLE
 #undef NAME
 #undef END_TABLE
+const char* const kLineCode2MNames[] = {
+#include "engine/values/LineCodesHdb3.def"
+};
+const char* const kLineCode1M5Names[] = {
+#include "engine/values/LineCodesB8zs.def"
+};
 
 constexpr DWORD kErrorFlags = 0x30;
 constexpr DWORD kWarningFlags = 0x20;
-constexpr int kToolRowHeight = 44;
 constexpr int kDurationLabelWidth = 260;
 constexpr int kDurationPercent[CWanderMeasSheet::DURATION_MEMBERS] = {80, 20};
 const char* const kTitle = "Wander Measurement";
 const char* const kTieFormat = "%.0f ns";
-// The module skin's green and red tool buttons (its slots 16 and 17), named
-// here: the module's scheme lies above this folder.
-const char* const kStartImage = "RCTB_BUTTONGREEN_3states.png";
-const char* const kStopImage = "RCTB_BUTTONRED_3states.png";
 
 template <class T>
 T* at(T* const* slots, int port)
@@ -327,43 +327,6 @@ void CWanderMeasSheet::updateData()
 // ---- the tool box ----
 
 CWanderToolBox::CWanderToolBox(int port, const char* name, CWnd* target)
-    : CToolBox(name, target), m_nPort(port == 1 ? 1 : 0)
+    : CScanToolBox(name, target, ppWanderMeasParamMeasure, port, ID_START, ID_STOP)
 {
-}
-
-int CWanderToolBox::createTools()
-{
-    if (CToolBox::createTools() != 0)
-        return -1;
-    const int w = g_stUIScheme.toolBoxButtonWidth, h = g_stUIScheme.toolBoxButtonHeight;
-    const RECT& area = toolsRect();
-    const int x = (area.right - area.left - w) / 2;
-    const int y = area.top + (kToolRowHeight - h) / 2;
-    const struct {
-        const char* caption;
-        const char* image;
-        int id;
-    } tools[] = {{g_pStartStr, kStartImage, ID_START}, {g_pStopStr, kStopImage, ID_STOP}};
-    for (const auto& t : tools) {
-        auto* button = new CPushButton(t.caption, t.image);
-        if (!button->createWindow(x, y, w, h, t.id, this, 0x10002, 32)) {
-            delete button;
-            return -1;
-        }
-    }
-    return 0;
-}
-
-int CWanderToolBox::resetContent(int id)
-{
-    CToolBox::resetContent(id);
-    const bool measuring = reads(at(ppWanderMeasParamMeasure, m_nPort));
-    auto show = [this](int button, bool visible) {
-        CWnd* w = getChild(button);
-        if (w && (w->isWindowVisible(0) != 0) != visible)
-            w->showWindow(visible ? SW_SHOW : SW_HIDE, 0);
-    };
-    show(ID_START, !measuring);
-    show(ID_STOP, measuring);
-    return 0;
 }

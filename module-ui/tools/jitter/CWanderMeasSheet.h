@@ -6,7 +6,7 @@
 // the engine's measurement switch.
 #pragma once
 
-#include "gui/framework/CToolBox.h"
+#include "module-ui/tools/jitter/CScanToolBox.h"
 #include "module-ui/widgets/CConfigPage.h"
 #include "module-ui/widgets/CGuiObjectGrid.h"
 
@@ -77,13 +77,7 @@ private:
     int m_nPort;
 };
 
-class CWanderToolBox : public CToolBox {
+class CWanderToolBox : public CScanToolBox {
 public:
     CWanderToolBox(int port, const char* name, CWnd* target);
-
-    int createTools() override;
-    int resetContent(int id) override;
-
-private:
-    int m_nPort;
 };

@@ -4,39 +4,25 @@
 // lacks shows the "Unknown" item at the list's end.
 #pragma once
 
-#include "gui/framework/CMainPage.h"
-
-#include <memory>
+#include "module-ui/tools/overhead/CByteBox.h"
 
 class CUint8ArrayAccess;
-namespace ohbox {
-class COhBoxFrame;
-class CBoxBody;
-}  // namespace ohbox
 
-class CC2MsgBox : public CMainPage {
+class CC2MsgBox : public CByteBox {
 public:
     static constexpr int PAGE_ID = 41902;
     enum { ID_HEX = 51, ID_BINARY = 52, ID_LABEL = 53 };
 
     CC2MsgBox(int port, const char* title, const char* byteName, CUint8ArrayAccess* access, int row, int column,
               int channel, bool editable);
-    ~CC2MsgBox() override;
 
-    int onCreateChild() override;
     int onInitChild() override;
-    int onPaint(CDC* dc) override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
-    int onTimer(int id) override;
 
     // The C2 meaning of a code in the port's naming now; "Reserved" for an
     // unlisted code.
     static const char* getC2Message(int port, int code);
 
-    ohbox::COhBoxFrame& frame();
-
 private:
     void showUnknown();
-
-    std::unique_ptr<ohbox::CBoxBody> m_pBody;
 };

@@ -8,46 +8,7 @@ using namespace ohbox;
 
 CN2MsgBox::CN2MsgBox(int port, const char* title, const char* byteName, CUint8ArrayAccess* access, int row, int column,
                      int channel, bool editable)
-    : CMainPage(title, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr))
+    : CByteBox(title, SBoxArgs{sdhtools::portOf(port), byteName, access, row, column, channel, editable},
+               sonetMode(sdhtools::portOf(port)) ? "VT-TCM" : "LP-TCM", "N2", false)
 {
-    const int p = sdhtools::portOf(port);
-    m_pBody = std::make_unique<CBoxBody>(SBoxArgs{p, byteName, access, row, column, channel, editable},
-                                         sonetMode(p) ? "VT-TCM" : "LP-TCM", "N2", false);
-}
-
-CN2MsgBox::~CN2MsgBox() = default;
-
-COhBoxFrame& CN2MsgBox::frame()
-{
-    return m_pBody->frame;
-}
-
-int CN2MsgBox::onCreateChild()
-{
-    return m_pBody->frame.onCreateChild(this);
-}
-
-int CN2MsgBox::onInitChild()
-{
-    return m_pBody->frame.onInitChild(this);
-}
-
-int CN2MsgBox::onPaint(CDC* dc)
-{
-    paintTitleBand(this, dc);
-    return CMainPage::onPaint(dc);
-}
-
-int CN2MsgBox::onCommand(unsigned int id, unsigned int code, CWnd* sender)
-{
-    if (!m_pBody->frame.onCommand(this, id, code))
-        return 0;
-    return CMainPage::onCommand(id, code, sender);
-}
-
-int CN2MsgBox::onTimer(int id)
-{
-    if (m_pBody->frame.onTimer(this, id))
-        return 0;
-    return CMainPage::onTimer(id);
 }

@@ -36,39 +36,7 @@ const char* CNormalMsgBox::getDescription(int port, const char* byteName)
 
 CNormalMsgBox::CNormalMsgBox(int port, const char* title, const char* byteName, CUint8ArrayAccess* access, int row,
                              int column, int channel, bool editable)
-    : CMainPage(title, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)),
-      m_nRows(boxRows("Normal", m_rows, COhBoxFrame::kMaxRows)),
-      m_frame(SBoxArgs{sdhtools::portOf(port), byteName, access, row, column, channel, editable},
-              getDescription(port, byteName), m_rows, m_nRows, true)
+    : CByteBox(title, SBoxArgs{sdhtools::portOf(port), byteName, access, row, column, channel, editable},
+               getDescription(port, byteName), "Normal", true)
 {
-}
-
-int CNormalMsgBox::onCreateChild()
-{
-    return m_frame.onCreateChild(this);
-}
-
-int CNormalMsgBox::onInitChild()
-{
-    return m_frame.onInitChild(this);
-}
-
-int CNormalMsgBox::onPaint(CDC* dc)
-{
-    paintTitleBand(this, dc);
-    return CMainPage::onPaint(dc);
-}
-
-int CNormalMsgBox::onCommand(unsigned int id, unsigned int code, CWnd* sender)
-{
-    if (!m_frame.onCommand(this, id, code))
-        return 0;
-    return CMainPage::onCommand(id, code, sender);
-}
-
-int CNormalMsgBox::onTimer(int id)
-{
-    if (m_frame.onTimer(this, id))
-        return 0;
-    return CMainPage::onTimer(id);
 }

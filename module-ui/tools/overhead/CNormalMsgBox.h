@@ -6,33 +6,19 @@
 // shows what the engine then holds.
 #pragma once
 
-#include "gui/framework/CMainPage.h"
+#include "module-ui/tools/overhead/CByteBox.h"
 #include "module-ui/tools/overhead/OhBoxFrame.h"
 
 class CUint8ArrayAccess;
 
-class CNormalMsgBox : public CMainPage {
+class CNormalMsgBox : public CByteBox {
 public:
     static constexpr int PAGE_ID = 41901;
     enum { ID_THRU = ohbox::kThruId, ID_HEX = 52, ID_BINARY = 53 };
 
     CNormalMsgBox(int port, const char* title, const char* byteName, CUint8ArrayAccess* access, int row, int column,
                   int channel, bool editable);
-    ~CNormalMsgBox() override = default;
-
-    int onCreateChild() override;
-    int onInitChild() override;
-    int onPaint(CDC* dc) override;
-    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
-    int onTimer(int id) override;
 
     // The description of a byte name in the port's naming; null for none.
     static const char* getDescription(int port, const char* byteName);
-
-    ohbox::COhBoxFrame& frame() { return m_frame; }
-
-private:
-    ohbox::SBoxRow m_rows[ohbox::COhBoxFrame::kMaxRows];
-    int m_nRows;
-    ohbox::COhBoxFrame m_frame;
 };

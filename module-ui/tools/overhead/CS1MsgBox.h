@@ -2,37 +2,19 @@
 // its upper half and its status code with the code's meaning.
 #pragma once
 
-#include "gui/framework/CMainPage.h"
-
-#include <memory>
+#include "module-ui/tools/overhead/CByteBox.h"
 
 class CUint8ArrayAccess;
-namespace ohbox {
-class COhBoxFrame;
-class CBoxBody;
-}  // namespace ohbox
 
-class CS1MsgBox : public CMainPage {
+class CS1MsgBox : public CByteBox {
 public:
     static constexpr int PAGE_ID = 41906;
     enum { ID_THRU = 51, ID_HEX = 52, ID_CHANNEL = 53, ID_STATUS = 54, ID_STATUS_TEXT = 55 };
 
     CS1MsgBox(int port, const char* title, const char* byteName, CUint8ArrayAccess* access, int row, int column,
               int channel, bool editable);
-    ~CS1MsgBox() override;
-
-    int onCreateChild() override;
-    int onInitChild() override;
-    int onPaint(CDC* dc) override;
-    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
-    int onTimer(int id) override;
 
     // The status of S1's low nibble in the port's naming now (other bits
     // ignored).
     static const char* getS1Message(int port, int code);
-
-    ohbox::COhBoxFrame& frame();
-
-private:
-    std::unique_ptr<ohbox::CBoxBody> m_pBody;
 };

@@ -3,36 +3,18 @@
 // generator sets as digits or from the list.
 #pragma once
 
-#include "gui/framework/CMainPage.h"
-
-#include <memory>
+#include "module-ui/tools/overhead/CByteBox.h"
 
 class CUint8ArrayAccess;
-namespace ohbox {
-class COhBoxFrame;
-class CBoxBody;
-}  // namespace ohbox
 
-class CV5MsgBox : public CMainPage {
+class CV5MsgBox : public CByteBox {
 public:
     static constexpr int PAGE_ID = 41903;
     enum { ID_HEX = 51, ID_BIP = 52, ID_REI = 53, ID_RFI = 54, ID_LABEL = 55, ID_LABEL_TEXT = 56, ID_RDI = 57 };
 
     CV5MsgBox(int port, const char* title, const char* byteName, CUint8ArrayAccess* access, int row, int column,
               int channel, bool editable);
-    ~CV5MsgBox() override;
-
-    int onCreateChild() override;
-    int onInitChild() override;
-    int onPaint(CDC* dc) override;
-    int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
-    int onTimer(int id) override;
 
     // The signal label of a 3-bit code; "Err label" for any other value.
     static const char* getV5Message(int code);
-
-    ohbox::COhBoxFrame& frame();
-
-private:
-    std::unique_ptr<ohbox::CBoxBody> m_pBody;
 };

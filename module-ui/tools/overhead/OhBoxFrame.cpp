@@ -193,15 +193,21 @@ int COhBoxFrame::build(const SBoxRow& row, unsigned value) const
     return static_cast<int>((cleared | ((value & mask) << row.shift)) & 0xFF);
 }
 
-void COhBoxFrame::fieldText(const SBoxRow& row, uint8_t byte, char* out) const
+void COhBoxFrame::fieldText(const SBoxRow& row, uint8_t byte, char* out, size_t size) const
 {
     switch (row.kind) {
-    case kHexEdit: toHex(byte, out); break;
-    case kBinEdit: bin2Str(byte >> row.shift, out, row.digits); break;
+    case kHexEdit: toHex(byte, out, size); break;
+    case kBinEdit:
+        // At most eight digits and the terminator.
+        if (size > 8)
+            bin2Str(byte >> row.shift, out, row.digits);
+        else if (size)
+            out[0] = '\0';
+        break;
     case kDecoded: {
         const unsigned code = (byte >> row.shift) & fieldMask(row);
         const char* meaning = row.decoder ? row.decoder(m_args.port, static_cast<int>(code)) : nullptr;
-        std::snprintf(out, kCaptionSize + 1, "%s", meaning ? meaning : text(g_pUnknownStr));
+        std::snprintf(out, size, "%s", meaning ? meaning : text(g_pUnknownStr));
         break;
     }
     }
@@ -223,7 +229,7 @@ int COhBoxFrame::refresh(CMainPage* box, bool force)
             continue;
         }
         char now[kCaptionSize + 1];
-        fieldText(r, byte, now);
+        fieldText(r, byte, now, sizeof now);
         if (force || std::strcmp(now, m_szShown[i]) != 0) {
             box->setChildCaption(r.id, now);
             std::memcpy(m_szShown[i], now, sizeof now);

@@ -103,7 +103,7 @@ private:
     uint8_t readByte() const;
     // The new byte from a field's value, or -1 when the row takes none.
     int build(const SBoxRow& row, unsigned value) const;
-    void fieldText(const SBoxRow& row, uint8_t byte, char* text) const;
+    void fieldText(const SBoxRow& row, uint8_t byte, char* text, size_t size) const;
 
     SBoxArgs m_args;
     const char* m_pDescription;

@@ -1,5 +1,6 @@
 #include "module-ui/tools/overhead/OhTexts.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -122,11 +123,10 @@ char toHexNibble(uint8_t nibble)
     return static_cast<char>(n < 10 ? '0' + n : 'A' + n - 10);
 }
 
-void toHex(uint8_t value, char* out)
+void toHex(uint8_t value, char* out, size_t size)
 {
-    out[0] = toHexNibble(value >> 4);
-    out[1] = toHexNibble(value & 15);
-    out[2] = '\0';
+    const char digits[] = {toHexNibble(value >> 4), toHexNibble(value & 15), '\0'};
+    std::snprintf(out, size, "%s", digits);
 }
 
 uint32_t str2Hex(const char* text)

@@ -3,6 +3,7 @@
 
 #include "kit/kit.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace overhead {
@@ -20,8 +21,8 @@ int boxPage(const char* name);
 }  // namespace overhead
 
 char toHexNibble(uint8_t nibble);
-// Two upper-case hex digits and a terminator.
-void toHex(uint8_t value, char* out);
+// Two upper-case hex digits and a terminator, as many as `size` bytes hold.
+void toHex(uint8_t value, char* out, size_t size);
 // The first min(length, 8) characters as hex digits (either case); 0 for
 // an empty text or any other character.
 uint32_t str2Hex(const char* text);

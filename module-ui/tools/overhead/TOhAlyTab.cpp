@@ -95,7 +95,7 @@ bool fixedByte(const char* t)
 std::string hexText(uint8_t v)
 {
     char h[3];
-    toHex(v, h);
+    toHex(v, h, sizeof h);
     return h;
 }
 
@@ -378,7 +378,7 @@ void TOhAlyTab::clearScreen()
     ReleaseDC(hdc);
 }
 
-const char* TOhAlyTab::sohCellText(ohUnitInfo& info, bool valid, char* hex)
+const char* TOhAlyTab::sohCellText(ohUnitInfo& info, bool valid, char* hex, size_t size)
 {
     if (!valid) {
         info.shown = false;
@@ -394,7 +394,7 @@ const char* TOhAlyTab::sohCellText(ohUnitInfo& info, bool valid, char* hex)
     }
     info.value = info.access->Read(info.row, info.column, m_nChannel);
     info.shown = true;
-    toHex(info.value, hex);
+    toHex(info.value, hex, size);
     return hex;
 }
 
@@ -404,8 +404,10 @@ void TOhAlyTab::drawSohMap(CDC* dc)
     getClientRect(&client);
     dc->setBkMode(BM_TRANSPARENT);
     dc->setPenColor(PIXEL_black);
-    dc->rectangle(118, 2, 178, 25);
+    // The channel field's label, framed, only where there is a channel to
+    // choose (STM-4 and STM-16): at STM-1 an empty frame would stand alone.
     if (m_pChannelEdit) {
+        dc->rectangle(118, 2, 178, 25);
         RECT label{118, 2, 178, 25};
         dc->setTextColor(PIXEL_lightwhite);
         dc->drawText(sdhtools::sonet(m_nPort) ? g_pStmNoStrSonet : g_pStmNoStrSdh, -1, &label,
@@ -439,7 +441,7 @@ void TOhAlyTab::drawSohMap(CDC* dc)
             // A partial repaint must not mark cells as drawn.
             ohUnitInfo copy = info;
             char hex[3];
-            const char* text = sohCellText(containsRect(bounds, rectOf(info)) ? info : copy, valid, hex);
+            const char* text = sohCellText(containsRect(bounds, rectOf(info)) ? info : copy, valid, hex, sizeof hex);
             dc->drawText(text, -1, &cell, kCentred);
         }
 }
@@ -469,7 +471,7 @@ void TOhAlyTab::drawPohVec(CDC* dc)
         } else {
             i->value = i->access->Read(i->row, 0, 0);
             i->shown = true;
-            toHex(i->value, hex);
+            toHex(i->value, hex, sizeof hex);
         }
         dc->drawText(text, -1, &cell, kCentred);
     }
@@ -485,7 +487,7 @@ void TOhAlyTab::drawCellValue(CDC* dc, ohUnitInfo& info, const char* text)
 }
 
 // The text a refresh draws for a record; null when its cell stays as drawn.
-const char* TOhAlyTab::refreshText(ohUnitInfo& info, bool valid, uint8_t byte, char* hex)
+const char* TOhAlyTab::refreshText(ohUnitInfo& info, bool valid, uint8_t byte, char* hex, size_t size)
 {
     if (!valid) {
         if (!info.shown)
@@ -497,7 +499,7 @@ const char* TOhAlyTab::refreshText(ohUnitInfo& info, bool valid, uint8_t byte, c
         return nullptr;
     info.value = byte;
     info.shown = true;
-    toHex(byte, hex);
+    toHex(byte, hex, size);
     return hex;
 }
 
@@ -538,7 +540,7 @@ void TOhAlyTab::updateSohMap(int row)
             byte = m_pSohAccess->Read(row, k, m_nChannel);
         }
         SCellText& c = cells[count];
-        if ((c.text = refreshText(info, valid, byte, c.hex)) != nullptr) {
+        if ((c.text = refreshText(info, valid, byte, c.hex, sizeof c.hex)) != nullptr) {
             c.info = &info;
             ++count;
         }
@@ -556,7 +558,7 @@ void TOhAlyTab::updatePohVec(int index)
         const bool valid = i->access->isValid(0);
         const uint8_t byte = valid ? i->access->Read(index, 0, 0) : 0;
         SCellText& c = cells[count];
-        if ((c.text = refreshText(*i, valid, byte, c.hex)) != nullptr) {
+        if ((c.text = refreshText(*i, valid, byte, c.hex, sizeof c.hex)) != nullptr) {
             c.info = i;
             ++count;
         }

@@ -100,7 +100,7 @@ public:
     std::vector<SSummaryRow> summaryRows();
     // The text a paint draws in the value field of an SOH cell (updates the
     // record as the paint does).
-    const char* sohCellText(ohUnitInfo& info, bool valid, char* hex);
+    const char* sohCellText(ohUnitInfo& info, bool valid, char* hex, size_t size);
     // The box a tap would request: its page (0: none) and its record.
     int boxAt(int x, int y, ohByteBoxArgs* args);
 
@@ -116,7 +116,7 @@ private:
         const char* text;
         char hex[3];
     };
-    const char* refreshText(ohUnitInfo& info, bool valid, uint8_t byte, char* hex);
+    const char* refreshText(ohUnitInfo& info, bool valid, uint8_t byte, char* hex, size_t size);
     void drawCells(SCellText* cells, int count);
 
     ohUnitInfo m_soh[MAX_CHANNELS][9][9];

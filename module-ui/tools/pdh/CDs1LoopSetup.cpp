@@ -5,11 +5,11 @@
 #include "engine/core/Parameter.h"
 #include "gui/framework/UiCodes.h"
 #include "module-ui/setup/CPrbsDWordParameter.h"
+#include "module-ui/tools/loop/CDs1LoopToolBox.h"
+#include "module-ui/tools/loop/CWexaDs1LoopBoxes.h"
 #include "module-ui/tools/pdh/GridRows.h"
 #include "module-ui/tools/pdh/LoopCommand.h"
 #include "module-ui/tools/pdh/PdhPort.h"
-#include "module-ui/wexa/CDs1LoopToolBox.h"
-#include "module-ui/wexa/CWexaDs1LoopBoxes.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "store/strtable/QuorStrTable.h"
 

@@ -73,7 +73,7 @@ void paintBits(CWnd* cell, CDC* dc, ECellLook look, bool valid, uint8_t value, u
         return;
     }
     char bits[9];
-    uint8ToBstr(bits, value, 8);
+    uint8ToBstr(bits, value, 8, sizeof bits);
     paintCell(cell, dc, look, value == highlighted ? PIXEL_yellow : PIXEL_lightgray, bits);
 }
 

@@ -48,14 +48,14 @@ void CApsDetailsBox::rows(SRow (&out)[7]) const
     const uint8_t k2 = (value >> 8) & 0xFF;
     out[0].label = g_pByteStr;
     std::snprintf(out[0].byte, sizeof out[0].byte, "K1");
-    uint8ToBstr(out[0].value, k1, 8);
+    uint8ToBstr(out[0].value, k1, 8, sizeof out[0].value);
     out[1].label = g_pRequestStr;
     std::snprintf(out[1].value, sizeof out[1].value, "%s", CK1MsgBox::getK1Message(m_nPort, k1 >> 4));
     out[2].label = g_pChannelStr;
     channel(out[2].value, sizeof out[2].value, k1 & 15);
     out[4].label = g_pByteStr;
     std::snprintf(out[4].byte, sizeof out[4].byte, "K2");
-    uint8ToBstr(out[4].value, k2, 8);
+    uint8ToBstr(out[4].value, k2, 8, sizeof out[4].value);
     out[5].label = g_pChannelStr;
     channel(out[5].value, sizeof out[5].value, k2 >> 4);
     out[6].label = g_pArchStr;

@@ -224,9 +224,9 @@ void CApsEventSheet::rowTexts(const CEvent* e, char* frame, char* k1, char* k2, 
         frames += v->getExtraValue();
         char bits[9];
         if (size >= sizeof bits) {
-            uint8ToBstr(bits, static_cast<uint8_t>(v->getValue() & 0xFF), 8);
+            uint8ToBstr(bits, static_cast<uint8_t>(v->getValue() & 0xFF), 8, sizeof bits);
             std::snprintf(k1, size, "%s", bits);
-            uint8ToBstr(bits, static_cast<uint8_t>((v->getValue() >> 8) & 0xFF), 8);
+            uint8ToBstr(bits, static_cast<uint8_t>((v->getValue() >> 8) & 0xFF), 8, sizeof bits);
             std::snprintf(k2, size, "%s", bits);
         }
     } else if (isStartStop(e)) {

@@ -2,9 +2,9 @@
 
 #include "engine/measure/AppTriggerManager.h"
 #include "module-ui/aux-pages/CApsTimingSheet.h"
-#include "module-ui/shell/ifaces/BrennEventStores.h"
 #include "module-ui/tools/sdh/CApsEventSheet.h"
 #include "module-ui/tools/sdh/SdhToolRows.h"
+#include "module-ui/widgets/BrennEventStores.h"
 #include "store/strtable/QuorStrTable.h"
 
 using namespace sdhtools;

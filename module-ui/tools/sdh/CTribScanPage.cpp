@@ -23,6 +23,7 @@ using namespace sdhtools;
 namespace {
 
 constexpr int kRowHeight = 20;
+constexpr int kTextPad = 2;
 constexpr int kFirstRow = 45;  // the band of row r: 45 + 20r to 65 + 20r
 constexpr int kSpinWidth = 240;
 constexpr int kSpinHeight = 30;
@@ -438,12 +439,13 @@ int CTribScanPage::onPaint(CDC* dc)
         line(x, 30, x, 230);
     for (int k = 0; k <= 10; ++k)
         line(1, 30 + kRowHeight * k, w - 1, 30 + kRowHeight * k);
-    const int from[4] = {1, w / 4 + 1, w / 2 + 1, 3 * w / 4 + 1};
+    // Texts stand clear of the grid lines, centred in their rows.
+    const int from[4] = {1 + kTextPad, w / 4 + 1 + kTextPad, w / 2 + 1 + kTextPad, 3 * w / 4 + 1 + kTextPad};
     const int to[4] = {w / 4 - 1, w / 2 - 1, 3 * w / 4 - 1, w - 2};
     dc->setTextColor(PIXEL_black);
     const char* const headings[4] = {"K.L.M.", g_pReportStr, g_pJ2TraceStr, g_pLabelStr};
     for (int c = 0; c < 4; ++c) {
-        RECT cell{l + from[c], t + 30, l + to[c], t + 45};
+        RECT cell{l + from[c], t + 31, l + to[c], t + 30 + kRowHeight};
         dc->drawText(headings[c], -1, &cell, kLeft);
     }
     const int n = getTributaryCount();
@@ -462,7 +464,7 @@ int CTribScanPage::onPaint(CDC* dc)
                 std::snprintf(texts[3], sizeof texts[3], "*");
         }
         for (int c = 0; c < 4; ++c) {
-            RECT cell{l + from[c], top, l + to[c], top + 15};
+            RECT cell{l + from[c], top + 1, l + to[c], top + kRowHeight};
             dc->drawText(texts[c], -1, &cell, kLeft);
         }
     }

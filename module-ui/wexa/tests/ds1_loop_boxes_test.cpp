@@ -9,7 +9,7 @@
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/Result.h"
-#include "module-ui/wexa/CWexaDs1LoopBoxes.h"
+#include "module-ui/tools/loop/CWexaDs1LoopBoxes.h"
 #include "module-ui/wexa/tests/support/LoopFrame.h"
 
 #include <gtest/gtest.h>

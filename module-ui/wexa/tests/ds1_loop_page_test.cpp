@@ -14,9 +14,9 @@
 #include "gui/framework/CComboBox.h"
 #include "gui/framework/CDC.h"
 #include "gui/framework/CInfoDialog.h"
-#include "module-ui/wexa/CDs1LoopToolBox.h"
+#include "module-ui/tools/loop/CDs1LoopToolBox.h"
+#include "module-ui/tools/loop/CWexaDs1LoopBoxes.h"
 #include "module-ui/wexa/CWexaDs1Loop.h"
-#include "module-ui/wexa/CWexaDs1LoopBoxes.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
 
 #include <gtest/gtest.h>

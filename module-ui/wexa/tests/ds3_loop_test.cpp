@@ -18,9 +18,9 @@
 #include "gui/framework/CDC.h"
 #include "gui/framework/CInfoDialog.h"
 #include "gui/scheme/UIScheme.h"
-#include "module-ui/wexa/CDs3LoopToolBox.h"
+#include "module-ui/tools/loop/CDs3LoopToolBox.h"
+#include "module-ui/tools/loop/CWexaDs3LoopDetailsBox.h"
 #include "module-ui/wexa/CWexaDs3Loop.h"
-#include "module-ui/wexa/CWexaDs3LoopDetailsBox.h"
 #include "module-ui/wexa/tests/support/LoopFrame.h"
 
 #include <gtest/gtest.h>

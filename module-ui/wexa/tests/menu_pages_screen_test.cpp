@@ -39,6 +39,7 @@ const char* const kResults = "MAIN_BRENN_RESULTS_ntb.png";
 const char* const kSetup = "MAIN_Setup_ntb.png";
 const char* const kSdh = "MAIN_BRENN_SDH_ntb.png";
 const char* const kPdh = "MAIN_BRENN_PDH_ntb.png";
+const char* const kDs31 = "MAIN_BRENN_DS31_ntb.png";
 
 // A button as the page should show it, on the grid of a 640 x 480 client
 // area with 240 x 80 buttons.
@@ -56,14 +57,15 @@ const int kRowY[] = {20, 140, 260, 380};
 const int kRowY5[] = {8, 104, 200, 296, 392};
 
 const std::vector<SExpected> kHome = {
-    {41151, "DS1", 0, 0, 0x08000000, kAlarmErr, 0x07E0},
-    {41153, "DS3", 0, 1, 0x08000000, kAlarmErr, 0xFC00},
-    {41155, "SONET", 0, 2, 0x08000000, kAlarmErr, 0x001F},
-    {41157, "Advanced Mode", 0, 3, 0x08000002, kAlarmErr, 0xFFE0},
+    // Each family with its line's image, Advanced Mode with Setup's.
+    {41151, "DS1", 0, 0, 0x08000000, kDs31, 0x07E0},
+    {41153, "DS3", 0, 1, 0x08000000, kDs31, 0xFC00},
+    {41155, "SONET", 0, 2, 0x08000000, kSdh, 0x001F},
+    {41157, "Advanced Mode", 0, 3, 0x08000002, kSetup, 0xFFE0},
 };
 const std::vector<SExpected> kDs1 = {
     {41165, "DS1 Auto Monitor", 0, 0, 0x08000002, kAlarmErr, 0xFFE0},
-    {41117, "DS1 Profiles", 1, 0, 0x08000002, kAlarmErr, 0xFFE0},
+    {41117, "DS1 Profiles", 1, 0, 0x08000002, kSetup, 0xFFE0},
     {41167, "DS1 BERT", 0, 1, 0x08000002, kResults, 0xFC00},
     {41162, "DS1 Tools", 1, 1, 0x08000002, kAlarmErr, 0xF800},
     {41415, "DS1 (Stress)\nMulti-BERT", 0, 2, 0x08000002, kAlarmErr, 0xFFE0},
@@ -72,7 +74,7 @@ const std::vector<SExpected> kDs1 = {
 };
 const std::vector<SExpected> kDs3 = {
     {41174, "DS3 Auto Monitor", 0, 0, 0x08000002, kAlarmErr, 0xFFE0},
-    {41117, "DS3 Test Profiles", 1, 0, 0x08000000, kAlarmErr, 0xFFE0},
+    {41117, "DS3 Test Profiles", 1, 0, 0x08000000, kSetup, 0xFFE0},
     {41176, "DS3 BERT", 0, 1, 0x08000000, kResults, 0xFC00},
     {41172, "DS3 Tools", 1, 1, 0x08000000, kAlarmErr, 0xF800},
     {41171, "Manual Setup", 0, 2, 0x08000000, kSetup, 0x07E0},
@@ -80,7 +82,7 @@ const std::vector<SExpected> kDs3 = {
 };
 const std::vector<SExpected> kSonet = {
     {41184, "STS-1 Monitor", 0, 0, 0x08000002, kAlarmErr, 0xFFE0},
-    {41117, "SONET Test Profiles", 1, 0, 0x08000000, kAlarmErr, 0xFFE0},
+    {41117, "SONET Test Profiles", 1, 0, 0x08000000, kSetup, 0xFFE0},
     {41186, "SONET BERT", 0, 1, 0x08000000, kResults, 0xFC00},
     {41182, "SONET Tools", 1, 1, 0x08000000, kAlarmErr, 0xF800},
     {41181, "Manual Setup", 0, 2, 0x08000000, kSetup, 0x07E0},
@@ -90,7 +92,7 @@ const std::vector<SExpected> kSonet = {
 // The tools pages (the emulation button without the bit 0x2).
 const std::vector<SExpected> kDs1Tools = {
     {41401, "DS1 Pulse Mask", 0, 0, 0x08000002, kAlarmErr, 0x07E0},
-    {41409, "DS1 VF Tasks", 1, 0, 0x08000002, kPdh, 0xFFE0},
+    {41409, "DS1 VF Tasks", 1, 0, 0x08000002, kDs31, 0xFFE0},
     {41406, "DS1 RX Data", 0, 1, 0x08000002, kAlarmErr, 0xF800},
     {41164, "CSU/NIU Emulation", 1, 1, 0x08000000, kSetup, 0x07FF},
     {41405, "Round Trip Delay", 0, 2, 0x08000002, kAlarmErr, 0x001F},
@@ -324,8 +326,8 @@ protected:
             const RECT& c = cells[i];
             EXPECT_EQ(0, reference.countOther(RECT{c.left + 2, c.top + 1, c.left + 77, c.top + 7},
                                               guitest::rgbOf(static_cast<uint16_t>(expected[i].accent))));
-            // The SDH and PDH icons are the build's own.
-            if (expected[i].image != kSdh && expected[i].image != kPdh) {
+            // The SDH, PDH and DS3/1 icons are the build's own.
+            if (expected[i].image != kSdh && expected[i].image != kPdh && expected[i].image != kDs31) {
                 EXPECT_EQ(0, reference.countOther(RECT{c.left + 12, c.top + 14, c.left + 67, c.top + 69},
                                                   guitest::rgbOf(IconColour(expected[i].image))));
             }

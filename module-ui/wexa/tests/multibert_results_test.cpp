@@ -154,14 +154,14 @@ TEST_F(MultiBertResults, TheCellsShowTheCountsStarsAndUnwrappedMinutes)
         ASSERT_NE(row, nullptr);
         for (int i = 0; i < 5; ++i) {
             char text[CGuiMultiBertResult::CELL_TEXT] = "";
-            row->cellText(i, text);
+            row->cellText(i, text, sizeof text);
             EXPECT_EQ(text, c.cells[static_cast<size_t>(i)]) << "column " << i;
         }
     }
     char text[CGuiMultiBertResult::CELL_TEXT] = "";
-    Row(-1)->cellText(0, text);
+    Row(-1)->cellText(0, text, sizeof text);
     EXPECT_STREQ(text, "99");
-    Row(-1)->cellText(4, text);
+    Row(-1)->cellText(4, text, sizeof text);
     EXPECT_STREQ(text, "00:59");
 }
 

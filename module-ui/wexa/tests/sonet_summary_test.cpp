@@ -77,6 +77,11 @@ std::vector<CBoolResult*> Port0(std::initializer_list<CBoolResult* const*> array
 
 class SonetSummary : public WexaFrame {
 protected:
+    void SetUp() override
+    {
+        WexaFrame::SetUp();
+        wexatest::Started();
+    }
     // The SONET line at a rate row of the rate list (rate, port type).
     void Line(int rate, int portType)
     {

@@ -134,6 +134,7 @@ protected:
     {
         m_sheet.reset(new TSheet(0, title, false));
         wexatest::AllOut(m_sheet->getLists());
+        wexatest::Started();
         ASSERT_EQ(1, m_sheet->createWindow(0, 0, 480, 470, 3001, m_frame, WS_VISIBLE, 0));
         kit_test_pump();
         Tick();
@@ -143,6 +144,7 @@ protected:
     {
         m_sheet.reset(new TSheet(title, 0));
         wexatest::AllOut(m_sheet->getLists());
+        wexatest::Started();
         ASSERT_EQ(1, m_sheet->createWindow(0, 0, 480, 470, 3001, m_frame, WS_VISIBLE, 0));
         kit_test_pump();
         Tick();

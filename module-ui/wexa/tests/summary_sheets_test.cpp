@@ -68,6 +68,11 @@ int Count(TRecord* list)
 
 class SummarySheets : public WexaFrame {
 protected:
+    void SetUp() override
+    {
+        WexaFrame::SetUp();
+        wexatest::Started();
+    }
     void Mode(bool ds3)
     {
         ASSERT_TRUE(Write([&] {

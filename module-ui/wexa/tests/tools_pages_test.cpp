@@ -62,7 +62,7 @@ TEST(ToolsButtons, EachPageHasItsButtonsCellsImagesAndAccents)
         const char* caption;
     } const cases[] = {
         {wexa::kDs1Tools, 41401, 0, 0, 0x08000002, 10, 0x07E0, "DS1 Pulse Mask"},
-        {wexa::kDs1Tools, 41409, 1, 0, 0x08000002, 5, 0xFFE0, "DS1 VF Tasks"},
+        {wexa::kDs1Tools, 41409, 1, 0, 0x08000002, 7, 0xFFE0, "DS1 VF Tasks"},  // the DS3/1 image
         {wexa::kDs1Tools, 41406, 0, 1, 0x08000002, 10, 0xF800, "DS1 RX Data"},
         {wexa::kDs1Tools, 41164, 1, 1, 0x08000000, 15, 0x07FF, "CSU/NIU Emulation"},
         {wexa::kDs1Tools, 41405, 0, 2, 0x08000002, 10, 0x001F, "Round Trip Delay"},

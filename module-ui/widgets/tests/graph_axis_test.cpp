@@ -19,7 +19,7 @@ namespace {
 std::string label(float v)
 {
     char buffer[kGraphLabelSize];
-    graphLabelText(buffer, v);
+    graphLabelText(buffer, v, sizeof buffer);
     return buffer;
 }
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 using namespace widgetstest;
@@ -79,10 +80,25 @@ TEST(NumberText, FloatTextMustBeOneFiniteNumber)
 TEST(NumberText, BinaryDigitsOfTheLowestBits)
 {
     char out[40];
-    EXPECT_STREQ("0101", uint8ToBstr(out, 5, 4));
-    EXPECT_STREQ("", uint8ToBstr(out, 5, 0));
-    EXPECT_STREQ("0010100101", uint8ToBstr(out, 0xA5, 10)) << "positions above bit 7 read 0";
-    EXPECT_STREQ("10000000000000000000000000000001", uint32ToBstr(out, 0x80000001u, 32));
+    EXPECT_STREQ("0101", uint8ToBstr(out, 5, 4, sizeof out));
+    EXPECT_STREQ("", uint8ToBstr(out, 5, 0, sizeof out));
+    EXPECT_STREQ("0010100101", uint8ToBstr(out, 0xA5, 10, sizeof out)) << "positions above bit 7 read 0";
+    EXPECT_STREQ("10000000000000000000000000000001", uint32ToBstr(out, 0x80000001u, 32, sizeof out));
+}
+
+TEST(NumberText, BinaryDigitsCutToTheBufferStayTerminated)
+{
+    // Five bytes hold the first four of eight digits and the zero; the byte
+    // after them is never written.
+    char out[6];
+    std::memset(out, 'x', sizeof out);
+    EXPECT_STREQ("1010", uint8ToBstr(out, 0xA5, 8, sizeof out - 1));
+    EXPECT_EQ('x', out[5]);
+    std::memset(out, 'x', sizeof out);
+    EXPECT_STREQ("1000", uint32ToBstr(out, 0x80000001u, 32, sizeof out - 1));
+    EXPECT_EQ('x', out[5]);
+    EXPECT_EQ(out, uint8ToBstr(out, 0xA5, 8, 0)) << "no room: nothing written";
+    EXPECT_EQ('1', out[0]);
 }
 
 TEST(HexKeyboard, DashesAreRemovedInPlace)

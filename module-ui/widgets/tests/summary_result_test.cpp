@@ -1,9 +1,11 @@
-// The verdict bar: the verdict of its items, its text and colours, and the
-// text cut at 99 characters.
+// The verdict bar: the verdict of its items once the port's measurement has
+// started (nothing before it), its text and colours, and the text cut at 99
+// characters.
 #include "module-ui/widgets/CGuiBigOkResult.h"
 #include "module-ui/widgets/tests/support/ResultRender.h"
 #include "module-ui/widgets/tests/support/WidgetsTest.h"
 
+#include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/measure/ResultManager.h"
 
@@ -18,8 +20,19 @@ namespace {
 
 class SummaryResultTest : public FrameFixture {
 protected:
+    void SetUp() override
+    {
+        FrameFixture::SetUp();
+        // Both ports' measurements have started: their start times hold a value.
+        ppResultStimCnt[0] = &m_start;
+        ppResultStimCnt[1] = &m_secondStart;
+        m_start.Write(1735689600u, 0);
+        m_secondStart.Write(1735689600u, 0);
+    }
     void TearDown() override
     {
+        ppResultStimCnt[0] = m_pSavedStarts[0];
+        ppResultStimCnt[1] = m_pSavedStarts[1];
         g_nTestMode = m_savedMode;
         FrameFixture::TearDown();
     }
@@ -43,9 +56,40 @@ protected:
     CUint64Result m_b1Count{&m_results, "B1:CNT", false};
     sSummaryAlarmResult m_alarms[3] = {{&m_los, &m_losSecs}, {&m_lof, &m_lofSecs}, {nullptr, nullptr}};
     sSummaryErrorResult m_errors[2] = {{&m_b1, &m_b1Count}, {nullptr, nullptr}};
+    CUint32Result m_start{&m_results, "STIM:CNT", false};
+    CUint32Result m_secondStart{&m_results, "STIM:CNT", false};
+    CUint32Result* m_pSavedStarts[2] = {ppResultStimCnt[0], ppResultStimCnt[1]};
     gal_pixel m_back = 0;
     int m_savedMode = g_nTestMode;
 };
+
+// Live results before any start (an injection's errors, a clean line) are no
+// verdict: the bar reads "N/A" on white until the start time holds a value.
+TEST_F(SummaryResultTest, BeforeAStartTheBarJudgesNothing)
+{
+    g_nTestMode = 0;
+    CGuiBigOkResult bar(0, "");
+    bar.AddResult(m_alarms);
+    bar.AddResult(m_errors);
+    m_los.Write(false, 0);
+    m_losSecs.Write(0, 0);
+    m_start.Invalidate(0);
+    for (const bool errors : {false, true}) {
+        SCOPED_TRACE(errors ? "errors injected" : "a clean line");
+        m_b1.Write(errors, 0);
+        m_b1Count.Write(0, 0);
+        bar.updateResult();
+        EXPECT_EQ(CGuiBigOkResult::STATE_NONE, bar.IsOk());
+        EXPECT_EQ("Port 1: N/A", show(bar));
+        EXPECT_EQ(PIXEL_lightwhite, m_back);
+    }
+    m_start.Write(1735689600u, 0);
+    bar.updateResult();
+    EXPECT_EQ("Port 1: Errors", show(bar));
+    EXPECT_EQ(PIXEL_red, m_back);
+    bar.RemoveResult(m_alarms);
+    bar.RemoveResult(m_errors);
+}
 
 TEST_F(SummaryResultTest, TheBarShowsTheWorstVerdictInItsColours)
 {

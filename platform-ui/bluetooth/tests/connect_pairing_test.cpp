@@ -64,7 +64,7 @@ TEST_F(StandInPairing, ThePhonesServicesReachTheConnectionTabAndItsDialUpThePort
     CMainPage* page = m_frame->getMainPage(CKestaBlueToothPage::PAGE_ID);
     ASSERT_NE(nullptr, page);
     char reason[KESTA_IPTOOLS_REASON_SIZE] = "";
-    EXPECT_EQ(0, KestaMiscIpTools_isAbleBluetoothDialUp(reason));
+    EXPECT_EQ(0, KestaMiscIpTools_isAbleBluetoothDialUp(reason, sizeof reason));
     EXPECT_STREQ("Bluetooth Not Paired!", reason);
 
     std::memcpy(bth()->getSetupPtr_Pair() + 12, _bth_str_to_bdaddr("66-55-44-33-22-11"), 6);
@@ -87,7 +87,7 @@ TEST_F(StandInPairing, ThePhonesServicesReachTheConnectionTabAndItsDialUpThePort
     pump();
     EXPECT_EQ("1) Dial-up Networking", title(v, 0));
     EXPECT_EQ("2) OBEX Object Push", title(v, 1));
-    EXPECT_EQ(1, KestaMiscIpTools_isAbleBluetoothDialUp(reason));
+    EXPECT_EQ(1, KestaMiscIpTools_isAbleBluetoothDialUp(reason, sizeof reason));
     int channel = 0;
     EXPECT_EQ(1, CKestaBlueTooth_Base::isWithDialUpSrv(1004, &channel));
     EXPECT_EQ(3, channel);

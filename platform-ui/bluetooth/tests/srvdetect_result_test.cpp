@@ -24,7 +24,7 @@ protected:
     std::string status()
     {
         char text[KESTA_BTH_CAPTION_SIZE] = "x";
-        m_ret.fillOverallStatusCaption(text);
+        m_ret.fillOverallStatusCaption(text, sizeof text);
         return text;
     }
     std::string nameAt(int index)
@@ -44,7 +44,7 @@ TEST_F(SrvDetect, BeforeAnyReportNothingIsThere)
     EXPECT_EQ("", status());
     for (int i : {-1, 0, 1})
         EXPECT_EQ(nullptr, m_ret.getSrvRetData(i));
-    m_ret.fillOverallStatusCaption(nullptr);
+    m_ret.fillOverallStatusCaption(nullptr, 0);
     // The client's scan and pair captions ignore a null buffer too.
     CKestaResultOBJ_BTHScan scan(1004);
     CKestaResultOBJ_BTHPair pair(1004);

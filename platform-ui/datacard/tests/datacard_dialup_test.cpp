@@ -395,18 +395,18 @@ TEST_F(DCardDialUp, Port1005IsRefusedWithoutACard)
     ASSERT_NE(nullptr, open(1002));
     // The recorder of the shell's tests: no data-card client at all.
     char reason[KESTA_IPTOOLS_REASON_SIZE] = "";
-    EXPECT_EQ(0, KestaMiscIpTools_isAbleDatacardDialUp(reason));
+    EXPECT_EQ(0, KestaMiscIpTools_isAbleDatacardDialUp(reason, sizeof reason));
     EXPECT_STREQ("No Datacard Device Detected!", reason);
 
     insertCard(0);
     std::memset(reason, 'x', sizeof reason);
-    EXPECT_EQ(0, KestaMiscIpTools_isAbleDatacardDialUp(reason));
+    EXPECT_EQ(0, KestaMiscIpTools_isAbleDatacardDialUp(reason, sizeof reason));
     EXPECT_STREQ("No Datacard Device Detected!", reason);
-    EXPECT_EQ(0, KestaMiscIpTools_isAbleDatacardDialUp(nullptr));
+    EXPECT_EQ(0, KestaMiscIpTools_isAbleDatacardDialUp(nullptr, 0));
 
     insertCard(2);
     reason[0] = 0;
-    EXPECT_EQ(1, KestaMiscIpTools_isAbleDatacardDialUp(reason));
+    EXPECT_EQ(1, KestaMiscIpTools_isAbleDatacardDialUp(reason, sizeof reason));
     EXPECT_STREQ("", reason);
 }
 

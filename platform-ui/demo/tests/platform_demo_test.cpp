@@ -626,11 +626,14 @@ TEST(PlatformDemo, ThePacketCapturePageStartsAndStopsTheStandInsCapture)
     const SRgb green = buttonColour("RCTB_BUTTONGREEN_3states.png"), red = buttonColour("RCTB_BUTTONRED_3states.png");
     const int area = (button.right - button.left) * (button.bottom - button.top);
     auto inButton = [&](const CShot& s, SRgb colour) { return area - s.countOther(button, colour); };
-    // The page's Start drawn over the tool box's background.
-    CShot before;
+    // The page's Start drawn over the tool box's background, and drawn
+    // whole: the look after the stop must match it, and a dump taken while
+    // the kit paints the button shows a look no later dump has. Two dumps
+    // in a row that agree show a paint that is done.
+    CShot before, again;
     ASSERT_TRUE(until([&] {
         return screen(&before) && before.countOther(button, before.at(664, 120)) > 2400 &&
-               inButton(before, green) > 100;
+               inButton(before, green) > 100 && screen(&again) && differing(before, again, button) == 0;
     }));
     auto tap = [&](const RECT& rc) {
         return demo.qvfb->Control("tap " + std::to_string((rc.left + rc.right) / 2) + " " +

@@ -221,7 +221,7 @@ TEST_F(Ext1Hooks, TheToolsListHoldsTheThreeToolsWithPages)
     for (int i = 0; i < count; ++i) {
         int id = 0;
         char caption[256], icon[64];
-        EXPECT_EQ(0, kestaExt1ToolsEntry(&list[i], &id, caption, icon)) << list[i].name;
+        EXPECT_EQ(0, kestaExt1ToolsEntry(&list[i], &id, caption, icon, sizeof caption, sizeof icon)) << list[i].name;
     }
 }
 
@@ -248,12 +248,12 @@ TEST_F(Ext1Hooks, TheEntryTableRowByRowAndExactNamesOnly)
         const Entry e = entry(c.name);
         int id = 7;
         char caption[256] = "unchanged", icon[64] = "unchanged";
-        EXPECT_EQ(c.result, kestaExt1ToolsEntry(&e, &id, caption, icon));
+        EXPECT_EQ(c.result, kestaExt1ToolsEntry(&e, &id, caption, icon, sizeof caption, sizeof icon));
         EXPECT_EQ(c.page, id);
         EXPECT_STREQ(c.caption, caption);
         EXPECT_STREQ(c.icon, icon);
     }
-    EXPECT_EQ(-1, kestaExt1ToolsEntry(nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(-1, kestaExt1ToolsEntry(nullptr, nullptr, nullptr, nullptr, 0, 0));
 }
 
 TEST_F(Ext1Hooks, TheToolsCommandsOpenTheirPagesAndTheDataCardOnlyWithADevice)

@@ -1,7 +1,8 @@
 // The hosted programs' pages and controls against the stand-in installed as
 // packcap and resultman: the argument and environment lines it records, one
 // start for two paints, the stop by SIGKILL and wait by process id (also for
-// one ignoring SIGTERM), a same-named process not ours left alone, a missing
+// one ignoring SIGTERM) of the program's whole process group, so that what
+// the program started ends with it, a same-named process not ours left alone, a missing
 // program, the input messages, the frame hooks' pages and the menu selection
 // 33108 through the frame's menu entry hook.
 #include "platform-ui/shell/tests/support/ShellTest.h"
@@ -30,6 +31,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 const std::string kBin = "/usr/local/kesta/bin/";
+
+// True while the process runs (not ended, not a zombie).
+bool running(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
+}
 
 void copyStandIn(const std::string& to)
 {
@@ -213,6 +224,40 @@ TEST_F(Hosted, ASameNamedProcessNotOursIsLeftAlone)
     EXPECT_EQ(0, kill(stranger, 0)) << "the stranger runs on";
     kill(stranger, SIGKILL);
     waitpid(stranger, nullptr, 0);
+}
+
+// A capture manager that starts a program of its own and never waits for it
+// (its capture engine): leaving the page ends that program too, and so does
+// the frame going with the page still open.
+TEST_F(Hosted, StopEndsWhatTheManagerStartedToo)
+{
+    m_root.put(kBin + "packcap.detach", "");
+    for (const bool frameGoes : {false, true}) {
+        SCOPED_TRACE(frameGoes ? "the frame goes" : "the page closes");
+        unlink(m_root.file(kBin + "packcap.log").c_str());
+        CKestaHostedPage* page = open(CKestaPackCapPage::PAGE_ID, nullptr, 0);
+        ASSERT_NE(nullptr, page);
+        const std::string marker = "detached: ";
+        ASSERT_TRUE(until([&] { return log("packcap").find(marker) != std::string::npos; })) << log("packcap");
+        const std::string text = log("packcap");
+        const pid_t detached = static_cast<pid_t>(std::stol(text.substr(text.find(marker) + marker.size())));
+        const pid_t manager = container(page)->getPid();
+        ASSERT_GT(detached, 0);
+        ASSERT_NE(detached, manager);
+        ASSERT_TRUE(running(detached));
+        if (frameGoes) {
+            closeFrame();
+            openFrame();
+        } else {
+            long ms = 0;
+            closeLogged(page, &ms);
+            EXPECT_LT(ms, 2000);
+        }
+        EXPECT_FALSE(running(manager));
+        EXPECT_TRUE(until([&] { return !running(detached); })) << "the manager's own program runs on";
+        if (running(detached))
+            kill(detached, SIGKILL);
+    }
 }
 
 TEST_F(Hosted, MissingProgramShowsTheCaptionAndIsReaped)

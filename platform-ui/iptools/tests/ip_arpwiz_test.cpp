@@ -499,7 +499,7 @@ TEST_F(ArpWizTest, SavingNamesTheResultAndCarriesTheNetworkThenTheSetup)
     range(4, 9, 6);
     auto* tab = make();
     char name[64] = "";
-    CStoreOBJ_base* saving = tab->getSavingOBJ(name);
+    CStoreOBJ_base* saving = tab->getSavingOBJ(name, sizeof name);
     EXPECT_STREQ("ARP Wiz Result", name);
     ASSERT_EQ(m_arp->getResultOBJ(), saving);
     auto* result = dynamic_cast<CKestaResult_IpArpWiz*>(saving);

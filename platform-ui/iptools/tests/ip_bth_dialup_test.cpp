@@ -125,7 +125,7 @@ TEST_F(BthDialUp, ThePortIsRefusedWithoutPairingOrDialUpServiceAndTheOldOneKept)
         pairWith(c.services);
         m_modals.clear();
         char reason[KESTA_IPTOOLS_REASON_SIZE] = "";
-        EXPECT_EQ(0, KestaMiscIpTools_isAbleBluetoothDialUp(reason));
+        EXPECT_EQ(0, KestaMiscIpTools_isAbleBluetoothDialUp(reason, sizeof reason));
         EXPECT_STREQ(c.reason, reason);
         net()->onCommand(101, 1004, nullptr);
         settle();
@@ -136,7 +136,7 @@ TEST_F(BthDialUp, ThePortIsRefusedWithoutPairingOrDialUpServiceAndTheOldOneKept)
     }
     // A dial-up phone: the port may be chosen, after the question.
     pairWith({service(kSerialPort, 1), service(kDialUp, 2)});
-    EXPECT_EQ(1, KestaMiscIpTools_isAbleBluetoothDialUp(nullptr));
+    EXPECT_EQ(1, KestaMiscIpTools_isAbleBluetoothDialUp(nullptr, 0));
     m_modals.clear();
     answerModals(IDNO);
     net()->onCommand(101, 1004, nullptr);
@@ -199,7 +199,7 @@ TEST_F(IpToolsTest, WithoutABluetoothClientTheReDialHookDoesNothing)
 {
     EXPECT_EQ(0, KestaBTHUI_IPTools_clearBthReDialFlag());
     char reason[KESTA_IPTOOLS_REASON_SIZE] = "";
-    EXPECT_EQ(0, KestaMiscIpTools_isAbleBluetoothDialUp(reason));
+    EXPECT_EQ(0, KestaMiscIpTools_isAbleBluetoothDialUp(reason, sizeof reason));
     EXPECT_STREQ("Bluetooth Not Paired!", reason);
 }
 

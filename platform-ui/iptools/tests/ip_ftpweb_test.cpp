@@ -401,7 +401,7 @@ TEST_F(FtpwebTest, BrowserModeStartsNothingAndOffersTheBrowser)
     EXPECT_EQ(1, tab->isAbleLaunchBrowser());
     EXPECT_EQ(nullptr, tab->getCloseTitle());
     char doctype[64] = "untouched";
-    EXPECT_EQ(nullptr, tab->getSavingOBJ(doctype));
+    EXPECT_EQ(nullptr, tab->getSavingOBJ(doctype, sizeof doctype));
     EXPECT_STREQ("untouched", doctype);
 
     setMode(2, 1, 3);
@@ -495,7 +495,7 @@ TEST_F(FtpwebTest, SavingFollowsTheOverallStepAndCarriesTheSetup)
             else
                 (m.ftp == 2 ? putResult() : getResult())->set_overall_step(step);
             char doctype[64] = "";
-            CStoreOBJ_base* obj = tab->getSavingOBJ(doctype);
+            CStoreOBJ_base* obj = tab->getSavingOBJ(doctype, sizeof doctype);
             if (step < 4) {
                 EXPECT_EQ(nullptr, obj);
                 EXPECT_STREQ("", doctype);
@@ -829,7 +829,7 @@ TEST_F(FtpwebLoopback, ADownloadReportsEachPeriodAndPassesOnTheResultTab)
     EXPECT_EQ(1048576u, getResult()->data_size());
     EXPECT_EQ("PASS", status(tab));
     char doctype[64] = "";
-    EXPECT_EQ(m_get->getResultOBJ(), tab->getSavingOBJ(doctype));
+    EXPECT_EQ(m_get->getResultOBJ(), tab->getSavingOBJ(doctype, sizeof doctype));
 }
 
 TEST_F(FtpwebLoopback, ADropIsConnectionDownAndAStopIsTestAbort)

@@ -612,7 +612,7 @@ TEST_F(NetWizTest, OnlyAStartedResultIsSavedAndItCarriesTheProfile)
         SCOPED_TRACE(status);
         result()->set_status(status);
         char name[64] = "x";
-        CStoreOBJ_base* saving = m_wiz->getSavingOBJ(name);
+        CStoreOBJ_base* saving = m_wiz->getSavingOBJ(name, sizeof name);
         EXPECT_STREQ("Net Wiz Discovery Result", name);
         EXPECT_EQ(status >= 4 && status <= 6 ? m_disc->getResultOBJ() : nullptr, saving);
     }
@@ -636,7 +636,7 @@ TEST_F(NetWizTest, WithoutATestTabNothingIsOfferedAndTheSaveHooksRefuse)
     EXPECT_TRUE(sent(mark).empty());
     EXPECT_EQ(1, m_wiz->isAbleClose(0));
     char name[64] = "x";
-    EXPECT_EQ(nullptr, m_wiz->getSavingOBJ(name));
+    EXPECT_EQ(nullptr, m_wiz->getSavingOBJ(name, sizeof name));
     EXPECT_EQ(-1, m_wiz->saveResultBegin(nullptr, "n"));
     EXPECT_EQ(-1, m_wiz->saveResultEnd(nullptr, "n", 1));
     EXPECT_EQ(nullptr, m_wiz->getCloseTitle());

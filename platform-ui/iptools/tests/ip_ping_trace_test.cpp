@@ -551,7 +551,7 @@ TEST_F(PingSetupTest, SavingNamesThePingResultAndCarriesTheSetup)
 {
     auto* tab = make(new CKestaIpTools_Ping("Setup", kPort));
     char name[64] = "";
-    EXPECT_EQ(m_ping->getResultOBJ(), tab->getSavingOBJ(name));
+    EXPECT_EQ(m_ping->getResultOBJ(), tab->getSavingOBJ(name, sizeof name));
     EXPECT_STREQ("Ping Result", name);
     EXPECT_STREQ("Exit IP Ping test?", tab->getCloseTitle());
     EXPECT_STREQ("IP Ping test is still running. Are you sure you want to exit?", tab->getCloseInfo());

@@ -155,7 +155,7 @@ uint32_t le32(const std::vector<uint8_t>& b, size_t at)
 TEST(PortSetupMac, TextsBothWays)
 {
     char text[32] = "";
-    ASSERT_EQ(1, CKestaIpTools_EthPortSetup::macAddrToStr(kMac, text));
+    ASSERT_EQ(1, CKestaIpTools_EthPortSetup::macAddrToStr(kMac, text, sizeof text));
     EXPECT_STREQ("00-1A-2B-3C-4D-5E", text);
 
     const std::vector<unsigned char> mac(kMac, kMac + 6), untouched(6, 0xEE);
@@ -185,8 +185,8 @@ TEST(PortSetupMac, TextsBothWays)
     unsigned char out[6] = {};
     EXPECT_EQ(0, CKestaIpTools_EthPortSetup::macStrToAddr(nullptr, out));
     EXPECT_EQ(0, CKestaIpTools_EthPortSetup::macStrToAddr("00-1A-2B-3C-4D-5E", nullptr));
-    EXPECT_EQ(0, CKestaIpTools_EthPortSetup::macAddrToStr(nullptr, text));
-    EXPECT_EQ(0, CKestaIpTools_EthPortSetup::macAddrToStr(kMac, nullptr));
+    EXPECT_EQ(0, CKestaIpTools_EthPortSetup::macAddrToStr(nullptr, text, sizeof text));
+    EXPECT_EQ(0, CKestaIpTools_EthPortSetup::macAddrToStr(kMac, nullptr, 0));
 }
 
 // ---- the rows ----

@@ -28,9 +28,9 @@ constexpr int kPort = 1002;
 class COfferingPage : public CKestaMiscIpToolsPage {
 public:
     using CKestaMiscIpToolsPage::CKestaMiscIpToolsPage;
-    int isWithSubTab(int id, char* caption) override
+    int isWithSubTab(int id, char* caption, size_t size) override
     {
-        const int with = CKestaMiscIpToolsPage::isWithSubTab(id, caption);
+        const int with = CKestaMiscIpToolsPage::isWithSubTab(id, caption, size);
         return id == 112 ? 1 : with;
     }
 };

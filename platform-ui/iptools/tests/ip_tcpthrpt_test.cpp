@@ -455,6 +455,54 @@ TEST_F(TcpThrptTest, ThroughputPagesShowSpeedsThenSizesUnderTheTimes)
     EXPECT_EQ("", text(page(), 104));
 }
 
+// Each speed row of a page shows its own figure of the run: four figures
+// apart from each other, each below 125 bytes a second so that both
+// columns read whole numbers.
+TEST_F(TcpThrptTest, EachSpeedRowShowsItsOwnFigureOfTheRun)
+{
+    const int32_t cur = 100, avg = 60, min = 10, max = 120;
+    const auto speeds = [&](std::vector<uint8_t> b, size_t stat) {
+        putWord(&b, stat + 52, cur);
+        putWord(&b, stat + 56, avg);
+        putWord(&b, stat + 60, min);
+        putWord(&b, stat + 64, max);
+        return b;
+    };
+    struct SRow {
+        const char* what;
+        int bytes;  // the bits follow in the next control
+        int32_t speed;
+    };
+    const struct {
+        const char* page;
+        int tab;
+        std::vector<SRow> rows;
+    } pages[] = {
+        {"status", 201, {{"Cur", 111, cur}, {"Avg", 113, avg}}},
+        {"throughput", 202, {{"Cur", 112, cur}, {"Min", 114, min}, {"Max", 116, max}, {"Avg", 118, avg}}},
+        {"session", 204, {{"Cur", 116, cur}, {"Min", 118, min}, {"Max", 120, max}, {"Avg", 122, avg}}},
+    };
+    make();
+    m_tab->switchToResultTab();
+    settle();
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        if (p.tab == 204) {
+            report(20118, serverResult(1));
+            report(20119, speeds(session(1, 0), 60));
+        } else {
+            report(20118, speeds(clientResult(1), 68));
+        }
+        choose(p.tab);
+        ASSERT_NE(nullptr, page());
+        for (const SRow& r : p.rows) {
+            SCOPED_TRACE(r.what);
+            EXPECT_EQ(std::to_string(r.speed) + " Bytes/s", text(page(), r.bytes));
+            EXPECT_EQ(std::to_string(8 * r.speed) + " bits/s", text(page(), r.bytes + 1));
+        }
+    }
+}
+
 TEST_F(TcpThrptTest, SessionsPageOneSessionAPageAndAShrinkingCount)
 {
     make();

@@ -126,7 +126,7 @@ TEST_F(TabBase, EveryOperationHasItsNotAbleDefault)
         {"pauseTest", [&] { return long(tab.pauseTest()); }, -1},
         {"resumeTest", [&] { return long(tab.resumeTest()); }, -1},
         {"launchBrowser", [&] { return long(tab.launchBrowser()); }, -1},
-        {"getSavingOBJ", [&] { return long(tab.getSavingOBJ(nullptr) != nullptr); }, 0},
+        {"getSavingOBJ", [&] { return long(tab.getSavingOBJ(nullptr, 0) != nullptr); }, 0},
         {"saveResultBegin(null)", [&] { return long(tab.saveResultBegin(nullptr, "n")); }, 0},
         {"saveResultEnd", [&] { return long(tab.saveResultEnd(nullptr, "n", 1)); }, 0},
         {"onClose", [&] { return long(tab.onClose()); }, 0},
@@ -143,7 +143,7 @@ TEST_F(TabBase, NothingToSaveLeavesAnEmptyName)
 {
     CKestaIpTools_Base tab("tab", 1002, 0, nullptr);
     char name[32] = "stale name";
-    EXPECT_EQ(nullptr, tab.getSavingOBJ(name));
+    EXPECT_EQ(nullptr, tab.getSavingOBJ(name, sizeof name));
     EXPECT_STREQ("", name);
 }
 

@@ -112,7 +112,7 @@ TEST_F(Page, TheSubTabQuestionWritesEveryCaption)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         char caption[CKestaIpToolsPage::CAPTION_SIZE] = "stale";
-        EXPECT_EQ(c.offered, m_page->isWithSubTab(c.id, caption));
+        EXPECT_EQ(c.offered, m_page->isWithSubTab(c.id, caption, sizeof caption));
         EXPECT_STREQ(c.caption, caption);
     }
 }
@@ -527,7 +527,7 @@ TEST_F(Page, SavingGoesToTheTabAndIsAbandonedWithoutOne)
     connect(addClient(1002, 1), "192.168.0.101");
     ASSERT_NE(nullptr, open(1002, [](CProbePage& p) { p.probes[105] = {}; }));
     char name[64] = "";
-    EXPECT_EQ(nullptr, m_page->getSavingOBJ(name));
+    EXPECT_EQ(nullptr, m_page->getSavingOBJ(name, sizeof name));
     EXPECT_STREQ("probe-105", name);
     seen().clear();
     EXPECT_EQ(0, m_page->saveResultBegin(nullptr, "n"));
@@ -538,7 +538,7 @@ TEST_F(Page, SavingGoesToTheTabAndIsAbandonedWithoutOne)
     ASSERT_NE(nullptr, open(1002, [](CProbePage& p) { p.noSetup = 1; }));
     ASSERT_EQ(nullptr, m_page->getTestTab());
     std::strcpy(name, "stale");
-    EXPECT_EQ(nullptr, m_page->getSavingOBJ(name));
+    EXPECT_EQ(nullptr, m_page->getSavingOBJ(name, sizeof name));
     EXPECT_EQ(-1, m_page->saveResultBegin(nullptr, "n"));
     EXPECT_EQ(-1, m_page->saveResultEnd(nullptr, "n", 0));
     EXPECT_EQ(nullptr, m_page->getCloseTitle());

@@ -52,13 +52,13 @@ public:
 class CMiscNet : public CTestNetSetup<CKestaMiscIpTools_NetSetup> {
 public:
     using CTestNetSetup::CTestNetSetup;
-    int isAbleBluetoothDialUp(char* reason) override
+    int isAbleBluetoothDialUp(char* reason, size_t size) override
     {
-        return m_h.allowDialUp ? 1 : CKestaMiscIpTools_NetSetup::isAbleBluetoothDialUp(reason);
+        return m_h.allowDialUp ? 1 : CKestaMiscIpTools_NetSetup::isAbleBluetoothDialUp(reason, size);
     }
-    int isAbleDatacardDialUp(char* reason) override
+    int isAbleDatacardDialUp(char* reason, size_t size) override
     {
-        return m_h.allowDialUp ? 1 : CKestaMiscIpTools_NetSetup::isAbleDatacardDialUp(reason);
+        return m_h.allowDialUp ? 1 : CKestaMiscIpTools_NetSetup::isAbleDatacardDialUp(reason, size);
     }
 };
 

@@ -14,7 +14,7 @@ TEST(StockHooks, TheDialUpPortsAreRefusedWithTheirReasons)
 {
     const struct {
         const char* port;
-        int (*isAble)(char*);
+        int (*isAble)(char*, size_t);
         const char* reason;
     } cases[] = {{"Bluetooth", KestaMiscIpTools_isAbleBluetoothDialUp, "Bluetooth Not Paired!"},
                  {"data card", KestaMiscIpTools_isAbleDatacardDialUp, "No Datacard Device Detected!"}};
@@ -23,16 +23,16 @@ TEST(StockHooks, TheDialUpPortsAreRefusedWithTheirReasons)
         // A stale, unterminated buffer: the reason replaces its start.
         char buf[KESTA_IPTOOLS_REASON_SIZE];
         std::memset(buf, 'x', sizeof buf);
-        EXPECT_EQ(0, c.isAble(buf));
+        EXPECT_EQ(0, c.isAble(buf, sizeof buf));
         EXPECT_STREQ(c.reason, buf);
         const size_t end = std::strlen(c.reason) + 1;
         EXPECT_EQ(std::string(sizeof buf - end, 'x'), std::string(buf + end, sizeof buf - end))
             << "nothing written past the reason";
         // A cleared buffer, as the setup tab passes it.
         char cleared[512] = {};
-        EXPECT_EQ(0, c.isAble(cleared));
+        EXPECT_EQ(0, c.isAble(cleared, sizeof cleared));
         EXPECT_STREQ(c.reason, cleared);
-        EXPECT_EQ(0, c.isAble(nullptr)) << "no buffer: still refused";
+        EXPECT_EQ(0, c.isAble(nullptr, 0)) << "no buffer: still refused";
     }
 }
 

@@ -119,7 +119,7 @@ TEST_F(ToolBox, TheCaptionQuestionNamesConnectAndDisconnectOnly)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         char caption[CKestaIptlBox::CAPTION_SIZE] = "untouched";
-        EXPECT_EQ(1, box()->isWithChildCtrl(c.id, caption));
+        EXPECT_EQ(1, box()->isWithChildCtrl(c.id, caption, sizeof caption));
         EXPECT_STREQ(c.caption, caption);
     }
     char caption[CKestaIptlBox::CAPTION_SIZE] = "";

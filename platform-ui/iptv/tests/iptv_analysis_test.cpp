@@ -229,10 +229,10 @@ TEST_F(IptvAnalysis, StreamDataClosesTheDetectionBox)
 TEST_F(IptvAnalysis, SavingGivesTheAnalysisResultWithTheSetupCopied)
 {
     char name[256] = "x";
-    CStoreOBJ_base* result = m_tab->getSavingOBJ(name);
+    CStoreOBJ_base* result = m_tab->getSavingOBJ(name, sizeof name);
     EXPECT_STREQ("IPTV Analys Result", name);
     ASSERT_EQ(m_page->m_pIptvClient->getResultOBJ_analys(), result);
-    EXPECT_EQ(result, m_tab->getSavingOBJ(nullptr));
+    EXPECT_EQ(result, m_tab->getSavingOBJ(nullptr, 0));
     EXPECT_EQ(0, m_tab->saveResultBegin(result, name));
     auto text = [](mxml_node_t* top) {
         char* s = mxmlSaveAllocString(top, MXML_NO_CALLBACK);

@@ -115,6 +115,6 @@ TEST_F(IptvBox, TheViewerTabSavesNothing)
 {
     toTab(104, 2);
     char title[64] = "stale";
-    EXPECT_EQ(nullptr, m_page->getSavingOBJ(title));
+    EXPECT_EQ(nullptr, m_page->getSavingOBJ(title, sizeof title));
     EXPECT_STREQ("", title);
 }

@@ -197,12 +197,18 @@ TEST_F(IptvPage, TheRunCommandsActByTheCurrentTab)
         SCOPED_TRACE(std::to_string(c.tab) + " " + c.before + " " + std::to_string(c.command));
         toTab(c.tab);
         const std::string before = c.before;
+        const size_t first = lines("/apps.log").size();
         if (before == "analysis")
             m_page->iptvTestStart();
         else if (before == "viewer")
             m_page->iptvViewStart();
         else if (before == "probe")
             m_page->iptvProbeStart();
+        // The program started first writes its line when it runs, which can
+        // be after the command below: counted only once it is there.
+        if (!before.empty()) {
+            ASSERT_NE("", waitLine(first + 1)) << before << " started";
+        }
         const size_t count = lines("/apps.log").size();
         press(c.command);
         EXPECT_EQ(c.tabAfter, m_page->getTestTabID());

@@ -45,10 +45,10 @@ bool processThere(pid_t pid)
 class CRecordTab : public CKestaIPTVTest_Base {
 public:
     CRecordTab() : CKestaIPTVTest_Base("rec", 1002) {}
-    CStoreOBJ_base* getSavingOBJ(char* title) override
+    CStoreOBJ_base* getSavingOBJ(char* title, size_t size) override
     {
         seen.push_back("get");
-        std::snprintf(title, 64, "IPTV Probe Result");
+        std::snprintf(title, size, "IPTV Probe Result");
         return reinterpret_cast<CStoreOBJ_base*>(this);
     }
     int saveResultBegin(CStoreOBJ_base*, const char* name) override
@@ -276,14 +276,14 @@ TEST_F(IptvPrograms, SavingIsHandedToTheCurrentTab)
     // Without the Setup tab the page opens on.
     p->deleteSetupUI();
     char title[64] = "x";
-    EXPECT_EQ(nullptr, p->getSavingOBJ(title));
+    EXPECT_EQ(nullptr, p->getSavingOBJ(title, sizeof title));
     EXPECT_EQ(-1, p->saveResultBegin(nullptr, "r1"));
     EXPECT_EQ(-1, p->saveResultEnd(nullptr, "r1", 0));
 
     auto* tab = new CRecordTab;
     ASSERT_TRUE(tab->createWindow(0, 0, 100, 100, 102, p, WS_VISIBLE, 0));
     EXPECT_EQ(tab, p->getTestTab());
-    EXPECT_EQ(reinterpret_cast<CStoreOBJ_base*>(tab), p->getSavingOBJ(title));
+    EXPECT_EQ(reinterpret_cast<CStoreOBJ_base*>(tab), p->getSavingOBJ(title, sizeof title));
     EXPECT_STREQ("IPTV Probe Result", title);
     EXPECT_EQ(6, p->saveResultEnd(nullptr, "r1", 1));
     p->iptvTestStart();

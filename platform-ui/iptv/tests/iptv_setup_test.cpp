@@ -116,9 +116,9 @@ TEST_F(IptvSetup, SavingFromEitherSubTabGivesTheProbeResult)
     for (const bool probe : {false, true}) {
         showSub(m_page, probe);
         char title[64] = "x";
-        EXPECT_EQ(m_page->m_pIptvClient->getResultOBJ_probe(), m_page->getSavingOBJ(title)) << probe;
+        EXPECT_EQ(m_page->m_pIptvClient->getResultOBJ_probe(), m_page->getSavingOBJ(title, sizeof title)) << probe;
         EXPECT_STREQ("IPTV Probe Result", title);
-        EXPECT_EQ(12400, m_page->getSavingOBJ(nullptr)->getStoreType());
+        EXPECT_EQ(12400, m_page->getSavingOBJ(nullptr, 0)->getStoreType());
     }
 }
 

@@ -104,7 +104,7 @@ TEST_F(IptvShell, TheToolsListHoldsIptvAndMapsItToThePage)
         std::snprintf(e.name, sizeof e.name, "%s", c.name);
         int id = -5;
         char caption[256] = "old", icon[64] = "old";
-        EXPECT_EQ(c.ret, kestaIptvEntryToCtrl(&e, &id, caption, icon));
+        EXPECT_EQ(c.ret, kestaIptvEntryToCtrl(&e, &id, caption, icon, sizeof caption, sizeof icon));
         EXPECT_EQ(c.id, id);
         EXPECT_STREQ(c.caption, caption);
         EXPECT_STREQ(c.icon, icon);

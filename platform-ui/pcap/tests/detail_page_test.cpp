@@ -92,7 +92,7 @@ TEST_F(DetailPage, SaveQueries)
         qostore_put32(result(), c.first);
         char name[64] = "";
         int port = 0, type = 0;
-        EXPECT_EQ(c.second, p->getResultInfo(name, &port, &type)) << c.first;
+        EXPECT_EQ(c.second, p->getResultInfo(name, &port, &type, sizeof name)) << c.first;
         if (c.second == 0) {
             EXPECT_STREQ("Packet Capture Result", name);
             EXPECT_EQ(kPort, port);
@@ -121,7 +121,7 @@ TEST_F(DetailPage, NoCaptureClientShowsNothing)
     ASSERT_NE(nullptr, p);
     p->resetToolBox(-1);
     EXPECT_FALSE(shows(Detail::IDC_CAP_OFF));
-    EXPECT_EQ(-1, p->getResultInfo(nullptr, nullptr, nullptr));
+    EXPECT_EQ(-1, p->getResultInfo(nullptr, nullptr, nullptr, 0));
     EXPECT_EQ(0, p->pcapStop()) << "nothing to stop";
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 using namespace pcaptest;
 
@@ -157,7 +158,10 @@ TEST_F(CaptureFrames, TagRowsByTheRecordsCounts)
         std::vector<int> rows;
     } cases[] = {
         {2, 1, {100, 101, 102, 103, 104, 105, 109, 110, 111, 112}},
+        {1, 0, {100, 101, 102, 103, 104, 105}},
         {2, 0, {100, 101, 102, 103, 104, 105, 106, 107, 108}},
+        {0, 1, {100, 101, 102, 109, 110, 111, 112}},
+        {1, 1, {100, 101, 102, 103, 104, 105, 109, 110, 111, 112}},
         {0, 2, {100, 101, 102, 109, 110, 111, 112, 113, 114, 115, 116}},
         {3, 0, {100, 101, 102, 103, 104, 105, 106, 107, 108}},
         {0, 3, {100, 101, 102, 109, 110, 111, 112, 113, 114, 115, 116}},
@@ -173,6 +177,14 @@ TEST_F(CaptureFrames, TagRowsByTheRecordsCounts)
         toggle(f, 98);
         f = shown();
         EXPECT_EQ(c.rows, present(f));
+        // Each VLAN row shows its own tag's priority, CFI and id.
+        for (int tag = 0; tag < 2; ++tag) {
+            if (!f->getChild(103 + 3 * tag))
+                continue;
+            EXPECT_EQ(std::to_string(1 + tag), text(f, 103 + 3 * tag));
+            EXPECT_EQ("0", text(f, 104 + 3 * tag));
+            EXPECT_EQ(std::to_string(10 + tag), text(f, 105 + 3 * tag));
+        }
         if (f->getChild(109)) {
             EXPECT_EQ("100", text(f, 109));
             EXPECT_EQ("5", text(f, 110));

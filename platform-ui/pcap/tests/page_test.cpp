@@ -200,7 +200,7 @@ TEST_F(CapturePage, TheResultIsDescribedOnlyOnceTheCaptureEnded)
     ASSERT_NE(nullptr, p);
     char name[64] = "?";
     int port = 0, type = 0;
-    EXPECT_EQ(-1, p->getResultInfo(name, &port, &type)) << "before any report";
+    EXPECT_EQ(-1, p->getResultInfo(name, &port, &type, sizeof name)) << "before any report";
     const struct {
         int32_t state;
         int answer;
@@ -210,12 +210,12 @@ TEST_F(CapturePage, TheResultIsDescribedOnlyOnceTheCaptureEnded)
         std::snprintf(name, sizeof name, "?");
         port = type = 0;
         feed(p, report(c.state, file));
-        EXPECT_EQ(c.answer, p->getResultInfo(name, &port, &type));
+        EXPECT_EQ(c.answer, p->getResultInfo(name, &port, &type, sizeof name));
         EXPECT_EQ(c.answer == 0 ? "Packet Capture Result" : "?", std::string(name));
         EXPECT_EQ(c.answer == 0 ? kPort : 0, port);
         EXPECT_EQ(c.answer == 0 ? 12503 : 0, type);
     }
-    EXPECT_EQ(0, p->getResultInfo(nullptr, nullptr, nullptr));
+    EXPECT_EQ(0, p->getResultInfo(nullptr, nullptr, nullptr, 0));
 }
 
 TEST_F(CapturePage, TheMeasurementRecordsGoOnlyForThePortsCaptureResult)

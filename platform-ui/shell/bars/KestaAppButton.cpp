@@ -25,18 +25,19 @@ int CKestaAppButton::getLEDState()
     return CVLEDControl::getLEDState();
 }
 
-int CKestaAppButton::getPaint_uptxt(char* buf)
+int CKestaAppButton::getPaint_uptxt(char* buf, size_t size)
 {
     if (m_iIndex >= 1)
-        std::snprintf(buf, 128, "%d", m_iIndex);
-    else
+        std::snprintf(buf, size, "%d", m_iIndex);
+    else if (size)
         buf[0] = 0;
     return 0;
 }
 
-int CKestaAppButton::getPaint_downtxt(char* buf)
+int CKestaAppButton::getPaint_downtxt(char* buf, size_t size)
 {
-    buf[0] = 0;
+    if (size)
+        buf[0] = 0;
     return 0;
 }
 
@@ -89,13 +90,13 @@ int CKestaAppButton::onPaint_real(CDC* dc, int state)
         return ret;
     const int middle = (client.top + client.bottom) / 2;
     const int oldMode = dc->setBkMode(BM_TRANSPARENT);
-    getPaint_uptxt(m_szUpText);
+    getPaint_uptxt(m_szUpText, sizeof m_szUpText);
     RECT up{client.left, client.top, client.right, middle - kHalfGap};
     gal_pixel colour = 0;
     PLOGFONT font = nullptr;
     getPaint_upattr(&up, &colour, &font);
     drawLine(dc, m_szUpText, up, colour, font, DT_SINGLELINE | DT_CENTER | DT_BOTTOM);
-    getPaint_downtxt(m_szDownText);
+    getPaint_downtxt(m_szDownText, sizeof m_szDownText);
     RECT down{client.left, middle + kHalfGap, client.right, client.bottom};
     colour = 0;
     font = nullptr;
@@ -110,8 +111,8 @@ int CKestaAppButton::isNeedTimerPaint()
     if (g_bHideUIApp || !isWindowVisible(1))
         return 0;
     char up[128], down[128];
-    getPaint_uptxt(up);
-    getPaint_downtxt(down);
+    getPaint_uptxt(up, sizeof up);
+    getPaint_downtxt(down, sizeof down);
     return getPaint_iconindex() != m_iPaintedState || std::strcmp(up, m_szUpText) != 0 ||
                    std::strcmp(down, m_szDownText) != 0
                ? 1
@@ -134,8 +135,9 @@ int CKestaModButton::getPaint_upattr(RECT* rc, gal_pixel* colour, PLOGFONT* font
     return 0;
 }
 
-int CKestaModButton::getPaint_downtxt(char* buf)
+int CKestaModButton::getPaint_downtxt(char* buf, size_t size)
 {
-    buf[0] = 0;
+    if (size)
+        buf[0] = 0;
     return 0;
 }

@@ -20,8 +20,8 @@ public:
 
     // ---- the button's own operations, in slot order ----
     // buf: at least 128 bytes.
-    virtual int getPaint_uptxt(char* buf);
-    virtual int getPaint_downtxt(char* buf);
+    virtual int getPaint_uptxt(char* buf, size_t size);
+    virtual int getPaint_downtxt(char* buf, size_t size);
     virtual int getPaint_upattr(RECT* rc, gal_pixel* colour, PLOGFONT* font);
     virtual int getPaint_downattr(RECT* rc, gal_pixel* colour, PLOGFONT* font);
 
@@ -44,5 +44,5 @@ public:
     CKestaModButton(const char* name, int index, const char* image);
 
     int getPaint_upattr(RECT* rc, gal_pixel* colour, PLOGFONT* font) override;
-    int getPaint_downtxt(char* buf) override;
+    int getPaint_downtxt(char* buf, size_t size) override;
 };

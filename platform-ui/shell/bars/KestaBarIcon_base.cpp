@@ -23,16 +23,17 @@ int CKestaBarIcon_base::onCreatePrepare()
     return ret;
 }
 
-int CKestaBarIcon_base::onGetPaintText(char* buf)
+int CKestaBarIcon_base::onGetPaintText(char* buf, size_t size)
 {
-    buf[0] = 0;
+    if (size)
+        buf[0] = 0;
     return 0;
 }
 
 int CKestaBarIcon_base::isNeedMaintain()
 {
     char text[256];
-    onGetPaintText(text);
+    onGetPaintText(text, sizeof text);
     return onGetPaintIconIndex() != m_iPaintedRow || std::strcmp(text, m_szPaintedText) != 0 ? 1 : 0;
 }
 
@@ -76,7 +77,7 @@ int CKestaBarIcon_base::onPaint(CDC* dc)
     }
     m_szPaintedText[0] = 0;
     char text[256];
-    onGetPaintText(text);
+    onGetPaintText(text, sizeof text);
     if (text[0]) {
         RECT rc{0, 0, 0, 0};
         getClientRect(&rc);

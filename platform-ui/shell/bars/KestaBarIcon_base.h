@@ -26,7 +26,7 @@ public:
     virtual int onGetPaintIconNumber() { return 0; }
     virtual int onGetPaintIconIndex() { return -1; }
     // buf: 256 bytes.
-    virtual int onGetPaintText(char* buf);
+    virtual int onGetPaintText(char* buf, size_t size);
 
     int paintedRow() const { return m_iPaintedRow; }
     const char* paintedText() const { return m_szPaintedText; }

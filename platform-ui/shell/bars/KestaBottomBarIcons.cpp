@@ -21,23 +21,25 @@ int kestaStatusYear()
     return s ? s->clock[5] : 0;
 }
 
-int CKestaBottomBarIcon_date::onGetPaintText(char* buf)
+int CKestaBottomBarIcon_date::onGetPaintText(char* buf, size_t size)
 {
     const int32_t* c = statusClock();
-    if (!c)
-        buf[0] = 0;
-    else
-        std::snprintf(buf, 256, "%.4d-%.2d-%.2d", c[5] + 1900, c[4] + 1, c[3]);
+    if (!c) {
+        if (size)
+            buf[0] = 0;
+    } else
+        std::snprintf(buf, size, "%.4d-%.2d-%.2d", c[5] + 1900, c[4] + 1, c[3]);
     return 0;
 }
 
-int CKestaBottomBarIcon_time::onGetPaintText(char* buf)
+int CKestaBottomBarIcon_time::onGetPaintText(char* buf, size_t size)
 {
     const int32_t* c = statusClock();
-    if (!c)
-        buf[0] = 0;
-    else
-        std::snprintf(buf, 256, "%.2d:%.2d:%.2d", c[2], c[1], c[0]);
+    if (!c) {
+        if (size)
+            buf[0] = 0;
+    } else
+        std::snprintf(buf, size, "%.2d:%.2d:%.2d", c[2], c[1], c[0]);
     return 0;
 }
 
@@ -56,8 +58,8 @@ int CKestaBottomBarIcon_ManNET::getPaint_textrect(RECT* rc)
     return 0;
 }
 
-int CKestaBottomBarIcon_CLIAcc::onGetPaintText(char* buf)
+int CKestaBottomBarIcon_CLIAcc::onGetPaintText(char* buf, size_t size)
 {
-    std::snprintf(buf, 256, "%s", "Remote/CLI");
+    std::snprintf(buf, size, "%s", "Remote/CLI");
     return 0;
 }

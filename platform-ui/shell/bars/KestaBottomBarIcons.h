@@ -9,14 +9,14 @@ class CKestaBottomBarIcon_date : public CKestaBarIcon_base {
 public:
     using CKestaBarIcon_base::CKestaBarIcon_base;
     // "YYYY-MM-DD".
-    int onGetPaintText(char* buf) override;
+    int onGetPaintText(char* buf, size_t size) override;
 };
 
 class CKestaBottomBarIcon_time : public CKestaBarIcon_base {
 public:
     using CKestaBarIcon_base::CKestaBarIcon_base;
     // "hh:mm:ss".
-    int onGetPaintText(char* buf) override;
+    int onGetPaintText(char* buf, size_t size) override;
 };
 
 // The icon at the left edge in its own size, the text one bar height right.
@@ -34,7 +34,7 @@ class CKestaBottomBarIcon_CLIAcc : public CKestaBottomBarIcon_ManNET {
 public:
     using CKestaBottomBarIcon_ManNET::CKestaBottomBarIcon_ManNET;
     const char* onGetIconFileName() override { return "BB_CLIAcc_2states.png"; }
-    int onGetPaintText(char* buf) override;
+    int onGetPaintText(char* buf, size_t size) override;
 };
 
 // The status clock's year field (years since 1900), 0 without a status.

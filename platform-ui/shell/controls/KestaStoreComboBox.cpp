@@ -17,8 +17,8 @@ constexpr DWORD kKeyboardShowStyle = 0x1002;
 
 }  // namespace
 
-CKestaStoreComboBox::CKestaStoreComboBox(const char* caption, CStoreOBJ_base* store, char* nameBuf)
-    : CKestaStoreControl(caption, store, nameBuf)
+CKestaStoreComboBox::CKestaStoreComboBox(const char* caption, CStoreOBJ_base* store, char* nameBuf, size_t nameSize)
+    : CKestaStoreControl(caption, store, nameBuf, nameSize)
 {
 }
 

@@ -10,7 +10,11 @@ class CKestaStoreComboBox : public CKestaStoreControl {
 public:
     static constexpr int COMBO_ID = 9991;
 
-    CKestaStoreComboBox(const char* caption, CStoreOBJ_base* store, char* nameBuf);
+    CKestaStoreComboBox(const char* caption, CStoreOBJ_base* store, char* nameBuf, size_t nameSize);
+    CKestaStoreComboBox(const char* caption, CStoreOBJ_base* store, std::nullptr_t)
+        : CKestaStoreComboBox(caption, store, nullptr, 0)
+    {
+    }
 
     int onCreateChild() override;
     int onInitChild() override;

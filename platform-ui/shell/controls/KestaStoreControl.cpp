@@ -13,9 +13,9 @@ const char kDefault[] = "Default";
 
 }  // namespace
 
-CKestaStoreControl::CKestaStoreControl(const char* caption, CStoreOBJ_base* store, char* nameBuf)
+CKestaStoreControl::CKestaStoreControl(const char* caption, CStoreOBJ_base* store, char* nameBuf, size_t nameSize)
     : CTabControl(caption, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), CKestaClientStore_base(store),
-      m_pNameBuf(nameBuf)
+      m_pNameBuf(nameBuf), m_nNameSize(nameBuf ? nameSize : 0)
 {
     refillOwnName();
 }
@@ -49,12 +49,14 @@ int CKestaStoreControl::isStepPending(int step) const
     }
 }
 
-int CKestaStoreControl::switchStoreOBJ(CStoreOBJ_base* obj, char* nameBuf, int del, int save, int load, int list)
+int CKestaStoreControl::switchStoreOBJ(CStoreOBJ_base* obj, char* nameBuf, int del, int save, int load, int list,
+                                       size_t nameSize)
 {
     if (!obj)
         return -1;
     setExecStoreOBJ(obj);
     m_pNameBuf = nameBuf;
+    m_nNameSize = nameBuf ? nameSize : 0;
     if (nameBuf != m_szName)
         refillOwnName();
     execStoreStep(del, save, load, list);
@@ -109,7 +111,7 @@ void CKestaStoreControl::takeClientName()
 {
     setOwnName(getCurrentName());
     if (m_pNameBuf && m_pNameBuf != m_szName)
-        std::snprintf(m_pNameBuf, KESTA_STORECTRL_SLOT_SIZE, "%.*s", KESTA_STORECTRL_SLOT_SIZE - 1, getCurrentName());
+        std::snprintf(m_pNameBuf, m_nNameSize, "%.*s", KESTA_STORECTRL_SLOT_SIZE - 1, getCurrentName());
 }
 
 // The next step runs from the loop: each notification only posts its code.

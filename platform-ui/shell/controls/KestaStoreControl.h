@@ -9,6 +9,8 @@
 // belong to the creator and outlive the control.
 #pragma once
 
+#include <cstddef>
+
 #include "client/KestaClientStore_base.h"
 #include "gui/framework/CTabControl.h"
 
@@ -23,9 +25,14 @@ constexpr int KESTA_STORECTRL_SLOT_SIZE = 64;
 
 class CKestaStoreControl : public CTabControl, public CKestaClientStore_base {
 public:
-    // The own name: the caller's buffer when it holds a text, else the
-    // object's name when it is valid, else "Default".
-    CKestaStoreControl(const char* caption, CStoreOBJ_base* store, char* nameBuf);
+    // The own name: the caller's buffer (nameSize bytes, into which the
+    // control copies the name it takes) when it holds a text, else the
+    // object's name when it is valid, else "Default". Without a buffer: null.
+    CKestaStoreControl(const char* caption, CStoreOBJ_base* store, char* nameBuf, size_t nameSize);
+    CKestaStoreControl(const char* caption, CStoreOBJ_base* store, std::nullptr_t)
+        : CKestaStoreControl(caption, store, nullptr, 0)
+    {
+    }
     ~CKestaStoreControl() override;
 
     int isStorageBox() override { return 1; }
@@ -48,7 +55,7 @@ public:
 
     // Binds the object and the caller's buffer, then runs the steps; -1 for
     // a null object.
-    int switchStoreOBJ(CStoreOBJ_base* obj, char* nameBuf, int del, int save, int load, int list);
+    int switchStoreOBJ(CStoreOBJ_base* obj, char* nameBuf, int del, int save, int load, int list, size_t nameSize);
     // Replaces the pending steps and starts the first (delete, save, load,
     // list); -1 without an object.
     int execStoreStep(int del, int save, int load, int list);
@@ -69,6 +76,7 @@ protected:
 
     char m_szName[KESTA_STORECTRL_NAME_SIZE] = {};
     char* m_pNameBuf = nullptr;
+    size_t m_nNameSize = 0;
     int m_bDel = 0, m_bSave = 0, m_bLoad = 0, m_bList = 0;
 
 private:

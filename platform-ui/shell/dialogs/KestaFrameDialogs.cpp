@@ -7,9 +7,9 @@
 #include "platform-ui/shell/pages/KestaPowerTab.h"
 
 CDialog* CKestaMainFrame::allocDlg_ResultSave(const char* title, const char*, CStoreOBJ_base* store, CMainPage* page,
-                                              char* resultName)
+                                              char* resultName, size_t size)
 {
-    return new CKestaResultSaveDialog(title, store, page, resultName, this);
+    return new CKestaResultSaveDialog(title, store, page, resultName, this, size);
 }
 
 CDialog* CKestaMainFrame::allocDlg_SaveConfirm(const char* title)

@@ -19,8 +19,8 @@ constexpr UINT kCentred = 5;
 }  // namespace
 
 CKestaResultSaveControl::CKestaResultSaveControl(const char* caption, CStoreOBJ_base* store, CMainPage* page,
-                                                 char* nameBuf)
-    : CKestaStoreControl(caption, store, nameBuf), m_pPage(page)
+                                                 char* nameBuf, size_t nameSize)
+    : CKestaStoreControl(caption, store, nameBuf, nameSize), m_pPage(page)
 {
 }
 
@@ -123,15 +123,15 @@ int CKestaResultSaveControl::onPaint(CDC* dc)
 }
 
 CKestaResultSaveDialog::CKestaResultSaveDialog(const char* title, CStoreOBJ_base* store, CMainPage* page, char* nameBuf,
-                                               CWnd* owner)
-    : CDialog(title, 0, nullptr, owner), m_pStore(store), m_pPage(page), m_pNameBuf(nameBuf)
+                                               CWnd* owner, size_t nameSize)
+    : CDialog(title, 0, nullptr, owner), m_pStore(store), m_pPage(page), m_pNameBuf(nameBuf), m_nNameSize(nameSize)
 {
 }
 
 CKestaResultSaveControl* CKestaResultSaveDialog::allocCtrl_ResultSave(const char*, CStoreOBJ_base* store,
-                                                                      CMainPage* page, char* nameBuf)
+                                                                      CMainPage* page, char* nameBuf, size_t nameSize)
 {
-    return new CKestaResultSaveControl("", store, page, nameBuf);
+    return new CKestaResultSaveControl("", store, page, nameBuf, nameSize);
 }
 
 int CKestaResultSaveDialog::onCreateChild()
@@ -142,7 +142,8 @@ int CKestaResultSaveDialog::onCreateChild()
     const int w = rc.right - rc.left, h = rc.bottom - rc.top;
     const int row = g_stUIScheme.rowHeight;
     const int band = g_stUIScheme.skinDlgBottomHeight;
-    if (CKestaResultSaveControl* control = allocCtrl_ResultSave(getName(), m_pStore, m_pPage, m_pNameBuf)) {
+    if (CKestaResultSaveControl* control =
+            allocCtrl_ResultSave(getName(), m_pStore, m_pPage, m_pNameBuf, m_nNameSize)) {
         if (!control->createWindow(rc.left, rc.top + (h - row - band) / 2, w, row, IDC_SAVECTRL, this, WS_VISIBLE, 0))
             delete control;
     }

@@ -17,7 +17,8 @@ class CKestaResultSaveControl : public CKestaStoreControl {
 public:
     enum { PHASE_NONE = 0, PHASE_COMPOSING, PHASE_COMPOSED, PHASE_SAVING, PHASE_SAVED };
 
-    CKestaResultSaveControl(const char* caption, CStoreOBJ_base* store, CMainPage* page, char* nameBuf);
+    CKestaResultSaveControl(const char* caption, CStoreOBJ_base* store, CMainPage* page, char* nameBuf,
+                            size_t nameSize);
     // However the dialog goes, a save begun is told its end.
     ~CKestaResultSaveControl() override;
 
@@ -49,17 +50,19 @@ public:
     static constexpr int IDC_SAVECTRL = 101;
     static constexpr int IDC_CANCEL = 2;
 
-    CKestaResultSaveDialog(const char* title, CStoreOBJ_base* store, CMainPage* page, char* nameBuf, CWnd* owner);
+    CKestaResultSaveDialog(const char* title, CStoreOBJ_base* store, CMainPage* page, char* nameBuf, CWnd* owner,
+                           size_t nameSize);
 
     int onCreateChild() override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
 
     // ---- the dialog's own operation ----
     virtual CKestaResultSaveControl* allocCtrl_ResultSave(const char* title, CStoreOBJ_base* store, CMainPage* page,
-                                                          char* nameBuf);
+                                                          char* nameBuf, size_t nameSize);
 
 private:
     CStoreOBJ_base* m_pStore = nullptr;
     CMainPage* m_pPage = nullptr;
     char* m_pNameBuf = nullptr;
+    size_t m_nNameSize = 0;
 };

@@ -63,7 +63,7 @@ bool readAll(int fd, void* data, size_t size)
 
 }  // namespace
 
-int CKestaFrameResultCache::fileOf(const char* name, char* buf)
+int CKestaFrameResultCache::fileOf(const char* name, char* buf, size_t size)
 {
     char folder[384];
     std::snprintf(folder, sizeof folder, "%s%s", kesta_fakeroot, kCacheFolder);
@@ -76,7 +76,8 @@ int CKestaFrameResultCache::fileOf(const char* name, char* buf)
     // A cache name is one component of the folder.
     if (!name || !buf || !qostore_name_ok(name))
         return 0;
-    if (std::snprintf(buf, 256, "%s/%s", folder, name) >= 256)
+    const int n = std::snprintf(buf, size, "%s/%s", folder, name);
+    if (n < 0 || static_cast<size_t>(n) >= size)
         return 0;
     return 1;
 }
@@ -84,7 +85,7 @@ int CKestaFrameResultCache::fileOf(const char* name, char* buf)
 int CKestaFrameResultCache::cache(int type, int port, const void* data, int size, const char* name)
 {
     char path[256];
-    if (!m_frame.getUnsavedResultCacheFile(name, path))
+    if (!m_frame.getUnsavedResultCacheFile(name, path, sizeof path))
         return -1;
     if (size < 0 || static_cast<uint32_t>(size) > kMaxPayload || (size > 0 && !data))
         return -1;
@@ -112,7 +113,7 @@ int CKestaFrameResultCache::cache(int type, int port, const void* data, int size
 int CKestaFrameResultCache::replay(const char* name)
 {
     char path[256];
-    if (!m_frame.getUnsavedResultCacheFile(name, path))
+    if (!m_frame.getUnsavedResultCacheFile(name, path, sizeof path))
         return 0;
     const int fd = open(path, O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
@@ -141,7 +142,7 @@ int CKestaFrameResultCache::replay(const char* name)
 int CKestaFrameResultCache::remove(const char* name)
 {
     char path[256];
-    if (!m_frame.getUnsavedResultCacheFile(name, path))
+    if (!m_frame.getUnsavedResultCacheFile(name, path, sizeof path))
         return -1;
     std::printf("removeUnsavedResultFile---filePath=%s\n", path);
     return unlink(path) == 0 ? 0 : -1;
@@ -150,7 +151,7 @@ int CKestaFrameResultCache::remove(const char* name)
 int CKestaFrameResultCache::exists(const char* name)
 {
     char path[256];
-    if (!m_frame.getUnsavedResultCacheFile(name, path))
+    if (!m_frame.getUnsavedResultCacheFile(name, path, sizeof path))
         return 0;
     std::printf("existsUnsavedResultFile---check filePath=%s\n", path);
     struct stat st {};
@@ -159,9 +160,9 @@ int CKestaFrameResultCache::exists(const char* name)
 
 // ---- the frame's cache operations ----
 
-int CKestaMainFrame::getUnsavedResultCacheFile(const char* name, char* buf)
+int CKestaMainFrame::getUnsavedResultCacheFile(const char* name, char* buf, size_t size)
 {
-    return CKestaFrameResultCache::fileOf(name, buf);
+    return CKestaFrameResultCache::fileOf(name, buf, size);
 }
 
 int CKestaMainFrame::cacheUnsavedResultMessage(int type, int port, const void* data, int size, const char* name)

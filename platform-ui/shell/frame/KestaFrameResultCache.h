@@ -8,6 +8,8 @@
 // User-interface thread only.
 #pragma once
 
+#include <cstddef>
+
 class CKestaMainFrame;
 
 class CKestaFrameResultCache {
@@ -16,7 +18,7 @@ public:
 
     // The file of a cache name into the 256 bytes at buf, making the folder
     // when it is missing: 1, or 0 for a name that is no stored name.
-    static int fileOf(const char* name, char* buf);
+    static int fileOf(const char* name, char* buf, size_t size);
     // Appends one entry; 0, or -1.
     int cache(int type, int port, const void* data, int size, const char* name);
     // Replays each entry up to the first that is none; 1 when the file was read.

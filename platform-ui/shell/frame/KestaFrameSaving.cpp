@@ -164,10 +164,10 @@ int CKestaFrameSaving::saveResult(int askName, const char* name)
     if (!page) {
         step = 11;
     } else {
-        store = page->getSavingOBJ(objectName);
+        store = page->getSavingOBJ(objectName, sizeof objectName);
         if (!store) {
             saver = nullptr;
-            store = m_frame.getSavingOBJ(objectName);
+            store = m_frame.getSavingOBJ(objectName, sizeof objectName);
         }
         if (!store) {
             m_frame.onNoResultToSave();
@@ -178,7 +178,7 @@ int CKestaFrameSaving::saveResult(int askName, const char* name)
         if (given[0])
             std::snprintf(m_szResultName, sizeof m_szResultName, "%s", given);
         else
-            m_frame.getResultName(0, 0, m_szResultName);
+            m_frame.getResultName(0, 0, m_szResultName, sizeof m_szResultName);
     }
     if (step == 0 && askName) {
         auto* keyboard =
@@ -192,7 +192,8 @@ int CKestaFrameSaving::saveResult(int askName, const char* name)
             step = 41;
     }
     if (step == 0) {
-        if (CDialog* dialog = m_frame.allocDlg_ResultSave(kSavingTitle, objectName, store, saver, m_szResultName))
+        if (CDialog* dialog = m_frame.allocDlg_ResultSave(kSavingTitle, objectName, store, saver, m_szResultName,
+                                                          sizeof m_szResultName))
             dialog->modal(CKestaMainFrame::IDD_RESULTSAVE, 32, 0, 0);
         else
             step = 51;
@@ -210,9 +211,9 @@ int CKestaFrameSaving::noResult()
     return 0;
 }
 
-int CKestaFrameSaving::resultName(char* buf)
+int CKestaFrameSaving::resultName(char* buf, size_t size)
 {
-    if (!buf)
+    if (!buf || !size)
         return -1;
     const time_t now = time(nullptr);
     tm local{};
@@ -221,7 +222,7 @@ int CKestaFrameSaving::resultName(char* buf)
     char prefix[sizeof settings->fname_prefix + 1] = {};
     if (settings)
         std::memcpy(prefix, settings->fname_prefix, sizeof settings->fname_prefix);
-    std::snprintf(buf, 256, "%s%.4d%.2d%.2d_%.2d%.2d%.2d", prefix, local.tm_year + 1900, local.tm_mon + 1,
+    std::snprintf(buf, size, "%s%.4d%.2d%.2d_%.2d%.2d%.2d", prefix, local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     return 0;
 }
@@ -243,14 +244,14 @@ int CKestaMainFrame::onNoResultToSave()
     return m_saving.noResult();
 }
 
-int CKestaMainFrame::getResultName(int, int, char* buf)
+int CKestaMainFrame::getResultName(int, int, char* buf, size_t size)
 {
-    return CKestaFrameSaving::resultName(buf);
+    return CKestaFrameSaving::resultName(buf, size);
 }
 
-CStoreOBJ_base* CKestaMainFrame::getSavingOBJ(char* buf)
+CStoreOBJ_base* CKestaMainFrame::getSavingOBJ(char* buf, size_t size)
 {
-    if (buf)
+    if (buf && size)
         buf[0] = 0;
     return nullptr;
 }

@@ -8,6 +8,8 @@
 // is asked of the frame. User-interface thread only.
 #pragma once
 
+#include <cstddef>
+
 #include <semaphore.h>
 
 class CKestaMainFrame;
@@ -26,7 +28,7 @@ public:
     // "No results available to save"; 0.
     int noResult();
     // "<prefix>YYYYMMDD_HHMMSS" into the 256 bytes at buf; 0, or -1 for null.
-    static int resultName(char* buf);
+    static int resultName(char* buf, size_t size);
 
 private:
     CKestaMainFrame& m_frame;

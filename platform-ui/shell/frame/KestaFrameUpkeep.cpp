@@ -285,11 +285,14 @@ int CKestaMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 {
     if (m_hWnd == HWND_INVALID)
         return 0;
-    onCommand_ext1(id, code, sender);
-    onCommand_bluetooth(id, code, sender);
-    onCommand_wifi(id, code, sender);
-    onCommand_netpcap(id, code, sender);
-    onCommand_fman(id, code, sender);
+        // Every feature sees the command first, in the order of its rows.
+#define KESTA_FRAME_PAGE_FEATURE(Name, Label)
+#define KESTA_FRAME_COMMAND_FEATURE(Name) onCommand_##Name(id, code, sender);
+#define KESTA_FRAME_MAINTAIN_FEATURE(Name)
+#include "platform-ui/shell/frame/KestaFrameFeatures.def"
+#undef KESTA_FRAME_PAGE_FEATURE
+#undef KESTA_FRAME_COMMAND_FEATURE
+#undef KESTA_FRAME_MAINTAIN_FEATURE
     if (id == 30131 && code == 0) {
         if (CMainPage* page = getMainPage(0))
             page->closePage(0);

@@ -97,7 +97,7 @@ int CKestaMainFrame::init(const char*)
 {
     quorlog(quorAreaLine(FRAMEEXEC_DBGLEVEL, 0), "start ...");
     onApp_Begin();
-    getPIDName(m_szPidPath);
+    getPIDName(m_szPidPath, sizeof m_szPidPath);
     // No link planted at the path is followed; a file that cannot be made is skipped.
     int fd = open(m_szPidPath, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0) {
@@ -279,21 +279,22 @@ int CKestaMainFrame::isWithOtherGUI()
     return m_iOtherGUI;
 }
 
-int CKestaMainFrame::getTestModeName(char* buf)
+int CKestaMainFrame::getTestModeName(char* buf, size_t size)
 {
     if (buf)
-        std::strcpy(buf, "kesta");
+        std::snprintf(buf, size, "%s", "kesta");
     return 0;
 }
 
-int CKestaMainFrame::getPIDName(char* buf)
+int CKestaMainFrame::getPIDName(char* buf, size_t size)
 {
-    if (!buf)
+    if (!buf || !size)
         return -1;
     const int index = getAppIndex();
-    const int n = index > 0 ? std::snprintf(buf, 256, "%s/tmp/var/run/uid-%d.pid", kesta_fakeroot, index)
-                            : std::snprintf(buf, 256, "%s/tmp/var/run/uid.pid", kesta_fakeroot);
-    if (n >= 256) {
+    const int n = index > 0 ? std::snprintf(buf, size, "%s/tmp/var/run/uid-%d.pid", kesta_fakeroot, index)
+                            : std::snprintf(buf, size, "%s/tmp/var/run/uid.pid", kesta_fakeroot);
+    // A cut path is no path.
+    if (n < 0 || static_cast<size_t>(n) >= size) {
         buf[0] = 0;
         return -1;
     }

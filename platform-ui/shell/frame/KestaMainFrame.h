@@ -105,8 +105,8 @@ public:
     virtual int isWithModule() { return 1; }
     virtual int isWithOtherGUI();
     virtual int isWithEnglishUnitType() { return 0; }
-    virtual int getTestModeName(char* buf);
-    virtual int getPIDName(char* buf);
+    virtual int getTestModeName(char* buf, size_t size);
+    virtual int getPIDName(char* buf, size_t size);
     virtual int isSettingLoaded();
     virtual int isNeedInitKestaTSLIB() { return 0; }
     virtual int isAbleLoadKestaSetting();
@@ -147,12 +147,12 @@ public:
     virtual int onSignal_sigchld_browser(int signo);
     // ---- saving (KestaFrameSaving.cpp) ----
     virtual int onNoResultToSave();
-    virtual int getResultName(int first, int second, char* buf);
-    virtual CStoreOBJ_base* getSavingOBJ(char* buf);
+    virtual int getResultName(int first, int second, char* buf, size_t size);
+    virtual CStoreOBJ_base* getSavingOBJ(char* buf, size_t size);
     virtual int saveResultBegin(CStoreOBJ_base* store, const char* name);
     virtual int saveResultEnd(CStoreOBJ_base*, const char*, int) { return 0; }
     virtual CDialog* allocDlg_ResultSave(const char* title, const char* objectName, CStoreOBJ_base* store,
-                                         CMainPage* page, char* resultName);
+                                         CMainPage* page, char* resultName, size_t size);
     // The other dialogs the frame opens: the advanced save's job information
     // before a save, and those of the storage and battery icons.
     CDialog* allocDlg_SaveConfirm(const char* title);
@@ -160,7 +160,7 @@ public:
     CDialog* allocDlg_PowerInfo();
     // The unsaved-result cache (KestaFrameResultCache.cpp): a subclass fills
     // and replays it; the platform frame does neither on its own.
-    virtual int getUnsavedResultCacheFile(const char* name, char* buf);
+    virtual int getUnsavedResultCacheFile(const char* name, char* buf, size_t size);
     virtual int cacheUnsavedResultMessage(int type, int port, const void* data, int size, const char* name);
     virtual int getUnsavedResult(const char* name);
     virtual int result2Memory(int, int, const void*, int) { return 0; }

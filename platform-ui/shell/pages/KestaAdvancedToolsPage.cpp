@@ -64,17 +64,18 @@ int CKestaAdvancedToolsPage::onToolsList_prepload(stToolsEntry** list, int* coun
     return -1;
 }
 
-int CKestaAdvancedToolsPage::onToolsList_entry2ctrl(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon)
+int CKestaAdvancedToolsPage::onToolsList_entry2ctrl(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon,
+                                                    size_t captionSize, size_t iconSize)
 {
-#define KESTA_TOOLS_FEATURE(Name)                                         \
-    if (onToolsList_entry2ctrl_##Name(entry, ctrlId, caption, icon) == 0) \
+#define KESTA_TOOLS_FEATURE(Name)                                                                \
+    if (onToolsList_entry2ctrl_##Name(entry, ctrlId, caption, icon, captionSize, iconSize) == 0) \
         return 0;
 #include "platform-ui/shell/pages/KestaToolsFeatures.def"
 #undef KESTA_TOOLS_FEATURE
-    if (rowToCtrl(kOwnTools, static_cast<int>(sizeof kOwnTools / sizeof kOwnTools[0]), entry, ctrlId, caption, icon) ==
-        0)
+    if (rowToCtrl(kOwnTools, static_cast<int>(sizeof kOwnTools / sizeof kOwnTools[0]), entry, ctrlId, caption, icon,
+                  captionSize, iconSize) == 0)
         return 0;
-    return CKestaToolsListPage::onToolsList_entry2ctrl(entry, ctrlId, caption, icon);
+    return CKestaToolsListPage::onToolsList_entry2ctrl(entry, ctrlId, caption, icon, captionSize, iconSize);
 }
 
 int CKestaAdvancedToolsPage::onCommand(unsigned int id, unsigned int code, CWnd* sender)

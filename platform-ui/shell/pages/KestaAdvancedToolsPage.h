@@ -17,12 +17,14 @@ public:
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     int onToolsList_prepfull(stToolsEntry** list, int* count) override;
     int onToolsList_prepload(stToolsEntry** list, int* count) override;
-    int onToolsList_entry2ctrl(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon) override;
+    int onToolsList_entry2ctrl(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon, size_t captionSize,
+                               size_t iconSize) override;
 
     // ---- feature hooks, in slot order (KestaToolsFeatures.def) ----
-#define KESTA_TOOLS_FEATURE(Name)                                                                                 \
-    virtual int onToolsList_prepfull_##Name(stToolsEntry** list, int* count);                                     \
-    virtual int onToolsList_entry2ctrl_##Name(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon); \
+#define KESTA_TOOLS_FEATURE(Name)                                                                                \
+    virtual int onToolsList_prepfull_##Name(stToolsEntry** list, int* count);                                    \
+    virtual int onToolsList_entry2ctrl_##Name(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon, \
+                                              size_t captionSize, size_t iconSize);                              \
     virtual int onCommand_##Name(unsigned int id, unsigned int code, CWnd* sender);
 #include "platform-ui/shell/pages/KestaToolsFeatures.def"
 #undef KESTA_TOOLS_FEATURE

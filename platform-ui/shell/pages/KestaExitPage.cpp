@@ -70,13 +70,13 @@ int CKestaExitPage::onInitCells()
 {
     const int common = isNeedSaveCommon();
     if (common && g_pKestaClient) {
-        addStoreCell(103, g_pKestaClient->getStore_GlobalSetting(), nullptr, 1, 0);
-        addStoreCell(104, g_pKestaClient->getStore_RemoteAccessSetting(), nullptr, 1, 0);
-        addStoreCell(105, g_pKestaClient->getStore_AdvSaveSetting(), nullptr, 1, 0);
+        addStoreCell(103, g_pKestaClient->getStore_GlobalSetting(), nullptr, 1, 0, 0);
+        addStoreCell(104, g_pKestaClient->getStore_RemoteAccessSetting(), nullptr, 1, 0, 0);
+        addStoreCell(105, g_pKestaClient->getStore_AdvSaveSetting(), nullptr, 1, 0, 0);
         if (CKestaNetClient* man = g_pKestaClient->getNetClientOBJ(1002)) {
             if (CKestaProfile_NetSetup* setup = man->getStoreOBJ_NetSetup()) {
                 setup->forceOBJModified(1);
-                addStoreCell(106, setup, nullptr, 1, 0);
+                addStoreCell(106, setup, nullptr, 1, 0, 0);
             }
         }
     }
@@ -84,6 +84,6 @@ int CKestaExitPage::onInitCells()
 #include "platform-ui/shell/pages/KestaStorePageFeatures.def"
 #undef KESTA_STORE_PAGE_FEATURE
     if (common && g_pKestaClient)
-        addStoreCell(102, g_pKestaClient->getStore_KestaAllProfNames(), m_szLastConfig, 1, 0);
+        addStoreCell(102, g_pKestaClient->getStore_KestaAllProfNames(), m_szLastConfig, 1, 0, sizeof m_szLastConfig);
     return 0;
 }

@@ -40,13 +40,6 @@ int32_t pageLine(int offset)
     return quorAreaLine(CMainFrame::PAGESTACK_DBGLEVEL, offset);
 }
 
-// A row's log line; a row without one has its maker write its own.
-void pageLog(const char* text)
-{
-    if (text)
-        quorlog(pageLine(0), "%s", text);
-}
-
 // The parameter's first word, or `fallback` when it holds none.
 int paramWord(const void* param, int size, int fallback)
 {
@@ -166,9 +159,7 @@ CMainPage* signaturePadPage(const SCall&)
 }
 
 const SRow kRows[] = {
-#define KESTA_PLATFORM_PAGE(First, Last, Maker, Log) {First, Last, Maker, Log},
 #include "platform-ui/shell/pages/KestaPlatformPages.def"
-#undef KESTA_PLATFORM_PAGE
 };
 
 }  // namespace
@@ -178,6 +169,22 @@ const SRow* rows(size_t* count)
     if (count)
         *count = sizeof kRows / sizeof kRows[0];
     return kRows;
+}
+
+const SRow* find(const SRow* rows, size_t count, int pageId)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (pageId >= rows[i].first && pageId <= rows[i].last)
+            return &rows[i];
+    return nullptr;
+}
+
+CMainPage* make(const SRow& row, const SCall& call, int32_t level)
+{
+    // A row without a log line has its maker write its own.
+    if (row.log)
+        quorlog(level, "%s", row.log);
+    return row.make(call);
 }
 
 }  // namespace kestapages
@@ -202,11 +209,8 @@ CMainPage* CKestaMainFrame::allocMainPage(int pageId, void* params)
     const int size = params ? pendingParamSize() : 0;
     size_t count = 0;
     const kestapages::SRow* all = kestapages::rows(&count);
-    for (size_t i = 0; i < count; ++i)
-        if (pageId >= all[i].first && pageId <= all[i].last) {
-            pageLog(all[i].log);
-            return all[i].make(kestapages::SCall{*this, pageId, params, size, paramWord(params, size, 0)});
-        }
+    if (const kestapages::SRow* row = kestapages::find(all, count, pageId))
+        return kestapages::make(*row, kestapages::SCall{pageId, params, size, paramWord(params, size, 0)}, pageLine(0));
     return CMainFrame::allocMainPage(pageId, params);
 }
 

@@ -50,11 +50,12 @@ int CKestaHomePage::onToolsList_prepload(stToolsEntry** list, int* count)
     return -1;
 }
 
-int CKestaHomePage::onToolsList_entry2ctrl(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon)
+int CKestaHomePage::onToolsList_entry2ctrl(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon,
+                                           size_t captionSize, size_t iconSize)
 {
-    if (rowToCtrl(kEntries, kEntryCount, entry, ctrlId, caption, icon) == 0)
+    if (rowToCtrl(kEntries, kEntryCount, entry, ctrlId, caption, icon, captionSize, iconSize) == 0)
         return 0;
-    return CKestaToolsListPage::onToolsList_entry2ctrl(entry, ctrlId, caption, icon);
+    return CKestaToolsListPage::onToolsList_entry2ctrl(entry, ctrlId, caption, icon, captionSize, iconSize);
 }
 
 int CKestaHomePage::onCommand(unsigned int id, unsigned int code, CWnd* sender)

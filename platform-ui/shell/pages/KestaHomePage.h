@@ -12,7 +12,8 @@ public:
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     int onToolsList_prepfull(stToolsEntry** list, int* count) override;
     int onToolsList_prepload(stToolsEntry** list, int* count) override;
-    int onToolsList_entry2ctrl(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon) override;
+    int onToolsList_entry2ctrl(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon, size_t captionSize,
+                               size_t iconSize) override;
 
 private:
     stToolsEntry m_full[4] = {};

@@ -57,7 +57,7 @@ int CKestaInitPage::onInitCells()
     if (!g_pKestaClient)
         return 0;
     const int first = CKestaClient::getAppIndex() < 1;
-    addStoreCell(102, g_pKestaClient->getStore_KestaAllProfNames(), m_szLastConfig, 0, 1);
+    addStoreCell(102, g_pKestaClient->getStore_KestaAllProfNames(), m_szLastConfig, 0, 1, sizeof m_szLastConfig);
     if (CKestaProfile_Global_kestaclient* global = g_pKestaClient->getStore_GlobalSetting()) {
         const auto* record = static_cast<const stKesta_global_setting*>(global->getStoreBuffPtr());
         if (record && record->state != 0) {
@@ -65,15 +65,15 @@ int CKestaInitPage::onInitCells()
             quorlog(quorAreaLine(STOREPAGE_DBGLEVEL, 0), "global setting magic_mark=0x%.8x, needn't load it again!",
                     record->state);
         } else {
-            addStoreCell(103, global, nullptr, 0, 1);
+            addStoreCell(103, global, nullptr, 0, 1, 0);
         }
     }
     if (first)
-        addStoreCell(104, g_pKestaClient->getStore_RemoteAccessSetting(), nullptr, 0, 1);
-    addStoreCell(105, g_pKestaClient->getStore_AdvSaveSetting(), nullptr, 0, 1);
+        addStoreCell(104, g_pKestaClient->getStore_RemoteAccessSetting(), nullptr, 0, 1, 0);
+    addStoreCell(105, g_pKestaClient->getStore_AdvSaveSetting(), nullptr, 0, 1, 0);
     CKestaNetClient* man = g_pKestaClient->getNetClientOBJ(1002);
     if (man && first)
-        addStoreCell(106, man->getStoreOBJ_NetSetup(), nullptr, 0, 1);
+        addStoreCell(106, man->getStoreOBJ_NetSetup(), nullptr, 0, 1, 0);
 #define KESTA_STORE_PAGE_FEATURE(Name) onInitCells_##Name();
 #include "platform-ui/shell/pages/KestaStorePageFeatures.def"
 #undef KESTA_STORE_PAGE_FEATURE

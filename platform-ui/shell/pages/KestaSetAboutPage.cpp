@@ -57,13 +57,7 @@ int CKestaSetAboutPage_base::onCreateChild()
     getSubHBoxInfo(nullptr, nullptr);
     const int infos = getInfoPagenum();
     CTabControl* sub = m_iSubPage < infos ? allocInfoSub(m_iSubPage) : allocBoardSub(m_iSubPage - infos);
-    if (!sub)
-        return 0;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!sub->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top - 30, SUBPAGE_ID, this, kSubStyle,
-                           0))
-        delete sub;
+    placeChild(sub, SUBPAGE_ID, kSubStyle, 30);
     return 0;
 }
 

@@ -68,15 +68,7 @@ int CKestaSetBacklightPage::onTabChangeNotify(int id, int index)
 
 int CKestaSetBacklightPage::placeTab(CWnd* tab, int id)
 {
-    if (!tab)
-        return -1;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, kTabStyle, 0)) {
-        delete tab;
-        return -1;
-    }
-    return 0;
+    return placeChild(tab, id, kTabStyle);
 }
 
 int CKestaSetBacklightPage::createBatteryUI()

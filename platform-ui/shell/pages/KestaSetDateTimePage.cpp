@@ -124,15 +124,7 @@ CTabControl* CKestaSetDateTimePage::allocTimeZoneUI()
 int CKestaSetDateTimePage::createTab(int id)
 {
     CTabControl* tab = id == TAB_DATETIME ? allocDateTimeUI() : allocTimeZoneUI();
-    if (!tab)
-        return -1;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, kTabStyle, 0)) {
-        delete tab;
-        return -1;
-    }
-    return 0;
+    return placeChild(tab, id, kTabStyle);
 }
 
 int CKestaSetDateTimePage::onCreateChild()

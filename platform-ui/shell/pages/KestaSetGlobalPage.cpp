@@ -86,14 +86,8 @@ CTabControl* CKestaSetGlobalPage::createTab(int id)
         tab = new CKestaSetGlobal_savescreen(g_strGlobalSetting_SaveScreen, m_pSetting);
     else
         tab = allocGeneralUI();
-    if (!tab)
+    if (placeChild(tab, id, kTabStyle) != 0)
         return nullptr;
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    if (!tab->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, id, this, kTabStyle, 0)) {
-        delete tab;
-        return nullptr;
-    }
     setCurTabById(id);
     return tab;
 }

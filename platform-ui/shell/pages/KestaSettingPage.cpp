@@ -45,12 +45,13 @@ int CKestaSettingPage::onToolsList_prepload(stToolsEntry** list, int* count)
     return -1;
 }
 
-int CKestaSettingPage::onToolsList_entry2ctrl(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon)
+int CKestaSettingPage::onToolsList_entry2ctrl(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon,
+                                              size_t captionSize, size_t iconSize)
 {
     stToolsRow rows[ENTRY_COUNT];
     for (int i = 0; i < ENTRY_COUNT; ++i)
         rows[i] = {kEntries[i].name, kEntries[i].id, *kEntries[i].caption, kEntries[i].icon};
-    return rowToCtrl(rows, ENTRY_COUNT, entry, ctrlId, caption, icon);
+    return rowToCtrl(rows, ENTRY_COUNT, entry, ctrlId, caption, icon, captionSize, iconSize);
 }
 
 int CKestaSettingPage::getTopNavigationText(char* buf, size_t size)

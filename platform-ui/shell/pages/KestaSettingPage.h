@@ -15,7 +15,8 @@ public:
 
     int onToolsList_prepfull(stToolsEntry** list, int* count) override;
     int onToolsList_prepload(stToolsEntry** list, int* count) override;
-    int onToolsList_entry2ctrl(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon) override;
+    int onToolsList_entry2ctrl(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon, size_t captionSize,
+                               size_t iconSize) override;
     int getTopNavigationText(char* buf, size_t size) override;
     int isRelateMenuEntry() override { return 1; }
     int getMenuEntryID() override { return 32101; }

@@ -30,15 +30,15 @@ CKestaSignatureArea::CKestaSignatureArea(const char* caption, int autoLoad)
 {
 }
 
-int CKestaSignatureArea::getSavePath(const char* name, char* out)
+int CKestaSignatureArea::getSavePath(const char* name, char* out, size_t size)
 {
     if (!out)
         return -1;
     const int n =
         name && *name
-            ? std::snprintf(out, 256, "%s/kesta-prof/%s/sig-files/%s.png", kesta_fakehome, "advsave-setting", name)
-            : std::snprintf(out, 256, "%s/kesta-prof/%s/sig-files", kesta_fakehome, "advsave-setting");
-    return n > 0 && n < 256 ? 0 : -1;
+            ? std::snprintf(out, size, "%s/kesta-prof/%s/sig-files/%s.png", kesta_fakehome, "advsave-setting", name)
+            : std::snprintf(out, size, "%s/kesta-prof/%s/sig-files", kesta_fakehome, "advsave-setting");
+    return n > 0 && static_cast<size_t>(n) < size ? 0 : -1;
 }
 
 int CKestaSignatureArea::onCreatePrepare()
@@ -186,7 +186,7 @@ int CKestaSignatureArea::saveSignature(const char* name)
         step = 1;
     else if (m_cells.empty())
         step = 2;
-    else if (getSavePath(nullptr, folder) != 0 || getSavePath(name, path) != 0)
+    else if (getSavePath(nullptr, folder, sizeof folder) != 0 || getSavePath(name, path, sizeof path) != 0)
         step = 3;
     if (step == 0) {
         CKestaProfile_AdvSaveSetting builder;
@@ -221,7 +221,7 @@ int CKestaSignatureArea::loadSignature(const char* name)
     char path[256];
     BITMAP bmp;
     std::memset(&bmp, 0, sizeof bmp);
-    if (name && *name && qostore_name_ok(name) && getSavePath(name, path) == 0 &&
+    if (name && *name && qostore_name_ok(name) && getSavePath(name, path, sizeof path) == 0 &&
         LoadBitmapFromFile(HDC_SCREEN, &bmp, path) == ERR_BMP_OK) {
         if (!m_cells.empty()) {
             std::fill(m_cells.begin(), m_cells.end(), 0);

@@ -24,7 +24,7 @@ public:
     virtual int onMouseMove(unsigned int keyFlags, int x, int y);
 
     // The folder, or "<folder>/<name>.png" for a name.
-    static int getSavePath(const char* name, char* out);
+    static int getSavePath(const char* name, char* out, size_t size);
     // -1 for a name that is no stored name or without cells; 0 once written.
     int saveSignature(const char* name);
     // A missing or unreadable file leaves the area blank; 0.

@@ -58,7 +58,7 @@ int CKestaStorePage_tmpl::isAllAborted()
     return m_iSaveRetry > 1 ? 1 : 0;
 }
 
-int CKestaStorePage_tmpl::addStoreCell(int id, CStoreOBJ_base* obj, char* name, int save, int load)
+int CKestaStorePage_tmpl::addStoreCell(int id, CStoreOBJ_base* obj, char* name, int save, int load, size_t nameSize)
 {
     quorlog(pageLine(1), "start(id=%d, pStoreOBJ=%p, ptrStoreName=%s)", id, static_cast<void*>(obj), nameOf(name));
     int ret = 0;
@@ -69,13 +69,16 @@ int CKestaStorePage_tmpl::addStoreCell(int id, CStoreOBJ_base* obj, char* name, 
     else if (!save && !load)
         ret = 3;
     if (ret == 0) {
-        if (!name && g_pKestaClient)
+        // Without a buffer of its own, the cell mirrors the name into the
+        // client's profile-name slot.
+        if (!name && g_pKestaClient) {
             name = g_pKestaClient->getPtr_ProfName(obj);
+            nameSize = KESTA_STORECTRL_SLOT_SIZE;
+        }
         if (save && !isNeedStoreSave(obj)) {
             save = 0;
             if (name && obj->isOBJValid())
-                std::snprintf(name, KESTA_STORECTRL_SLOT_SIZE, "%.*s", KESTA_STORECTRL_SLOT_SIZE - 1,
-                              obj->getStoreNamePtr());
+                std::snprintf(name, nameSize, "%.*s", KESTA_STORECTRL_SLOT_SIZE - 1, obj->getStoreNamePtr());
             quorlog(pageLine(1), "store(pStoreOBJ=%p, ptrStoreName=%s, port=%d, type=%d) needn't save!",
                     static_cast<void*>(obj), nameOf(name), obj->getStorePortID(), obj->getStoreType());
         }
@@ -96,6 +99,7 @@ int CKestaStorePage_tmpl::addStoreCell(int id, CStoreOBJ_base* obj, char* name, 
                 free->cellId = id;
                 free->pStoreOBJ = obj;
                 free->ptrStoreName = name;
+                free->storeNameSize = name ? nameSize : 0;
                 if (free->needLoad && obj->isOBJValid())
                     free->loaded = 1;
             }
@@ -221,7 +225,7 @@ int CKestaStorePage_tmpl::onMaintain(int code)
             m_iSaveRetry = 0;
             quorlog(pageLine(0), "use m_pStoreCtrl to save storage(obj=%p)", static_cast<void*>(c.pStoreOBJ));
         }
-        m_pStoreCtrl->switchStoreOBJ(c.pStoreOBJ, c.ptrStoreName, 0, 1, 0, 0);
+        m_pStoreCtrl->switchStoreOBJ(c.pStoreOBJ, c.ptrStoreName, 0, 1, 0, 0, c.storeNameSize);
     } else if (loadIndex >= 0 && m_pStoreCtrl) {
         StoreCell& c = m_cells[loadIndex];
         if (m_pStoreCtrl->getExecStoreOBJ() == c.pStoreOBJ) {
@@ -243,7 +247,7 @@ int CKestaStorePage_tmpl::onMaintain(int code)
             postWndMessage(this, MSG_MAINTAIN, 0, STEP_FORWARD);
             return 0;
         }
-        m_pStoreCtrl->switchStoreOBJ(c.pStoreOBJ, c.ptrStoreName, 0, 0, 1, 0);
+        m_pStoreCtrl->switchStoreOBJ(c.pStoreOBJ, c.ptrStoreName, 0, 0, 1, 0, c.storeNameSize);
     }
     if (saveIndex < 0 && !m_bAllSaved) {
         quorlog(pageLine(0), "all stores saved!");

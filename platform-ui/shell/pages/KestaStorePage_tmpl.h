@@ -39,6 +39,7 @@ public:
         int cellId = 0;
         CStoreOBJ_base* pStoreOBJ = nullptr;
         char* ptrStoreName = nullptr;
+        size_t storeNameSize = 0;
     };
 
     explicit CKestaStorePage_tmpl(const char* caption);
@@ -66,7 +67,7 @@ public:
     virtual int onAllAborted() { return 1; }
 
     // 0, or -1 refused (1 id, 2 object, 3 nothing asked, 11 no free cell).
-    int addStoreCell(int id, CStoreOBJ_base* obj, char* ptrStoreName, int save, int load);
+    int addStoreCell(int id, CStoreOBJ_base* obj, char* ptrStoreName, int save, int load, size_t nameSize);
     int findStoreCellIndex(CStoreOBJ_base* obj) const;
     // Sets the status texts; the first cell still to save and to load (-1).
     int updateUICells(int* saveIndex, int* loadIndex);

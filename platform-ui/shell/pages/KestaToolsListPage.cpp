@@ -51,26 +51,27 @@ int CKestaToolsListPage::onToolsList_prepload(stToolsEntry** list, int* count)
     return 0;
 }
 
-int CKestaToolsListPage::onToolsList_entry2ctrl(const stToolsEntry*, int* ctrlId, char* caption, char* icon)
+int CKestaToolsListPage::onToolsList_entry2ctrl(const stToolsEntry*, int* ctrlId, char* caption, char* icon,
+                                                size_t captionSize, size_t iconSize)
 {
     if (ctrlId)
         *ctrlId = 0;
-    if (caption)
+    if (caption && captionSize)
         caption[0] = 0;
-    if (icon)
+    if (icon && iconSize)
         icon[0] = 0;
     return -1;
 }
 
 int CKestaToolsListPage::rowToCtrl(const stToolsRow* rows, int count, const stToolsEntry* entry, int* ctrlId,
-                                   char* caption, char* icon)
+                                   char* caption, char* icon, size_t captionSize, size_t iconSize)
 {
     for (int i = 0; entry && i < count; ++i) {
         if (std::strncmp(entry->name, rows[i].name, sizeof entry->name) != 0)
             continue;
         *ctrlId = rows[i].id;
-        std::snprintf(caption, 256, "%s", rows[i].caption);
-        std::snprintf(icon, 64, "%s", rows[i].icon);
+        std::snprintf(caption, captionSize, "%s", rows[i].caption);
+        std::snprintf(icon, iconSize, "%s", rows[i].icon);
         return 0;
     }
     return -1;
@@ -131,7 +132,8 @@ int CKestaToolsListPage::onCreateChild()
     for (size_t n = first; n < merged.size() && n < first + kPerPage; ++n) {
         const int place = m_iShown;
         int id = 0;
-        if (onToolsList_entry2ctrl(&merged[n], &id, m_szCaptions[place], m_szIcons[place]) != 0)
+        if (onToolsList_entry2ctrl(&merged[n], &id, m_szCaptions[place], m_szIcons[place], sizeof m_szCaptions[place],
+                                   sizeof m_szIcons[place]) != 0)
             continue;
         m_szCaptions[place][sizeof m_szCaptions[place] - 1] = 0;
         m_szIcons[place][sizeof m_szIcons[place] - 1] = 0;

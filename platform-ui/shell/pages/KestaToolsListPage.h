@@ -27,7 +27,8 @@ public:
     virtual int onToolsList_prepload(stToolsEntry** list, int* count);
     // 0 with the control id, caption (256 bytes) and icon (64) of a tool
     // the page shows, -1 otherwise.
-    virtual int onToolsList_entry2ctrl(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon);
+    virtual int onToolsList_entry2ctrl(const stToolsEntry* entry, int* ctrlId, char* caption, char* icon,
+                                       size_t captionSize, size_t iconSize);
 
     // A tool of a page's own table.
     struct stToolsRow {
@@ -38,7 +39,7 @@ public:
     };
     // onToolsList_entry2ctrl from a table: 0 for a name of one of its rows.
     static int rowToCtrl(const stToolsRow* rows, int count, const stToolsEntry* entry, int* ctrlId, char* caption,
-                         char* icon);
+                         char* icon, size_t captionSize, size_t iconSize);
 
     int getPageNumber() const { return m_iPageNumber; }
     // The place of grid position i (0 to 7) in a client area of w x h.

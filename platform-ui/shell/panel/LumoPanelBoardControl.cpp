@@ -44,9 +44,9 @@ void CLumoPanelBoardControl::getWndBkColors(gal_pixel* normal, gal_pixel* active
             *p = board;
 }
 
-int CLumoPanelBoardControl::isWith_BoardTitle(char* title)
+int CLumoPanelBoardControl::isWith_BoardTitle(char* title, size_t size)
 {
-    if (title)
+    if (title && size)
         title[0] = '\0';
     return 0;
 }
@@ -97,7 +97,7 @@ int CLumoPanelBoardControl::onCreateChild()
     if (!m_pClient)
         return 0;
     char title[128] = "";
-    if (isWith_BoardTitle(title)) {
+    if (isWith_BoardTitle(title, sizeof title)) {
         RECT rc{0, 0, 0, 0};
         getBoardTitleRect(&rc);
         auto* label = new CLumoPanelTitle(title);
@@ -187,7 +187,7 @@ int CLumoPanelBoardControl::onLeftButtonDown(unsigned int flags, int x, int y)
             Title, {LUMO_BS(PS0, Cap0, L0, T0, R0, B0), LUMO_BS_SET(PS1, Cap1, L1, T1, R1, B1)}, Coax, Route}; \
         return &row;                                                                                           \
     }                                                                                                          \
-    int CLumoPanelBoardControl_##Name::isWith_BoardTitle(char* title)                                          \
+    int CLumoPanelBoardControl_##Name::isWith_BoardTitle(char* title, size_t size)                             \
     {                                                                                                          \
         const char* t = Title;                                                                                 \
         if (!t) {                                                                                              \
@@ -195,7 +195,7 @@ int CLumoPanelBoardControl::onLeftButtonDown(unsigned int flags, int x, int y)
             t = type == 6 ? "Tolva 100GE" : type == 2 ? "Tolva 40GE" : "UNKNOWN";                              \
         }                                                                                                      \
         if (title)                                                                                             \
-            std::snprintf(title, 128, "%s", t);                                                                \
+            std::snprintf(title, size, "%s", t);                                                               \
         return 1;                                                                                              \
     }
 #include "platform-ui/shell/panel/LumoPanelBoards.def"

@@ -30,7 +30,7 @@ public:
 
     // ---- in slot order ----
     // The title into title (128 bytes); 0 when the board has none.
-    virtual int isWith_BoardTitle(char* title);
+    virtual int isWith_BoardTitle(char* title, size_t size);
     virtual int getBoardTitleRect(RECT* rc);
     virtual int getPortSetRect(int index, RECT* rc);
     virtual CLumoPanelPortSetControl* allocPortSetCtrl(int index);
@@ -49,7 +49,7 @@ protected:
     class CLumoPanelBoardControl_##Name : public CLumoPanelBoardControl {                              \
     public:                                                                                            \
         using CLumoPanelBoardControl::CLumoPanelBoardControl;                                          \
-        int isWith_BoardTitle(char* title) override;                                                   \
+        int isWith_BoardTitle(char* title, size_t size) override;                                      \
                                                                                                        \
     protected:                                                                                         \
         const SRow* getRow() override;                                                                 \

@@ -3,7 +3,7 @@
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"
 
-#include <cstring>
+#include <cstdio>
 
 CLumoPanelPortControl::CLumoPanelPortControl(const char* caption, int vertical)
     : CBaseButton(caption, nullptr), m_bVertical(vertical ? 1 : 0)
@@ -15,9 +15,9 @@ CLumoPanelPortControl::~CLumoPanelPortControl()
     CBitMap::UnloadAllBitMaps(this);
 }
 
-int CLumoPanelPortControl::getPortBMPName(char* name)
+int CLumoPanelPortControl::getPortBMPName(char* name, size_t size)
 {
-    if (name)
+    if (name && size)
         name[0] = '\0';
     return -1;
 }
@@ -26,7 +26,7 @@ int CLumoPanelPortControl::onCreatePrepare()
 {
     const int ret = CBaseButton::onCreatePrepare();
     char name[64] = "";
-    if (!m_pBitmap && getPortBMPName(name) == 0 && name[0])
+    if (!m_pBitmap && getPortBMPName(name, sizeof name) == 0 && name[0])
         m_pBitmap = CBitMap::LoadBitMap(name, this, -1, -1);
     return ret;
 }
@@ -48,12 +48,12 @@ int CLumoPanelPortControl::onPaint(CDC* dc)
     return 0;
 }
 
-#define LUMO_PORT(Name, Bitmap)                                  \
-    int CLumoPanelPortControl_##Name::getPortBMPName(char* name) \
-    {                                                            \
-        if (name)                                                \
-            std::strcpy(name, Bitmap);                           \
-        return 0;                                                \
+#define LUMO_PORT(Name, Bitmap)                                               \
+    int CLumoPanelPortControl_##Name::getPortBMPName(char* name, size_t size) \
+    {                                                                         \
+        if (name)                                                             \
+            std::snprintf(name, size, "%s", Bitmap);                          \
+        return 0;                                                             \
     }
 #include "platform-ui/shell/panel/LumoPanelPorts.def"
 #undef LUMO_PORT

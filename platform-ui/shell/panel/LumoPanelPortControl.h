@@ -15,7 +15,7 @@ public:
     int onPaint(CDC* dc) override;
 
     // The bitmap's file name into name (64 bytes): 0, or -1 for none.
-    virtual int getPortBMPName(char* name);
+    virtual int getPortBMPName(char* name, size_t size);
 
     const RECT& getDrawnRect() const { return m_rcDrawn; }
 
@@ -29,7 +29,7 @@ private:
     class CLumoPanelPortControl_##Name : public CLumoPanelPortControl { \
     public:                                                             \
         using CLumoPanelPortControl::CLumoPanelPortControl;             \
-        int getPortBMPName(char* name) override;                        \
+        int getPortBMPName(char* name, size_t size) override;           \
     };
 #include "platform-ui/shell/panel/LumoPanelPorts.def"
 #undef LUMO_PORT

@@ -28,20 +28,21 @@
     }
 
 // The advanced tools page's hooks (pages/KestaToolsFeatures.def).
-#define KESTA_STOCK_TOOLS(Name)                                                                         \
-    int CKestaAdvancedToolsPage::onToolsList_prepfull_##Name(stToolsEntry** list, int* count)           \
-    {                                                                                                   \
-        *list = nullptr;                                                                                \
-        *count = 0;                                                                                     \
-        return 0;                                                                                       \
-    }                                                                                                   \
-    int CKestaAdvancedToolsPage::onToolsList_entry2ctrl_##Name(const stToolsEntry*, int*, char*, char*) \
-    {                                                                                                   \
-        return -1;                                                                                      \
-    }                                                                                                   \
-    int CKestaAdvancedToolsPage::onCommand_##Name(unsigned int, unsigned int, CWnd*)                    \
-    {                                                                                                   \
-        return 0;                                                                                       \
+#define KESTA_STOCK_TOOLS(Name)                                                                                 \
+    int CKestaAdvancedToolsPage::onToolsList_prepfull_##Name(stToolsEntry** list, int* count)                   \
+    {                                                                                                           \
+        *list = nullptr;                                                                                        \
+        *count = 0;                                                                                             \
+        return 0;                                                                                               \
+    }                                                                                                           \
+    int CKestaAdvancedToolsPage::onToolsList_entry2ctrl_##Name(const stToolsEntry*, int*, char*, char*, size_t, \
+                                                               size_t)                                          \
+    {                                                                                                           \
+        return -1;                                                                                              \
+    }                                                                                                           \
+    int CKestaAdvancedToolsPage::onCommand_##Name(unsigned int, unsigned int, CWnd*)                            \
+    {                                                                                                           \
+        return 0;                                                                                               \
     }
 
 // The boot and shutdown pages' hooks (pages/KestaStorePageFeatures.def).

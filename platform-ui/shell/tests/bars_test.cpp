@@ -427,9 +427,9 @@ TEST_F(AppBarOne, TheCommunicationButtonAndApplicationTwo)
     EXPECT_EQ((RECT{0, 0, 70, client.bottom}), rectIn(comm));
     EXPECT_EQ((RECT{70, 0, 140, client.bottom}), rectIn(other));
     char text[128];
-    other->getPaint_uptxt(text);
+    other->getPaint_uptxt(text, sizeof text);
     EXPECT_STREQ("2", text);
-    other->getPaint_downtxt(text);
+    other->getPaint_downtxt(text, sizeof text);
     EXPECT_STREQ("", text);
     EXPECT_NE(0u, other->getWindowStyle() & 0x8000);
 }
@@ -443,7 +443,7 @@ TEST_F(AppBarTwo, TheCommunicationButtonAndApplicationOne)
     ASSERT_NE(nullptr, other);
     EXPECT_EQ(nullptr, bar->getChild(30152));
     char text[128];
-    other->getPaint_uptxt(text);
+    other->getPaint_uptxt(text, sizeof text);
     EXPECT_STREQ("1", text);
 }
 
@@ -484,7 +484,7 @@ TEST_F(AppBar, TheTextPlacesOfTheAppAndModuleButtons)
     EXPECT_STREQ("TB_KESTAMOD_4states.png", mod.getImageName());
     CKestaAppButton none("none", 0, nullptr);
     char text[128] = "x";
-    none.getPaint_uptxt(text);
+    none.getPaint_uptxt(text, sizeof text);
     EXPECT_STREQ("", text);
 }
 
@@ -570,9 +570,9 @@ TEST_F(BottomBar, DateAndTimeOfTheStatusClockOnTheRight)
     EXPECT_EQ((RECT{700, 0, 800, 60}), rectIn(time));
     EXPECT_EQ((RECT{600, 0, 700, 60}), rectIn(date));
     char text[256];
-    date->onGetPaintText(text);
+    date->onGetPaintText(text, sizeof text);
     EXPECT_STREQ("2024-01-31", text);
-    time->onGetPaintText(text);
+    time->onGetPaintText(text, sizeof text);
     EXPECT_STREQ("23:59:05", text);
     EXPECT_STREQ("2024-01-31", date->paintedText()) << "painted";
     EXPECT_STREQ("23:59:05", time->paintedText());
@@ -600,9 +600,9 @@ TEST_F(BottomBar, BeforeTheFirstStatusBothAreEmptyAndTheTimeGetsNoMaintain)
     ASSERT_NE(nullptr, time);
     ASSERT_NE(nullptr, date);
     char text[256] = "x";
-    date->onGetPaintText(text);
+    date->onGetPaintText(text, sizeof text);
     EXPECT_STREQ("", text);
-    time->onGetPaintText(text);
+    time->onGetPaintText(text, sizeof text);
     EXPECT_STREQ("", text);
     kit_test_trace_start();
     bar->resetContent(-1);
@@ -619,9 +619,9 @@ TEST_F(BottomBar, TheModuleIndicatorsSitAtTheLeftWithTheirTexts)
     CKestaBottomBarIcon_CLIAcc cli("cli");
     CKestaBottomBarIcon_ManNET man("man");
     char text[256];
-    cli.onGetPaintText(text);
+    cli.onGetPaintText(text, sizeof text);
     EXPECT_STREQ("Remote/CLI", text);
-    man.onGetPaintText(text);
+    man.onGetPaintText(text, sizeof text);
     EXPECT_STREQ("", text);
     EXPECT_STREQ("BB_CLIAcc_2states.png", cli.onGetIconFileName());
     EXPECT_STREQ("BB_ManNET_2states.png", man.onGetIconFileName());

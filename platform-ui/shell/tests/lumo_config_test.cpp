@@ -281,7 +281,7 @@ TEST_F(LumoConfigWide, PlacesBoardsInTwoColumnsAndAWideOneAcrossItsRow)
     const CWnd& wideBoard = *page->getChild(200);
     EXPECT_EQ(typeid(CLumoPanelBoardControl_100ge), typeid(wideBoard));
     char title[128];
-    EXPECT_EQ(1, static_cast<CLumoPanelBoardControl*>(page->getChild(200))->isWith_BoardTitle(title));
+    EXPECT_EQ(1, static_cast<CLumoPanelBoardControl*>(page->getChild(200))->isWith_BoardTitle(title, sizeof title));
     EXPECT_STREQ("Tolva 100GE", title);
 }
 
@@ -329,7 +329,7 @@ TEST_F(LumoConfigWide, NamesThe100geBoardByItsType)
         const CLumoPanelBoardControl& made = *board;
         EXPECT_EQ(typeid(CLumoPanelBoardControl_100ge), typeid(made));
         char title[128];
-        EXPECT_EQ(1, board->isWith_BoardTitle(title));
+        EXPECT_EQ(1, board->isWith_BoardTitle(title, sizeof title));
         EXPECT_STREQ(c.title, title);
     }
 }

@@ -73,7 +73,7 @@ TEST_F(PageFactory, EveryRowIsBuiltThroughItsMakerAndEachIdHasOneRow)
             ++rowsOf[id];
             // The boot and shutdown pages take the flags; the others nothing.
             const bool withFlags = id == 31001 || id == 31002;
-            const kestapages::SCall call{*m_frame, id, withFlags ? &flags : nullptr,
+            const kestapages::SCall call{id, withFlags ? &flags : nullptr,
                                          withFlags ? static_cast<int>(sizeof flags) : 0, 0};
             std::unique_ptr<CMainPage> made(row.make(call));
             ASSERT_NE(nullptr, made) << "the row's maker builds its page";

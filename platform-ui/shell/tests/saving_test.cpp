@@ -39,11 +39,11 @@ public:
         : CMainPage("saving page", 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_store(store), m_log(log)
     {
     }
-    CStoreOBJ_base* getSavingOBJ(char* name) override
+    CStoreOBJ_base* getSavingOBJ(char* name, size_t size) override
     {
         ++asked;
         if (name)
-            std::snprintf(name, 256, "%s", "test object");
+            std::snprintf(name, size, "%s", "test object");
         return m_store;
     }
     int saveResultBegin(CStoreOBJ_base*, const char* name) override
@@ -259,9 +259,9 @@ TEST_F(Saving, ACancelledNameFreesTheLockAndTheDefaultNameHasThePrefix)
     EXPECT_EQ((std::vector<std::string>{"begin named", "end named 1"}), m_log);
 
     char name[256];
-    ASSERT_EQ(0, m_frame->getResultName(0, 0, name));
+    ASSERT_EQ(0, m_frame->getResultName(0, 0, name, sizeof name));
     EXPECT_TRUE(std::regex_match(name, std::regex("site1_[0-9]{8}_[0-9]{6}"))) << name;
-    EXPECT_EQ(-1, m_frame->getResultName(0, 0, nullptr));
+    EXPECT_EQ(-1, m_frame->getResultName(0, 0, nullptr, 0));
 }
 
 TEST_F(Saving, AdvancedSavingAsksFirstAndAbortSavesNothing)
@@ -294,7 +294,7 @@ protected:
             std::function<void(CKestaResultSaveDialog*, CKestaResultSaveControl*)> inside = nullptr)
     {
         std::snprintf(m_name, sizeof m_name, "%s", name);
-        auto* dialog = new CKestaResultSaveDialog("Saving results ...", store, page, m_name, m_frame);
+        auto* dialog = new CKestaResultSaveDialog("Saving results ...", store, page, m_name, m_frame, sizeof m_name);
         m_frame->onStep = [dialog, inside, steps = 0]() mutable {
             if (CWnd::getModalDialog() != dialog)
                 return;

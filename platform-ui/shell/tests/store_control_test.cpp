@@ -97,9 +97,9 @@ protected:
         ASSERT_EQ(0, obj.initDefault());
         ASSERT_EQ(0, obj.saveStore(name));
     }
-    CRecordCombo* combo(CStoreOBJ_base* obj, char* nameBuf)
+    CRecordCombo* combo(CStoreOBJ_base* obj, char* nameBuf, size_t nameSize)
     {
-        auto* c = new CRecordCombo("Profile", obj, nameBuf);
+        auto* c = new CRecordCombo("Profile", obj, nameBuf, nameSize);
         EXPECT_EQ(1, c->createWindow(0, 0, 600, 28, 77, m_parent, WS_VISIBLE, 0));
         settle();
         return c;
@@ -154,7 +154,7 @@ protected:
 TEST_F(StoreControl, AValidObjectOnlyListsAnInvalidOneLoadsFirst)
 {
     CKestaProfile_AdvSaveSetting fresh;
-    CRecordCombo* a = combo(&fresh, nullptr);
+    CRecordCombo* a = combo(&fresh, nullptr, 0);
     EXPECT_EQ((std::vector<std::string>{"loading Default", "loaded Default", "listing", "listed"}), a->seen);
     EXPECT_EQ((std::vector<std::string>{"Default"}), names(a));
     EXPECT_EQ("Default", current(a));
@@ -165,7 +165,7 @@ TEST_F(StoreControl, AValidObjectOnlyListsAnInvalidOneLoadsFirst)
     ASSERT_EQ(0, valid.initDefault());
     m_parent->commands.clear();
     delete a;
-    CRecordCombo* b = combo(&valid, nullptr);
+    CRecordCombo* b = combo(&valid, nullptr, 0);
     EXPECT_EQ((std::vector<std::string>{"listing", "listed"}), b->seen);
     EXPECT_TRUE(m_parent->commands.empty());
 }
@@ -177,7 +177,7 @@ TEST_F(StoreControl, APickLoadsReselectsAndFillsTheCallersBuffer)
     stored(obj, "beta");
     obj.cleanup();
     char slot[64] = "alpha";
-    CRecordCombo* c = combo(&obj, slot);
+    CRecordCombo* c = combo(&obj, slot, sizeof slot);
     EXPECT_EQ("alpha", current(c)) << "the caller's name is loaded first";
     c->seen.clear();
     m_parent->commands.clear();
@@ -194,6 +194,28 @@ TEST_F(StoreControl, APickLoadsReselectsAndFillsTheCallersBuffer)
     EXPECT_EQ(0, c->hookInsideClient);
 }
 
+TEST_F(StoreControl, AShortNameSlotGetsTheNameCutAndTerminated)
+{
+    CKestaProfile_AdvSaveSetting obj;
+    stored(obj, "alpha");
+    stored(obj, "gamma-long");
+    obj.cleanup();
+    // Six bytes of the caller's eight: the name's first five and the zero,
+    // and nothing past them.
+    char slot[8] = "alpha";
+    slot[6] = 'x';
+    slot[7] = 'y';
+    CRecordCombo* c = combo(&obj, slot, 6);
+    const int gamma = indexOf(c, "gamma-long");
+    ASSERT_GE(gamma, 0);
+    EXPECT_EQ(0, c->onCommand(CKestaStoreComboBox::COMBO_ID, static_cast<unsigned>(gamma), nullptr));
+    settle();
+    EXPECT_STREQ("gamma", slot);
+    EXPECT_EQ('x', slot[6]);
+    EXPECT_EQ('y', slot[7]);
+    EXPECT_STREQ("gamma-long", obj.getStoreNamePtr()) << "the profile keeps its whole name";
+}
+
 TEST_F(StoreControl, DeletingTheCurrentProfileLeavesDefault)
 {
     CKestaProfile_AdvSaveSetting obj;
@@ -201,7 +223,7 @@ TEST_F(StoreControl, DeletingTheCurrentProfileLeavesDefault)
     stored(obj, "beta");
     char slot[64] = "beta";
     obj.cleanup();
-    CRecordCombo* c = combo(&obj, slot);
+    CRecordCombo* c = combo(&obj, slot, sizeof slot);
     ASSERT_EQ("beta", current(c));
     c->seen.clear();
     EXPECT_EQ(0, c->onCommand(CKestaStoreComboBox::COMBO_ID, VCLN_DELETE, nullptr));
@@ -221,7 +243,7 @@ TEST_F(StoreControl, SaveAsCancelledStartsNothingAcceptedSavesUnderTheNewName)
 {
     CKestaProfile_AdvSaveSetting obj;
     char slot[64] = "";
-    CRecordCombo* c = combo(&obj, slot);
+    CRecordCombo* c = combo(&obj, slot, sizeof slot);
     c->seen.clear();
     m_parent->commands.clear();
     whileKeyboard([](CSoftKBDDialog* d) { d->endDialog(0, 0); });
@@ -255,9 +277,9 @@ TEST_F(StoreControl, AFailedSaveSendsNoCompletionAndKeepsTheFlags)
     char slot[64] = "kept";
     auto* control = new CRecordControl("LoadControl", nullptr, nullptr);
     ASSERT_EQ(1, control->createWindow(0, 0, 100, 28, 78, m_parent, 0, 0));
-    EXPECT_EQ(-1, control->switchStoreOBJ(nullptr, slot, 0, 1, 0, 0));
+    EXPECT_EQ(-1, control->switchStoreOBJ(nullptr, slot, 0, 1, 0, 0, sizeof slot));
     EXPECT_EQ(-1, control->execStoreStep(0, 1, 0, 0)) << "nothing bound";
-    EXPECT_EQ(0, control->switchStoreOBJ(&obj, slot, 0, 1, 1, 0));
+    EXPECT_EQ(0, control->switchStoreOBJ(&obj, slot, 0, 1, 1, 0, sizeof slot));
     settle();
     EXPECT_EQ((std::vector<std::string>{"saving kept"}), control->seen);
     EXPECT_TRUE(m_parent->commands.empty());
@@ -272,10 +294,10 @@ TEST_F(StoreControl, TheOwnNameFollowsTheConstructionRule)
     CKestaProfile_AdvSaveSetting obj;
     char empty[64] = "";
     char named[64] = "mine";
-    EXPECT_STREQ("Default", CKestaStoreControl("c", &obj, empty).getOwnName());
-    EXPECT_STREQ("mine", CKestaStoreControl("c", &obj, named).getOwnName());
+    EXPECT_STREQ("Default", CKestaStoreControl("c", &obj, empty, sizeof empty).getOwnName());
+    EXPECT_STREQ("mine", CKestaStoreControl("c", &obj, named, sizeof named).getOwnName());
     stored(obj, "theirs");
-    EXPECT_STREQ("theirs", CKestaStoreControl("c", &obj, empty).getOwnName());
+    EXPECT_STREQ("theirs", CKestaStoreControl("c", &obj, empty, sizeof empty).getOwnName());
     EXPECT_STREQ("theirs", CKestaStoreControl("c", &obj, nullptr).getOwnName());
 }
 

@@ -145,12 +145,12 @@ TEST_F(StorePages, RefusedCellsAndCellsWithoutAStep)
     ASSERT_EQ(0, valid.initDefault());
     int refused = 0;
     CCellsPage* page = cellsPage([&](CKestaStorePage_tmpl* p) {
-        refused += p->addStoreCell(0, &fresh, nullptr, 0, 1) == -1;
-        refused += p->addStoreCell(5, nullptr, nullptr, 0, 1) == -1;
-        refused += p->addStoreCell(5, &fresh, nullptr, 0, 0) == -1;
+        refused += p->addStoreCell(0, &fresh, nullptr, 0, 1, 0) == -1;
+        refused += p->addStoreCell(5, nullptr, nullptr, 0, 1, 0) == -1;
+        refused += p->addStoreCell(5, &fresh, nullptr, 0, 0, 0) == -1;
         // Valid and not modified: the save is dropped, nothing is left.
-        EXPECT_EQ(0, p->addStoreCell(6, &valid, nullptr, 1, 0));
-        EXPECT_EQ(0, p->addStoreCell(7, &valid, nullptr, 0, 1));
+        EXPECT_EQ(0, p->addStoreCell(6, &valid, nullptr, 1, 0, 0));
+        EXPECT_EQ(0, p->addStoreCell(7, &valid, nullptr, 0, 1, 0));
     });
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(3, refused);
@@ -164,7 +164,7 @@ TEST_F(StorePages, ASaveThatNeverCompletesIsTriedThreeTimesThenAborted)
     CBrokenProfile broken;
     ASSERT_EQ(0, broken.initDefault());
     broken.forceOBJModified(1);
-    CCellsPage* page = cellsPage([&](CKestaStorePage_tmpl* p) { p->addStoreCell(9, &broken, nullptr, 1, 0); });
+    CCellsPage* page = cellsPage([&](CKestaStorePage_tmpl* p) { p->addStoreCell(9, &broken, nullptr, 1, 0, 0); });
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(1, broken.saves);
     for (int i = 0; i < 6; ++i)
@@ -179,7 +179,7 @@ TEST_F(StorePages, ALoadThatNeverCompletesGetsTheDefaultsAfterTwoRetries)
 {
     CBrokenProfile broken;
     broken.failedInits = 3;
-    CCellsPage* page = cellsPage([&](CKestaStorePage_tmpl* p) { p->addStoreCell(9, &broken, nullptr, 0, 1); });
+    CCellsPage* page = cellsPage([&](CKestaStorePage_tmpl* p) { p->addStoreCell(9, &broken, nullptr, 0, 1, 0); });
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(1, broken.inits);
     for (int i = 0; i < 8 && !page->isAllLoaded(); ++i)
@@ -200,9 +200,9 @@ TEST_F(StorePages, SavesGoBeforeLoadsInCellOrder)
     b.forceOBJModified(1);
     char nameA[64] = "first", nameB[64] = "second";
     CCellsPage* page = cellsPage([&](CKestaStorePage_tmpl* p) {
-        p->addStoreCell(11, &c, nullptr, 0, 1);
-        p->addStoreCell(12, &a, nameA, 1, 0);
-        p->addStoreCell(13, &b, nameB, 1, 0);
+        p->addStoreCell(11, &c, nullptr, 0, 1, 0);
+        p->addStoreCell(12, &a, nameA, 1, 0, sizeof nameA);
+        p->addStoreCell(13, &b, nameB, 1, 0, sizeof nameB);
     });
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(1, page->isAllSaved());
@@ -291,7 +291,7 @@ TEST_F(BootPage, TheShutdownPageSavesOnlyTheFeaturesCells)
     ASSERT_EQ(0, feature.initDefault());
     feature.forceOBJModified(1);
     char name[64] = "feature";
-    storePageHooks().exitCells = [&](CKestaExitPage* p) { p->addStoreCell(602, &feature, name, 1, 0); };
+    storePageHooks().exitCells = [&](CKestaExitPage* p) { p->addStoreCell(602, &feature, name, 1, 0, sizeof name); };
     const stKestaSeqPageParam param{&m_done, &m_aborted};
     auto* page = dynamic_cast<CKestaExitPage*>(go(31002, &param, sizeof param));
     ASSERT_NE(nullptr, page);

@@ -30,14 +30,15 @@ public:
     }
     int onToolsList_prepfull(stToolsEntry** list, int* count) override { return give(m_names, m_full, list, count); }
     int onToolsList_prepload(stToolsEntry** list, int* count) override { return give(m_pref, m_load, list, count); }
-    int onToolsList_entry2ctrl(const stToolsEntry* e, int* id, char* caption, char* icon) override
+    int onToolsList_entry2ctrl(const stToolsEntry* e, int* id, char* caption, char* icon, size_t captionSize,
+                               size_t iconSize) override
     {
         const std::string name = e->name;
         if (name.rfind("tool", 0) != 0 || (m_accept && !m_accept(name)))
-            return CKestaToolsListPage::onToolsList_entry2ctrl(e, id, caption, icon);
+            return CKestaToolsListPage::onToolsList_entry2ctrl(e, id, caption, icon, captionSize, iconSize);
         *id = 36000 + std::stoi(name.substr(4));
-        std::snprintf(caption, 256, "%s", e->name);
-        std::snprintf(icon, 64, "%s", "MAIN_IP_ntb.png");
+        std::snprintf(caption, captionSize, "%s", e->name);
+        std::snprintf(icon, iconSize, "%s", "MAIN_IP_ntb.png");
         return 0;
     }
 

@@ -480,7 +480,7 @@ TEST_F(WiFiWizTest, AYesAfterARefusedTabChangeOpensThatTab)
     EXPECT_EQ(page, m_frame->getMainPage(31103));
     // Saving is offered by the Ping tab alone: the others give nothing.
     char name[64] = "x";
-    EXPECT_EQ(nullptr, page->getSavingOBJ(name));
+    EXPECT_EQ(nullptr, page->getSavingOBJ(name, sizeof name));
     EXPECT_STREQ("", name);
 }
 

@@ -1,7 +1,10 @@
 // TextOutLen and DrawTextEx2.
 #include "platform/kit/src/TextDc.h"
+#include "platform/kit/src/Trace.h"
 
 #include "kit/text.h"
+
+#include <algorithm>
 
 using namespace kit;
 
@@ -15,6 +18,8 @@ extern "C" int TextOutLen(HDC hdc, int x, int y, const char* text, int len)
         return 0;
     CTextLayout& L = threadLayout();
     layoutLine(font, text, textBytes(text, len), x, y, tabWidthFor(*font.strike, dc->tabStop), L);
+    if (textWatched())
+        traceText(*dc, L, text, RECT{0, 0, dc->width, dc->height});
     drawTextLine(*dc, font, L, L.lines[0]);
     return L.lines[0].width;
 }
@@ -46,6 +51,17 @@ extern "C" int DrawTextEx2(HDC hdc, const char* text, int len, RECT* rc, int ind
     }
     if (L.empty)
         return 0;
+    if (textWatched()) {
+        // A text is meant for its rectangle across, even where it may spill
+        // (what spills is painted over by what stands beside it); down,
+        // within the rectangle where it is clipped, else within the area.
+        RECT box{std::max(0, rc->left), 0, std::min(dc->width, rc->right), dc->height};
+        if (!(format & DT_NOCLIP)) {
+            box.top = std::max(box.top, rc->top);
+            box.bottom = std::min(box.bottom, rc->bottom);
+        }
+        traceText(*dc, L, text, box);
+    }
     if (format & DT_NOCLIP) {
         for (const CTextLine& line : L.lines)
             drawTextLine(*dc, font, L, line);

@@ -218,6 +218,49 @@ TEST_F(KitDc, ScreenContext)
     EXPECT_EQ(HDC(0), BeginPaint(HWND_DESKTOP));
 }
 
+// The text watch of the test interface: a line wider than its rectangle
+// (clipped or not) or past the window's area is recorded with its window,
+// text and box; what fits, and what a memory context draws, is not.
+TEST_F(KitDc, TheTextWatchRecordsTheLinesThatLeaveTheirBoxes)
+{
+    HWND m = makeMain(&sm, WS_VISIBLE, RECT{100, 50, 500, 350});
+    HWND a = makeCtrl(m, &sa, 1, WS_VISIBLE, RECT{10, 20, 110, 70});
+    kit_test_pump();
+    HDC c = GetClientDC(a);
+    ASSERT_NE(HDC(0), c);
+    SIZE wide{0, 0};
+    GetTextExtent(c, "a long caption", -1, &wide);
+    ASSERT_GT(wide.cx, 40);
+    ASSERT_LT(wide.cx, 100);
+    kit_test_text_watch_start();
+    RECT narrow{0, 0, 40, 20};
+    DrawText(c, "a long caption", -1, &narrow, DT_SINGLELINE);
+    RECT roomy{0, 0, 100, 20};
+    DrawText(c, "a long caption", -1, &roomy, DT_SINGLELINE);
+    DrawText(c, "a long caption", -1, &narrow, DT_SINGLELINE | DT_NOCLIP);  // spills over its rectangle
+    TextOut(c, 100 - wide.cx / 2, 0, "a long caption");                     // past the right edge
+    TextOut(c, 0, 0, "a long caption");                                     // the area holds it
+    HDC mem = CreateMemDC(20, 20, 16, 0, 0xF800, 0x7E0, 0x1F, 0);
+    TextOut(mem, 0, 0, "a long caption");
+    DeleteMemDC(mem);
+    kit_test_text_watch_stop();
+    DrawText(c, "a long caption", -1, &narrow, DT_SINGLELINE);
+    ReleaseDC(c);
+    ASSERT_EQ(3, kit_test_text_overflow_count());
+    KIT_TEXT_OVERFLOW e{};
+    ASSERT_TRUE(kit_test_text_overflow_get(0, &e));
+    EXPECT_EQ(a, e.hwnd);
+    EXPECT_STREQ("a long caption", e.text);
+    EXPECT_EQ(RECT({0, 0, 40, 20}), e.box);
+    EXPECT_EQ(wide.cx, e.line.right - e.line.left);
+    ASSERT_TRUE(kit_test_text_overflow_get(1, &e));
+    EXPECT_EQ(RECT({0, 0, 40, 50}), e.box) << "across its rectangle, down the area";
+    ASSERT_TRUE(kit_test_text_overflow_get(2, &e));
+    EXPECT_EQ(RECT({0, 0, 100, 50}), e.box) << "the client area";
+    EXPECT_GT(e.line.right, 100);
+    EXPECT_FALSE(kit_test_text_overflow_get(3, &e));
+}
+
 TEST_F(KitDc, WindowAndClientContextsHaveTheirOriginsAndSizes)
 {
     HWND m = makeMain(&sm, WS_VISIBLE, RECT{100, 50, 500, 350});

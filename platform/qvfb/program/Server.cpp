@@ -91,7 +91,8 @@ int CQvfbServer::Start(std::string* error)
         (void)window_.release();  // the connection is dead; Xlib must not be called again
         RemoveAll(false);
     };
-    window_ = OpenScreenWindow(o, segment_.Base(), std::move(callbacks));
+    if (!o.headless)
+        window_ = OpenScreenWindow(o, segment_.Base(), std::move(callbacks));
     return 0;
 }
 

@@ -360,6 +360,34 @@ TEST_F(Window, LosingTheDisplayStopsTheProgramAndCleansUp)
     }
 }
 
+TEST(HeadlessOption, OpensNoWindowOnAReachableDisplay)
+{
+    if (!CXvfb::Installed())
+        GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb); the X window path is not tested";
+    CXvfb xvfb;
+    ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
+    Display* dpy = XOpenDisplay(xvfb.Display().c_str());
+    ASSERT_NE(dpy, nullptr);
+    SChildConfig c;
+    c.xDisplay = xvfb.Display();
+    c.extra = {"-headless"};
+    CQvfbChild child(c);
+    ASSERT_TRUE(child.WaitUp()) << child.Log();
+    // A control round trip: the start, window or none, is over by then.
+    ASSERT_TRUE(child.Control("key 4"));
+    SKeyRecord k;
+    ASSERT_TRUE(child.ReadKey(&k));
+    EXPECT_EQ(child.Log().find("X window"), std::string::npos) << child.Log();
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    ASSERT_NE(XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count), 0);
+    if (children != nullptr)
+        XFree(children);
+    EXPECT_EQ(count, 0u);
+    XCloseDisplay(dpy);
+    EXPECT_EQ(child.Signal(SIGTERM), 0);
+}
+
 TEST(UnreachableDisplay, RunsHeadless)
 {
     // Local displays are numbered from 0 up: one this high has no server.

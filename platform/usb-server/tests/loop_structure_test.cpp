@@ -5,7 +5,8 @@
 // is sent; a label the receiver does not expect is a mismatch; a mapped
 // signal arrives only in the container it travels in; a line reaches only
 // the input of its kind; a C-bit DS3 receiver reads an M13 line's stuffing
-// bits as parity errors.
+// bits as parity errors; a tributary the transmitter does not fill is
+// unequipped.
 
 #include "platform/usb-server/LoopModel.h"
 #include "platform/usb-server/ModuleModel.h"
@@ -29,13 +30,14 @@ enum ELine : uint8_t { Stm1e = 3, Stm1o = 4, Stm4 = 5 };
 // The structure register of either end (transmit 0x100, receive 0x000):
 // bits 0-3 the PDH mode, 4-6 the bulk container, bit 7 AU-3.
 enum EStructure : uint8_t {
-    Au4Vc12 = 0x02,  // E1s in TU-12s of an AU-4
-    Au4Tu3 = 0x04,   // an E3 in a TU-3 of an AU-4
-    Au4Vc4 = 0x0A,   // an E4 in the C-4
-    Au4Bulk = 0x40,  // the VC-4 bulk
-    Au3Vc11 = 0x81,  // DS1s in TU-11s of an AU-3
-    Au3Vc12 = 0x82,  // E1s in TU-12s of an AU-3
-    Au3Vc3 = 0x85,   // a DS3 in the C-3 of an AU-3
+    Au4Vc12 = 0x02,    // E1s in TU-12s of an AU-4
+    Au4Bulk12 = 0x20,  // a bulk VC-12 in an AU-4
+    Au4Tu3 = 0x04,     // an E3 in a TU-3 of an AU-4
+    Au4Vc4 = 0x0A,     // an E4 in the C-4
+    Au4Bulk = 0x40,    // the VC-4 bulk
+    Au3Vc11 = 0x81,    // DS1s in TU-11s of an AU-3
+    Au3Vc12 = 0x82,    // E1s in TU-12s of an AU-3
+    Au3Vc3 = 0x85,     // a DS3 in the C-3 of an AU-3
 };
 
 // PDH modes of the structure register.
@@ -339,6 +341,70 @@ TEST_F(UsbLoopStructure, ACBitReceiverReadsAnM13LinesStuffingBitsAsParityErrors)
         Tick(10);
         EXPECT_NEAR(static_cast<double>(Since(0xD4A, before)), c.perSecond, 1.0);
         EXPECT_EQ(Rx(0xD46) & 0x10, 0) << "the frame found either way";
+    }
+}
+
+// Only the tributary the transmitter fills carries its container; any
+// other of the same structure is unequipped (G.707): a valid TU pointer, a
+// V5 (or a TU-3's C2) of 0 that reads as unequipped, no overhead and no
+// payload. The channel registers: the TU-12 of a VC-4 (transmit 0x709, the
+// receiver's number at 0x600 seven on), the TU-12 or TU-11 of a VC-3
+// (bits 3-7 of transmit 0x90A, receive 0x802) and the TU-3 (bits 0-1 of
+// transmit 0x70D, receive 0x600).
+TEST_F(UsbLoopStructure, OnlyTheTributaryTheTransmitterFillsCarriesItsContainer)
+{
+    struct SChannels {
+        uint16_t tx;
+        uint8_t sent;
+        uint16_t rx;
+        uint8_t same, other;
+    };
+    const SChannels vc4Tu12{0x709, 7 + 1 + 3 * 2, 0x600, 1 + 3 * 2, 2 + 3 * 2};   // 2.3.1 sent; 3.3.1 taken
+    const SChannels vc3Tu{0x90A, (2 + 7 * 1) << 3, 0x802, 2 + 7 * 1, 3 + 7 * 1};  // .3.2 sent; .4.2 taken
+    const SChannels tu3{0x70D, 0x02, 0x600, 2, 0};                                // the third TUG-3 sent
+    const struct {
+        const char* what;
+        uint8_t structure;
+        SChannels channels;
+        uint16_t label;  // the label byte sent (V5 or C2) and its capture
+        uint16_t capture;
+        uint16_t alarms;  // UNEQ and the pointer's AIS and LOP bits
+        uint8_t uneq;
+        uint16_t pointer;  // the pointer alarms the transmitter sets (AIS)
+        uint8_t aisSent;
+        uint16_t lost;  // a bit that says the payload is lost
+        uint8_t lostBit;
+    } cases[] = {
+        {"E1s in TU-12s of an AU-4", Au4Vc12, vc4Tu12, 0xA06, 0x940, 0x950, 0x04, 0xA09, 0x04, 0xC30, 0x08},
+        {"a bulk VC-12 in an AU-4", Au4Bulk12, vc4Tu12, 0xA06, 0x940, 0x950, 0x04, 0xA09, 0x04, 0xB00, 0x02},
+        {"E1s in TU-12s of an AU-3", Au3Vc12, vc3Tu, 0xA06, 0x940, 0x950, 0x04, 0xA09, 0x04, 0xC30, 0x08},
+        {"DS1s in TU-11s of an AU-3", Au3Vc11, vc3Tu, 0xB06, 0xA40, 0xA50, 0x04, 0xB09, 0x04, 0xC26, 0x00},
+        {"an E3 in a TU-3", Au4Tu3, tu3, 0x906, 0x842, 0x850, 0x20, 0x805, 0x80, 0x000, 0x00},
+    };
+    for (const auto& c : cases) {
+        for (const bool same : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.what << (same ? ", the tributary sent" : ", another one"));
+            Fresh();
+            Sdh(Stm1o, Stm1o, c.structure, c.structure);
+            Write(transmitAddress(0, 0xC00), 0x01);  // the same byte pattern both ends
+            Write(receiveAddress(0, 0xB00), 0x01);
+            Write(transmitAddress(0, c.channels.tx), c.channels.sent);
+            Write(receiveAddress(0, c.channels.rx), same ? c.channels.same : c.channels.other);
+            Write(transmitAddress(0, c.label), 0x04);  // an equipped label, asynchronous
+            Tick(1);
+            EXPECT_EQ(Rx(c.capture), same ? 0x04 : 0x00) << "the label's capture";
+            EXPECT_EQ(Rx(c.alarms) & c.uneq, same ? 0 : c.uneq) << "unequipped";
+            if (c.lostBit != 0) {
+                EXPECT_EQ(Rx(c.lost) & c.lostBit, same ? 0 : c.lostBit) << "the payload";
+            }
+            // The transmitter's pointer alarm stays in its own tributary; the
+            // unused one's pointer stays valid.
+            Write(transmitAddress(0, c.pointer), c.aisSent);
+            Tick(1);
+            const uint8_t pointer = c.alarms == 0x850 ? Rx(0x700) : Rx(c.alarms);
+            EXPECT_EQ(pointer & 0x01, same ? 0x01 : 0) << "AIS";
+            EXPECT_EQ(pointer & 0x02, 0) << "LOP";
+        }
     }
 }
 

@@ -1394,7 +1394,8 @@ TEST_F(UsbLoopPdh, RepeatedFeacMessagesShowAsTheirConditions)
 }
 
 // Each PDH frequency counter counts its rate, moved by the transmit clock's
-// offset; the three-byte ones leave the register after them alone.
+// offset; the three-byte ones leave the register after them alone. The DS1
+// ones counter counts half the line's bits, as a pattern carries.
 TEST_F(UsbLoopPdh, TheFrequencyCountersFollowTheTransmitClocksOffset)
 {
     const struct {
@@ -1403,8 +1404,9 @@ TEST_F(UsbLoopPdh, TheFrequencyCountersFollowTheTransmitClocksOffset)
         int bytes;
         double perSecond;
     } lines[] = {
-        {E1, 0xC3C, 3, 2048000},  {E1InE2, 0xC43, 4, 8448000}, {E2InE3, 0xC63, 4, 34368000},  {E4, 0xC73, 4, 139264000},
-        {Ds1, 0xC27, 3, 1544000}, {Ds3, 0xD4D, 3, 44736000},   {Ds1InDs3, 0xC55, 4, 6312000},
+        {E1, 0xC3C, 3, 2048000},       {E1InE2, 0xC43, 4, 8448000},  {E2InE3, 0xC63, 4, 34368000},
+        {E4, 0xC73, 4, 139264000},     {Ds1, 0xC27, 3, 1544000},     {Ds3, 0xD4D, 3, 44736000},
+        {Ds1InDs3, 0xC55, 4, 6312000}, {Ds1, 0x010, 3, 1544000 / 2},
     };
     M().SetLoop(modeOf("cross"));
     for (const auto& l : lines) {
@@ -1902,6 +1904,37 @@ TEST_F(UsbLoopErrors, TheAnalyserCountsTheErroredBlocksOfTheInjectedErrors)
     Control(0x02);
     M().Tick(10);
     EXPECT_EQ(blocks(), 0u) << "the insertion off";
+}
+
+// A cut ends the block under way: once the cable is plugged again the
+// errored blocks count from a block's start, the part-block before the cut
+// never completing one.
+TEST_F(UsbLoopErrors, TheErroredBlocksRestartOnAWholeBlockAfterTheCableIsPluggedAgain)
+{
+    // One error in 10 bits of the whole E1: every block errs, 204.8 blocks a tick.
+    const double perTick = 2048000.0 / 10 / 1000;
+    const auto blocks = [&] { return Value(receiveAddress(0, 0xD0C), 2); };
+    LoopPdh(E1);
+    for (uint8_t k = 0; k < 32; ++k)
+        Cell(0xD65, k, true);
+    Insertion(true);
+    M().Tick(1);
+    const uint32_t n = 1u << 16;
+    Program(n, static_cast<uint32_t>(4294967296.0 - 9.0 * n), 23, 0);
+    Control(0x02);
+    M().Tick(1);
+    const uint32_t beforeCut = blocks();
+    ASSERT_EQ(beforeCut, static_cast<uint32_t>(std::floor(perTick))) << "a part-block left over";
+
+    M().SetLoop(modeOf("off"));
+    M().Tick(2);
+    EXPECT_EQ(blocks(), beforeCut) << "nothing arrives while the cable is out";
+    M().SetLoop(modeOf("on"));
+    for (int ticks = 1; ticks <= 3; ++ticks) {
+        M().Tick(1);
+        EXPECT_EQ(blocks() - beforeCut, static_cast<uint32_t>(std::floor(ticks * perTick)))
+            << ticks << " ticks after the cable is plugged again";
+    }
 }
 
 // The E1 frame's errors reach the counter of the error the E1 error select

@@ -269,8 +269,8 @@ bool CLineClient::WaitClosed(Seconds patience)
 }
 
 CFeldan::CFeldan(const std::string& moduleDirectory)
-    : m_moduleDirectory(moduleDirectory), m_program(FELDAN_PROGRAM), m_usbPort(FreePort(10000, 19000, 1000)),
-      m_remotePort(FreePort(27100, 32700, 0))
+    : m_moduleDirectory(moduleDirectory), m_program(FELDAN_PROGRAM), m_usbPort(FreePort(10000, 19000, 0)),
+      m_controlPort(FreePort(19000, 27000, 0)), m_remotePort(FreePort(27100, 32700, 0))
 {
     BecomeSubreaper();
 }
@@ -288,7 +288,7 @@ CFeldan::~CFeldan()
 
 bool CFeldan::Start(const std::vector<std::string>& args, bool withAppIndex)
 {
-    if (m_pid > 0 || m_usbPort == 0 || m_remotePort == 0)
+    if (m_pid > 0 || m_usbPort == 0 || m_controlPort == 0 || m_remotePort == 0)
         return false;
     std::vector<std::string> words = {m_program};
     words.insert(words.end(), args.begin(), args.end());
@@ -305,6 +305,7 @@ bool CFeldan::Start(const std::vector<std::string>& args, bool withAppIndex)
     }
     env["OSTRUM_USB_SERVER"] = OSTRUM_USB_SERVER_PROGRAM;
     env["OSTRUM_USB_SERVER_PORT"] = std::to_string(m_usbPort);
+    env["OSTRUM_USB_SERVER_CONTROL_PORT"] = std::to_string(m_controlPort);
     env["OSTRUM_MODULE_DIR"] = m_moduleDirectory;
     env["OSTRUM_REMOTE_BIND"] = "127.0.0.1";
     for (const auto& e : m_env)

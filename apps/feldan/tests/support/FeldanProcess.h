@@ -1,8 +1,9 @@
 // feldan run as a process for the tests: started in a process group of its
 // own with the stand-in's path and free loopback ports in its environment;
 // its output is collected; the remote port and the stand-in's control port
-// are reached over TCP. Whatever is left of the group (feldan does not stop
-// its USB server) is killed and reaped when the object goes.
+// (a free port of its own) are reached over TCP. Whatever is left of the
+// group (feldan does not stop its USB server) is killed and reaped when the
+// object goes.
 #pragma once
 
 #include <sys/types.h>
@@ -103,7 +104,7 @@ public:
     uint64_t LogMark();
 
     uint16_t UsbPort() const { return m_usbPort; }
-    uint16_t ControlPort() const { return static_cast<uint16_t>(m_usbPort + 1000); }
+    uint16_t ControlPort() const { return m_controlPort; }
     uint16_t RemotePort() const { return m_remotePort; }
     const std::string& ModuleDirectory() const { return m_moduleDirectory; }
 
@@ -120,6 +121,7 @@ private:
     std::string m_program;
     std::map<std::string, std::string> m_env;
     uint16_t m_usbPort;
+    uint16_t m_controlPort;  // given to the stand-in, not its port + 1000
     uint16_t m_remotePort;
     pid_t m_pid = -1;
     int m_status = -1;

@@ -3,7 +3,9 @@
 
 #include "apps/feldan/tests/support/FeldanProcess.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,24 @@ inline std::string Result(CFeldan& feldan, const std::string& key)
     const size_t from = at + key.size() + 1;
     const size_t end = line.find_first_of(",;", from);
     return line.substr(from, end - from);
+}
+
+// A ratio as the result reply writes it, in the exponent form of the module's
+// pages, three digits ("4.88E-07"); NaN, which no expectation meets, for any
+// other text.
+inline double ShownRatio(const std::string& text)
+{
+    static const std::regex form(R"(\d\.\d\dE[-+]\d\d)");
+    return std::regex_match(text, form) ? std::strtod(text.c_str(), nullptr) : std::nan("");
+}
+
+// How far the ratio behind a shown one may lie from it: half a unit of its
+// last digit, and a little for the single-precision quotient.
+inline double ShownRatioStep(double shown)
+{
+    if (!(shown > 0.0))
+        return 0.0;
+    return 0.005 * std::pow(10.0, std::floor(std::log10(shown))) + 1e-6 * shown;
 }
 
 // A chosen result read as a count; 0 when the reply does not show it.

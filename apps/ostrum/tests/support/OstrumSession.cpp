@@ -75,6 +75,11 @@ void OstrumSession::SetUp()
     std::string error;
     ASSERT_TRUE(daemons->Start(&error)) << error;
 
+    NewProcess();
+}
+
+void OstrumSession::NewProcess()
+{
     ostrum.reset(new feldantest::CFeldan(ModuleDirectory()));
     ostrum->SetProgram(OSTRUM_PROGRAM);
     ostrum->SetEnv("KESTA_FAKEROOT", m_root);

@@ -45,6 +45,9 @@ protected:
     void WaitForHome();
     // SIGTERM, then its exit status (raw), -1 at the deadline.
     int Terminate();
+    // A new process object on the same root (what is left of the old one
+    // ends), for a start after an exit.
+    void NewProcess();
 
     const std::string& Root() const { return m_root; }
     std::string ModuleDirectory() const { return m_root + "/home/2g5"; }

@@ -96,6 +96,36 @@ TEST(BertMeasure, TenSecondsAtTwoMegabitsWith2048Errors)
     EXPECT_TRUE(ppResultBitHist[0]->Read(0));
 }
 
+// The block error ratio counts over the blocks the pattern held: an E1's
+// 2048000 bits a second are 2048 blocks of 1000 bits, so every block errored
+// for 10 s is a ratio of 1, and half of them 0.5.
+TEST(BertMeasure, TheBlockErrorRatioIsOverTheBlocksThePatternHeld)
+{
+    constexpr double kBlocksPerSecond = 2048000.0 / 1000;
+    constexpr unsigned kSeconds = 10;
+    const struct {
+        const char* what;
+        unsigned blocksPerTick;
+        unsigned ticks;
+    } cases[] = {
+        {"every block errored", 2048, kSeconds},
+        {"half the blocks errored", 1024, kSeconds},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBertEngine engine;
+        E1Line(engine);
+        engine.StartMeasurement();
+        ASSERT_EQ(engine.Control(
+                      Script("add", kRxBlkErr, 2, std::to_string(c.blocksPerTick) + " " + std::to_string(c.ticks))),
+                  "ok");
+        engine.Pass(10 * kSeconds);
+        const double errored = static_cast<double>(c.blocksPerTick) * c.ticks;
+        EXPECT_EQ(ppResultBitBlkErr[0]->Read(0), static_cast<uint64_t>(errored));
+        EXPECT_FLOAT_EQ(ppResultBitBlkErrRate[0]->Read(0), static_cast<float>(errored / (kSeconds * kBlocksPerSecond)));
+    }
+}
+
 TEST(BertMeasure, AnLssOfTwentyFiveTicksIsThreeSecondsAndOneEvent)
 {
     CBertEngine engine;

@@ -467,6 +467,8 @@ TEST_P(BertBitRateRows, EveryStructureGivesItsPayloadRate)
             continue;
         }
         EXPECT_EQ(ppParamRxBitRate[0]->Read(0), static_cast<float>(r.rate));
+        // The block error ratio's blocks a second: 1000-bit blocks of the payload.
+        EXPECT_FLOAT_EQ(ppParamRxBitBlkRate[0]->Read(0), static_cast<float>(r.rate / 1000));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/blocks/bert/InjTxParams.h"
+#include "engine/blocks/bert/InjTxValues.h"
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
 #include "engine/core/Parameter.h"
 #include "engine/remote/tests/support/RcmdEngineTest.h"
@@ -99,6 +100,39 @@ TEST_F(InjRemote, CommandsSetWhatTheirQueriesAnswer)
     // Query 468 is the alarm type of the third connection.
     EXPECT_EQ(ppParamTxInjAlarmOtnTcmType[2]->Read(0), 6);
     EXPECT_EQ(ppParamTxInjErrorOtnTcmType[2]->Read(0), 1);
+}
+
+// Each spelling of a flow sets the value it names, from every other value
+// of the flow, read back in the engine: an answer fed back would read the
+// same whatever a spelling set.
+TEST_F(InjRemote, EachSpellingOfAFlowSetsTheValueItNames)
+{
+    const struct {
+        const char* line;
+        CEnumParameter** flow;
+        int32_t values;
+        int32_t named;
+    } cases[] = {
+        {":TX:ERROR:FLOW SING;", ppParamTxInjErrorFlow, kInjErrorFlows, INJ_FLOW_SNG},
+        {":TX:ERROR:FLOW SNG;", ppParamTxInjErrorFlow, kInjErrorFlows, INJ_FLOW_SNG},
+        {":TX:ERROR:FLOW COUNT;", ppParamTxInjErrorFlow, kInjErrorFlows, INJ_FLOW_CNT},
+        {":TX:ERROR:FLOW CNT;", ppParamTxInjErrorFlow, kInjErrorFlows, INJ_FLOW_CNT},
+        {":TX:ERROR:FLOW RATE;", ppParamTxInjErrorFlow, kInjErrorFlows, INJ_FLOW_RATE},
+        {":TX:ALARM:FLOW CONT;", ppParamTxInjAlarmFlow, kInjAlarmFlows, INJ_ALM_CONT},
+        {":TX:ALARM:FLOW CNT;", ppParamTxInjAlarmFlow, kInjAlarmFlows, INJ_ALM_CNT},
+        {":TX:ALARM:FLOW COUNT;", ppParamTxInjAlarmFlow, kInjAlarmFlows, INJ_ALM_CNT},
+    };
+    for (const auto& c : cases) {
+        for (int32_t from = 0; from < c.values; ++from) {
+            if (from == c.named)
+                continue;
+            SCOPED_TRACE(testing::Message() << c.line << " from " << from);
+            ASSERT_TRUE(engine.Generic().Transaction({blocktest::SWrite(c.flow, from)}));
+            ASSERT_EQ(c.flow[0]->Read(0), from);
+            EXPECT_EQ(Line(c.line), Replies{});
+            EXPECT_EQ(c.flow[0]->Read(0), c.named);
+        }
+    }
 }
 
 TEST_F(InjRemote, TheModesAnswerInSonetNamesInSonetMode)

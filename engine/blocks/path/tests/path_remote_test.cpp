@@ -126,7 +126,7 @@ std::map<std::string, SSample> Samples()
         {"SensSdhHpTraceLen", {"64BYTES", "", "16BYTES;", "64BYTES;"}},
         {"SensSdhHpTim", {"TRUE", "", "FALSE;", "TRUE;"}},
         {"SensSdhHpPlm", {"FALSE", "", "TRUE;", "FALSE;"}},
-        {"SensSdhHpPoh", {"", "2", "NaN;", "NaN;"}},
+        {"SensSdhHpPoh", {"", "2", "*;", "*;"}},
         {"SensSdhStsChan", {"3", "", "1;", "3;"}},
         {"SensTug3ChanHp", {"3", "", "1;", "3;"}},
         {"SensWexaLabel", {"7", "", "0;", "7;"}},
@@ -138,8 +138,8 @@ std::map<std::string, SSample> Samples()
         {"SensSdhLpTraceLen", {"64BYTES", "", "16BYTES;", "64BYTES;"}},
         {"SensSdhLpTim", {"TRUE", "", "FALSE;", "TRUE;"}},
         {"SensSdhLpPlm", {"FALSE", "", "TRUE;", "FALSE;"}},
-        {"SensSdhLpPoh", {"", "3", "NaN;", "NaN;"}},
-        {"SensSdhLpPohVc3", {"", "8", "NaN;", "NaN;"}},
+        {"SensSdhLpPoh", {"", "3", "*;", "*;"}},
+        {"SensSdhLpPohVc3", {"", "8", "*;", "*;"}},
         {"SensTug3ChanLp", {"2", "", "1;", "2;"}},
         {"SensTug2Chan", {"5", "", "1;", "5;"}},
         {"SensTu12Chan", {"3", "", "1;", "3;"}},
@@ -457,15 +457,15 @@ TEST_F(PathRemote, LabelsAreAskedWithoutAQuestionMark)
 
 TEST_F(PathRemote, ReceivedOverheadBytesOnceValid)
 {
-    EXPECT_EQ(Line(":RX:SDH:LP:POH 3?;:RX:SDH:LP:POH:VC3 8?;"), (Replies{"NaN;", "NaN;"}));
+    EXPECT_EQ(Line(":RX:SDH:LP:POH 3?;:RX:SDH:LP:POH:VC3 8?;"), (Replies{"*;", "*;"}));
     ASSERT_EQ(engine.Control("path 0 poh vc12 0x45 1 2 3"), "ok");
     engine.Generic().Pass(2);
-    EXPECT_EQ(Line(":RX:SDH:LP:POH 3?;:RX:SONET:VT:POH 0?;:RX:SDH:LP:POH:VC3 8?;"), (Replies{"3;", "69;", "NaN;"}));
+    EXPECT_EQ(Line(":RX:SDH:LP:POH 3?;:RX:SONET:VT:POH 0?;:RX:SDH:LP:POH:VC3 8?;"), (Replies{"3;", "69;", "*;"}));
 
     ASSERT_EQ(Line(":RX:SDH:VC:TYPE VC3;"), Replies{});
     ASSERT_EQ(engine.Control("path 0 poh vc3 0x45 1 2 3 4 5 6 7 8"), "ok");
     engine.Generic().Pass(2);
-    EXPECT_EQ(Line(":RX:SDH:LP:POH:VC3 8?;:RX:SDH:LP:POH 3?;"), (Replies{"8;", "NaN;"}));
+    EXPECT_EQ(Line(":RX:SDH:LP:POH:VC3 8?;:RX:SDH:LP:POH 3?;"), (Replies{"8;", "*;"}));
 
     // Past the end of either array the line fails and answers nothing.
     for (const char* bad : {":RX:SDH:LP:POH 4?;", ":RX:SDH:LP:POH:VC3 9?;", ":RX:SDH:HP:POH 9?;"}) {

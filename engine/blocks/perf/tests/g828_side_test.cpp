@@ -51,10 +51,7 @@ void ExpectSame(const SG828Side& s, const SExpected& e)
     EXPECT_TRUE(s.sep.IsValid(0));
     EXPECT_EQ(s.side.getPass(), e.pass);
     if (!e.ratiosValid) {
-        for (const CResult* r : {static_cast<const CResult*>(&s.efs), static_cast<const CResult*>(&s.esr),
-                                 static_cast<const CResult*>(&s.sesr), static_cast<const CResult*>(&s.bber),
-                                 static_cast<const CResult*>(&s.sepi)})
-            EXPECT_FALSE(r->IsValid(0)) << r->getName();
+        ExpectNoAvailableSecond(s.efs, {&s.esr, &s.sesr, &s.bber, &s.sepi});
         return;
     }
     EXPECT_EQ(s.efs.Read(0), e.efs);
@@ -140,8 +137,7 @@ TEST(G828Side, StatedOutcomesOfTheEdgeCases)
         EXPECT_EQ(s.es.Read(0), 0u);
         EXPECT_EQ(s.sep.Read(0), 0u);
         EXPECT_EQ(s.side.getCounts().as, 0u);
-        EXPECT_FALSE(s.sepi.IsValid(0));
-        EXPECT_FALSE(s.efs.IsValid(0));
+        ExpectNoAvailableSecond(s.efs, {&s.esr, &s.sesr, &s.bber, &s.sepi});
         EXPECT_FALSE(s.side.getPass());
     }
     {

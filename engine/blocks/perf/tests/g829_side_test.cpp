@@ -1,7 +1,7 @@
 // The shared side machine as G.829 runs it, against the reference
 // classifier: no BE and no periods, the SES fraction of each layer, and a
-// second boundary that leaves no available time writing neither EFS nor a
-// ratio, which keep what they had (0 and not a number after the start).
+// second boundary that leaves no available time reading EFS 0 and ratios
+// that are not a number (0/0), even where available seconds came before.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -21,31 +21,17 @@ struct SG829Side {
     CPerfSide side{nullptr, nullptr,
                    SPerfSideResults{&es, &ses, nullptr, &bbe, &uas, &esr, &sesr, &bber, &efs, nullptr}, nullptr};
 
-    SG829Side(float blocks, float fraction)
-    {
-        side.setG829QuietWithoutAs();
-        side.StartSide(blocks, blocks * fraction, SPerfLimits{});
-    }
+    SG829Side(float blocks, float fraction) { side.StartSide(blocks, blocks * fraction, SPerfLimits{}); }
 };
 
-// What the ratios showed last: written only while there is available time.
-struct SShown {
-    bool written = false;
-    SExpected e;
-};
-
-void ExpectShown(const SG829Side& s, const SShown& shown)
+void ExpectShown(const SG829Side& s, const SExpected& e)
 {
-    if (!shown.written) {
-        EXPECT_TRUE(s.efs.IsValid(0));
-        EXPECT_EQ(s.efs.Read(0), 0u);
-        for (const CFloatResult* r : {&s.esr, &s.sesr, &s.bber})
-            EXPECT_TRUE(!r->IsValid(0) || r->IsNaN(0)) << r->getName();
+    if (!e.ratiosValid) {
+        ExpectNoAvailableSecond(s.efs, {&s.esr, &s.sesr, &s.bber});
         return;
     }
-    EXPECT_EQ(s.efs.Read(0), shown.e.efs);
-    const std::pair<const CFloatResult*, float> ratios[] = {
-        {&s.esr, shown.e.esr}, {&s.sesr, shown.e.sesr}, {&s.bber, shown.e.bber}};
+    EXPECT_EQ(s.efs.Read(0), e.efs);
+    const std::pair<const CFloatResult*, float> ratios[] = {{&s.esr, e.esr}, {&s.sesr, e.sesr}, {&s.bber, e.bber}};
     for (const auto& [r, value] : ratios)
         ExpectRatio(*r, value);
 }
@@ -54,7 +40,6 @@ void RunAndCompare(const std::vector<Second>& seconds, float blocks, float fract
 {
     SG829Side s(blocks, fraction);
     const float threshold = blocks * fraction;
-    SShown shown;
     for (size_t n = 1; n <= seconds.size(); ++n) {
         Feed(s.side, seconds[n - 1]);
         SCOPED_TRACE(testing::Message() << "after second " << n);
@@ -64,9 +49,7 @@ void RunAndCompare(const std::vector<Second>& seconds, float blocks, float fract
         EXPECT_EQ(s.bbe.Read(0), e.bbe);
         EXPECT_EQ(s.uas.Read(0), e.uas);
         EXPECT_EQ(s.side.getCounts().as, e.as);
-        if (e.ratiosValid)
-            shown = {true, e};
-        ExpectShown(s, shown);
+        ExpectShown(s, e);
     }
 }
 
@@ -79,7 +62,7 @@ TEST(G829Side, EdgeSequencesMatchTheReference)
         std::vector<Second> seconds;
     } cases[] = {
         {"ten SES from an available state", Repeat(WithErrors(4), 3) + Repeat(severe, 10) + Repeat(Clean(), 2)},
-        {"ten SES from the start write no ratio", Repeat(severe, 10) + Repeat(Clean(), 4)},
+        {"ten SES from the start: no ratio", Repeat(severe, 10) + Repeat(Clean(), 4)},
         {"nine SES, then back to no available time",
          Repeat(severe, 9) + Repeat(severe, 1) + Repeat(Clean(), 9) + Repeat(WithErrors(3), 1)},
         {"a severe second restarts the count of ten",

@@ -169,9 +169,11 @@ TEST(M2100Measure, ATestUnavailableThroughoutNeverPasses)
     EXPECT_EQ(ppResultM2100NSes[0]->Read(0), 0u);
     ASSERT_TRUE(ppResultM2100NEfs[0]->IsValid(0));
     EXPECT_EQ(ppResultM2100NEfs[0]->Read(0), 0u);
-    EXPECT_FALSE(ppResultM2100NEsr[0]->IsValid(0));
-    EXPECT_FALSE(ppResultM2100NSesr[0]->IsValid(0));
-    EXPECT_FALSE(ppResultM2100Verdict[0]->IsValid(0));
+    // ES / AS and SES / AS are 0/0.
+    EXPECT_TRUE(ppResultM2100NEsr[0]->IsValid(0) && ppResultM2100NEsr[0]->IsNaN(0));
+    EXPECT_TRUE(ppResultM2100NSesr[0]->IsValid(0) && ppResultM2100NSesr[0]->IsNaN(0));
+    ASSERT_TRUE(ppResultM2100Verdict[0]->IsValid(0));
+    EXPECT_EQ(ppResultM2100Verdict[0]->Read(0), 2) << "fail";
 }
 
 TEST(M2100Measure, A2MLofIsSevereNearAndIgnoredFar)
@@ -212,11 +214,12 @@ TEST(M2100Measure, AFarVerdictOverANearOne)
     EXPECT_EQ(ppResultM2100Verdict[0]->Read(0), 2);
 }
 
-TEST(M2100Measure, AFarEndWithoutAnAvailableSecondLeavesTheNearVerdict)
+TEST(M2100Measure, AFarEndWithoutAnAvailableSecondFailsTheTest)
 {
     // 2M RDI throughout: every far second severe, the far end unavailable
-    // from start to end and without a verdict; the near end's one errored
-    // second (ES above S1 0, within S2 1) alone gives the verdict.
+    // from start to end, so it fails whatever the near end's one errored
+    // second (ES above S1 0, within S2 1) would give: as G.826's pass reads
+    // false with an end that had no available second.
     CPerfEngine engine;
     TimedE1(engine, true, true, 20, M2100_2M_CRC);
     ASSERT_EQ(engine.Control(Poke(e1rxtest::kStatus, e1rxtest::kRdi)), "ok");
@@ -226,11 +229,12 @@ TEST(M2100Measure, AFarEndWithoutAnAvailableSecondLeavesTheNearVerdict)
     ASSERT_EQ(engine.Control(Add(e1rxtest::kCrcErr, 2, 3, 1)), "ok");
     RunToTheEnd(engine, 20, 26);
     EXPECT_EQ(ppResultM2100FUas[0]->Read(0), 20u);
-    EXPECT_FALSE(ppResultM2100FEsr[0]->IsValid(0));
+    EXPECT_TRUE(ppResultM2100FEsr[0]->IsValid(0) && ppResultM2100FEsr[0]->IsNaN(0)) << "0/0";
+    EXPECT_EQ(ppResultM2100FEfs[0]->Read(0), 0u);
     EXPECT_EQ(ppResultM2100NEs[0]->Read(0), 1u);
     EXPECT_EQ(ppResultM2100NUas[0]->Read(0), 0u);
     ASSERT_TRUE(ppResultM2100Verdict[0]->IsValid(0));
-    EXPECT_EQ(ppResultM2100Verdict[0]->Read(0), 1);
+    EXPECT_EQ(ppResultM2100Verdict[0]->Read(0), 2);
 }
 
 TEST(M2100Measure, BothInstancesAreBuiltAndTornDown)

@@ -131,7 +131,7 @@ TEST(M2100Side, StatedOutcomesOfTheEdgeCases)
     EXPECT_EQ(fromStart.getCounts().uas, 10u);
     EXPECT_EQ(fromStart.getCounts().as, 0u);
     EXPECT_EQ(fromStart.getSep(), 0u);
-    EXPECT_EQ(fromStart.getBisoVerdict(), kNone) << "a test unavailable throughout never passes";
+    EXPECT_EQ(fromStart.getBisoVerdict(), CPerfSide::kBisoFail) << "a test unavailable throughout never passes";
 }
 
 TEST(M2100Side, TheVerdictAtTheLimits)

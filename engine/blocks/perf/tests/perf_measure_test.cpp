@@ -142,15 +142,16 @@ TEST(PerfMeasure, G821BitErrorsAtTwoMegabits)
     }
 }
 
-TEST(PerfMeasure, G821HasNoVerdictWithoutAnAvailableSecond)
+TEST(PerfMeasure, G821FailsWithoutAnAvailableSecond)
 {
     // 300 bit errors a tick (3000 a second, severe at 2.048 Mbit/s) from the
     // start for the given seconds. Ten severe seconds in a row are
-    // unavailable from their first; ten clean ones end it.
+    // unavailable from their first; ten clean ones end it. Without an
+    // available second EFS is 0, ESR and SESR are 0/0 and the path fails.
     struct SCase {
         uint32_t severe, seconds;
         uint32_t as, uas, ses;
-        bool verdict, pass;
+        bool available, pass;
     } cases[] = {
         {9, 9, 9, 0, 9, true, false},     {10, 10, 0, 10, 0, false, false}, {14, 14, 0, 14, 0, false, false},
         {14, 23, 0, 23, 0, false, false}, {14, 24, 10, 14, 0, true, true},
@@ -168,13 +169,13 @@ TEST(PerfMeasure, G821HasNoVerdictWithoutAnAvailableSecond)
         EXPECT_EQ(ppResultG821Uas[0]->Read(0), c.uas);
         EXPECT_EQ(ppResultG821Ses[0]->Read(0), c.ses);
         EXPECT_EQ(ppResultG821Es[0]->Read(0), c.ses);
-        EXPECT_EQ(ppResultG821Pass[0]->IsValid(0), c.verdict);
-        EXPECT_EQ(ppResultG821Esr[0]->IsValid(0), c.verdict);
-        EXPECT_EQ(ppResultG821Sesr[0]->IsValid(0), c.verdict);
-        EXPECT_EQ(ppResultG821Efs[0]->IsValid(0), c.verdict);
-        if (c.verdict) {
-            EXPECT_EQ(ppResultG821Pass[0]->Read(0), c.pass);
-            EXPECT_EQ(ppResultG821Efs[0]->Read(0), c.as - c.ses);
+        ASSERT_TRUE(ppResultG821Pass[0]->IsValid(0));
+        EXPECT_EQ(ppResultG821Pass[0]->Read(0), c.pass);
+        ASSERT_TRUE(ppResultG821Efs[0]->IsValid(0));
+        EXPECT_EQ(ppResultG821Efs[0]->Read(0), c.as - c.ses);
+        for (CFloatResult* ratio : {ppResultG821Esr[0], ppResultG821Sesr[0]}) {
+            ASSERT_TRUE(ratio->IsValid(0)) << ratio->getName();
+            EXPECT_EQ(ratio->IsNaN(0), !c.available) << ratio->getName();
         }
     }
 }

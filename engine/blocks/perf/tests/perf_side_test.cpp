@@ -43,9 +43,7 @@ void ExpectSame(const SG826Side& s, const SExpected& e)
     EXPECT_EQ(s.uas.Read(0), e.uas);
     EXPECT_EQ(s.side.getPass(), e.pass);
     if (!e.ratiosValid) {
-        for (const CResult* r : {static_cast<const CResult*>(&s.efs), static_cast<const CResult*>(&s.esr),
-                                 static_cast<const CResult*>(&s.sesr), static_cast<const CResult*>(&s.bber)})
-            EXPECT_FALSE(r->IsValid(0)) << r->getName();
+        ExpectNoAvailableSecond(s.efs, {&s.esr, &s.sesr, &s.bber});
         return;
     }
     EXPECT_EQ(s.efs.Read(0), e.efs);
@@ -114,9 +112,7 @@ TEST(PerfSide, StatedOutcomesOfTheEdgeCases)
     EXPECT_EQ(s.ses.Read(0), 0u);
     EXPECT_EQ(s.es.Read(0), 0u);
     EXPECT_EQ(s.be.Read(0), 0u);
-    for (const CResult* r : {static_cast<const CResult*>(&s.efs), static_cast<const CResult*>(&s.esr),
-                             static_cast<const CResult*>(&s.sesr), static_cast<const CResult*>(&s.bber)})
-        EXPECT_FALSE(r->IsValid(0)) << r->getName();
+    ExpectNoAvailableSecond(s.efs, {&s.esr, &s.sesr, &s.bber});
     EXPECT_FALSE(s.side.getPass());
     Feed(s.side, Clean());
     EXPECT_EQ(s.uas.Read(0), 11u);

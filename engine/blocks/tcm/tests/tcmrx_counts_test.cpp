@@ -239,7 +239,7 @@ TEST(TcmRxCounts, ATestWithEveryTickSuppressedCountsNothing)
     EXPECT_FALSE(ppResultTcmHpIecHist[0]->Read(0));
     EXPECT_TRUE(!ppResultTcmHpIecErrRate[0]->IsValid(0) || std::isnan(ppResultTcmHpIecErrRate[0]->Read(0)));
     EXPECT_EQ(engine.Line(":RX:RESULT:ADD \"TCM:HP:IEC:RATE\";"), std::vector<std::string>{});
-    EXPECT_EQ(engine.Line(":RX:RESULT?;"), std::vector<std::string>{"TCM:HP:IEC:RATE,NaN;"});
+    EXPECT_EQ(engine.Line(":RX:RESULT?;"), std::vector<std::string>{"TCM:HP:IEC:RATE,*;"});
 }
 
 }  // namespace

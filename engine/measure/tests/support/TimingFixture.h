@@ -14,11 +14,13 @@
 
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/ParamManager.h"
+#include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/Event.h"
 #include "engine/measure/EventLog.h"
 #include "engine/measure/ResultManager.h"
+#include "engine/measure/tests/support/EvalTestSupport.h"
 #include "engine/measure/tests/support/ManualTick.h"
 
 namespace measuretest {
@@ -58,6 +60,16 @@ protected:
         return out;
     }
 
+    // Fires the event and waits until the status-event thread has run it
+    // whole: a marker fired behind it has run. Its firing's number.
+    uint64_t FireAndRun(CStatusEvent* event)
+    {
+        const uint64_t firing = event->FireEvent();
+        const uint64_t marked = m_marker.FireEvent();
+        EXPECT_TRUE(Eventually([&] { return m_marker.IsCarriedOut(marked); }));
+        return firing;
+    }
+
     // The logger's messages, oldest first.
     std::vector<std::string> Errors()
     {
@@ -80,6 +92,8 @@ protected:
     CStatusEventQueueSub m_ds1EmulQueue{&m_queue, 12};
     CStatusEventQueueSub m_isdnQueue{&m_queue, 13};
     CStatusEventQueueSub m_rtdQueue{&m_queue, 7};
+    CBoolParameter m_markerRun{&m_params, nullptr, nullptr, false};
+    CBoolStatusEvent m_marker{&m_queue, 31, &m_markerRun, false, 0};
 };
 
 }  // namespace measuretest

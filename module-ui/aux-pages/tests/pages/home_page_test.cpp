@@ -56,12 +56,14 @@ TEST_F(HomePage, EightButtonsInTwoColumnsAndFourRowsInsideTheClient)
         int colour;
     } buttons[] = {
         {41111, "Setup", x1, 0, WS_VISIBLE, "MAIN_Setup_ntb.png", 0x07E0},
-        {41112, "SONET/\nSDH Tools", x2, 0, WS_VISIBLE | 0x42, "MAIN_BRENN_SDH_ntb.png", 0x8010},
+        {41112, "SONET/\nSDH Tools", x2, 0, WS_VISIBLE | 0x02, "MAIN_BRENN_SDH_ntb.png", 0x8010},
         {41113, "Results", x1, 1, WS_VISIBLE, "MAIN_BRENN_RESULTS_ntb.png", 0xFC00},
         {41114, "PDH Tools", x2, 1, WS_VISIBLE, "MAIN_BRENN_PDH_ntb.png", 0x07FF},
-        {41115, "Alarm/\nError", x1, 2, WS_VISIBLE | 0x42, "MAIN_BRENN_ALARMERR_ntb.png", 0x001F},
-        {41116, "DS3/1 Tools", x2, 2, WS_VISIBLE | 0x42, "MAIN_BRENN_DS31_ntb.png", 0xF800},
-        {41117, "Profiles", x1, 3, WS_VISIBLE, "MAIN_BRENN_ALARMERR_ntb.png", 0xFFE0},
+        {41115, "Alarm/\nError", x1, 2, WS_VISIBLE | 0x02, "MAIN_BRENN_ALARMERR_ntb.png", 0x001F},
+        {41116, "DS3/1 Tools", x2, 2, WS_VISIBLE | 0x02, "MAIN_BRENN_DS31_ntb.png", 0xF800},
+        // Profiles, stored setups, with the Setup image, not Alarm/Error's
+        // warning; every caption aligned one way (no right-aligned 0x40).
+        {41117, "Profiles", x1, 3, WS_VISIBLE, "MAIN_Setup_ntb.png", 0xFFE0},
         {41118, "OTN Tools", x2, 3, WS_VISIBLE, "MAIN_BRENN_OTN_ntb.png", 0x8010},
     };
     ASSERT_EQ(home->getControlCount(), 8);

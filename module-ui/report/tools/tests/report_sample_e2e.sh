@@ -49,6 +49,17 @@ if command -v xmllint >/dev/null; then
   grep -v "misplaced <head> tag" "$tmp/lint" | grep -qE "error|warning" && failed "xmllint: $(cat "$tmp/lint")"
 fi
 
+# The stand-in's ports: a free data port and, asked for, a free control port,
+# both printed; a port that is no port fails before anything runs.
+"$tool" --config "$here/stm1.cfg" --sections setup --out "$tmp/ports.html" --usb-port 0 --control-port 0 \
+  >"$tmp/out" 2>&1 || failed "status $? with free ports: $(cat "$tmp/out")"
+grep -qE 'stand-in at 127\.0\.0\.1:[1-9][0-9]*, its control port 127\.0\.0\.1:[1-9][0-9]*$' "$tmp/out" ||
+  failed "no ports named: $(cat "$tmp/out")"
+"$tool" --config "$here/stm1.cfg" --sections setup --out "$tmp/bad.html" --usb-port 70000 >"$tmp/out" 2>&1
+[ $? = 2 ] || failed "a data port of 70000 did not fail"
+grep -q -- "--usb-port takes a port of 0 to 65535, not 70000" "$tmp/out" || failed "no reason for the port: $(cat "$tmp/out")"
+[ ! -e "$tmp/bad.html" ] || failed "a document with a bad port"
+
 printf 'OrsaConfig Start2\nEnumParam RX:SDH:RATE V C 9\nOrsaConfig End\n' >"$tmp/bad.cfg"
 "$tool" --config "$tmp/bad.cfg" --sections setup --out "$tmp/bad.html" >"$tmp/out" 2>&1
 [ $? = 1 ] || failed "a refused configuration did not fail"

@@ -42,19 +42,19 @@ protected:
     std::unique_ptr<CDetailsBox> m_box;
 };
 
-std::string text(void (*format)(char*, uint32_t), uint32_t value)
+std::string text(void (*format)(char*, uint32_t, size_t), uint32_t value)
 {
     char buffer[EVENT_TIME_TEXT];
-    format(buffer, value);
+    format(buffer, value, sizeof buffer);
     return buffer;
 }
 
 TEST_F(EventTimes, ClockTimesCountFromTheMeasurementStart)
 {
     char buffer[EVENT_TIME_TEXT];
-    m_sheet->getTime(buffer, 125, true);
+    m_sheet->getTime(buffer, 125, true, sizeof buffer);
     EXPECT_STREQ("26/12/16 12:00:12.5", buffer);
-    m_box->getTime(buffer, 125);
+    m_box->getTime(buffer, 125, sizeof buffer);
     EXPECT_STREQ("26/12/16 12:00:12.5", buffer);
     const struct {
         uint32_t time, frame;
@@ -70,9 +70,9 @@ TEST_F(EventTimes, ClockTimesCountFromTheMeasurementStart)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.time) + "/" + std::to_string(c.frame));
-        m_sheet->getTimeExt(buffer, c.time, c.frame, true);
+        m_sheet->getTimeExt(buffer, c.time, c.frame, true, sizeof buffer);
         EXPECT_STREQ(c.text, buffer);
-        m_box->getTimeExt(buffer, c.time, c.frame);
+        m_box->getTimeExt(buffer, c.time, c.frame, sizeof buffer);
         EXPECT_STREQ(c.text, buffer);
     }
 }
@@ -98,9 +98,9 @@ TEST_F(EventTimes, DurationsInFramesTakeTheLargestUnitExceededSixtyTimes)
     char buffer[EVENT_TIME_TEXT];
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        m_sheet->getTimeExt(buffer, c.ticks, c.frames, false);
+        m_sheet->getTimeExt(buffer, c.ticks, c.frames, false, sizeof buffer);
         EXPECT_STREQ(c.text, buffer);
-        m_box->getDurationExt(buffer, c.ticks, c.frames);
+        m_box->getDurationExt(buffer, c.ticks, c.frames, sizeof buffer);
         EXPECT_STREQ(c.text, buffer);
     }
 }
@@ -118,9 +118,9 @@ TEST_F(EventTimes, DurationsInTicksReadInHoursInTheListAndWithDaysInTheBox)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ticks);
-        m_sheet->getTime(buffer, c.ticks, false);
+        m_sheet->getTime(buffer, c.ticks, false, sizeof buffer);
         EXPECT_STREQ(c.list, buffer);
-        m_box->getDuration(buffer, c.ticks);
+        m_box->getDuration(buffer, c.ticks, sizeof buffer);
         EXPECT_STREQ(c.box, buffer);
     }
 }
@@ -133,10 +133,10 @@ TEST_F(EventTimes, NoThirtyTwoBitValueOverflowsTheBuffer)
         char buffer[EVENT_TIME_TEXT];
         for (bool absolute : {true, false}) {
             std::memset(buffer, 'x', sizeof buffer);
-            m_sheet->getTime(buffer, v, absolute);
+            m_sheet->getTime(buffer, v, absolute, sizeof buffer);
             EXPECT_LT(std::strlen(buffer), sizeof buffer);
             std::memset(buffer, 'x', sizeof buffer);
-            m_sheet->getTimeExt(buffer, v, v, absolute);
+            m_sheet->getTimeExt(buffer, v, v, absolute, sizeof buffer);
             EXPECT_LT(std::strlen(buffer), sizeof buffer);
         }
         EXPECT_LT(text(formatTickSpanWithDays, v).size(), EVENT_TIME_TEXT);

@@ -155,6 +155,39 @@ TEST_F(OpticalHistogramTest, EventsOutOfTimeOrderAndOtherEventsAreTakenAsTheyCom
     EXPECT_EQ("-5/-20", bin(2)) << "taken in twice changes nothing";
 }
 
+// The window holds [start, start + 450 bins): an event timed at its end
+// falls in the next window's first bin.
+TEST_F(OpticalHistogramTest, AnEventAtTheWindowsEndBelongsToTheNextWindow)
+{
+    const uint32_t end = COpticalHistogram::BINS * COpticalHistogram::MIN_WIDTH;
+    const std::string lost = std::to_string(INT32_MIN);
+    const struct {
+        const char* what;
+        bool power;
+        std::string nextFirstBin;
+    } cases[] = {
+        {"a power report", true, "-5/-5"},
+        {"a loss of signal from the bin's start", false, lost + "/" + lost},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_sheet.setStart(0);
+        CEvent* atEnd =
+            c.power ? static_cast<CEvent*>(new CInt32Event(kPower, end, -5)) : new CEventStartStop(kLoss, end, true);
+        measure({new CInt32Event(kPower, 0, -12), atEnd});
+        elapsed(end / 10);
+        m_sheet.updateResult();
+        EXPECT_EQ("-12/-12", bin(0));
+        EXPECT_EQ("-12/-12", bin(COpticalHistogram::BINS - 2)) << "filled up to the last bin but one";
+        EXPECT_EQ("-", bin(COpticalHistogram::BINS - 1)) << "only a report in it fills the last bin";
+        EXPECT_EQ(COpticalHistogram::BINS - 1, m_sheet.getCurrentBin());
+        press(COpticalHistogram::ID_FORWARD);
+        ASSERT_EQ(end, m_sheet.getStart());
+        EXPECT_EQ(c.nextFirstBin, bin(0));
+        EXPECT_EQ("-", bin(1)) << "not reached yet";
+    }
+}
+
 TEST_F(OpticalHistogramTest, TheTimeAxisLabelsWholeMinutesOrHours)
 {
     using L = std::vector<std::pair<int, int64_t>>;

@@ -22,7 +22,7 @@
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/tests/support/RcmdCaptureWriter.h"
-#include "module-ui/shell/ifaces/BrennEventStores.h"
+#include "module-ui/widgets/BrennEventStores.h"
 #include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CGuiResult.h"
 #include "module-ui/widgets/tests/support/ResultRender.h"

@@ -694,6 +694,36 @@ TEST_F(SkylineSheet, ABarsStateAndColourFollowItsResults)
     EXPECT_EQ(2, Make(0)->getBar(0, 0)->getState());
 }
 
+// Before a measurement has started a bar is not measured (white) whatever
+// its live results say, from the moment it is made; the start's first value
+// brings its colour.
+TEST_F(SkylineSheet, BeforeAStartEveryBarIsNotMeasured)
+{
+    Only({ppParamRxSdhContains});
+    ppResultStimCnt[0]->Invalidate(0);
+    ppResultSdhLofCur[0]->Write(true, 0);
+    ppResultSdhB1ErrCur[0]->Write(false, 0);
+    auto sky = Make(0);
+    ASSERT_EQ(1, sky->createWindow(0, 0, 500, 300, 5, m_frame, WS_VISIBLE, 0));
+    pump();
+    CSkylineBox* lof = sky->getBar(0, 0);
+    CSkylineBox* b1 = sky->getBar(0, 5);
+    ASSERT_NE(nullptr, lof);
+    ASSERT_NE(nullptr, b1);
+    for (CSkylineBox* bar : {lof, b1}) {
+        SCOPED_TRACE(bar->getName());
+        EXPECT_EQ(0, bar->getState());
+        EXPECT_EQ(PIXEL_lightwhite, pixelOf(bar, 3, 13));
+    }
+    ppResultStimCnt[0]->Write(1735689600u, 0);
+    sky->updateResult();
+    pump();
+    EXPECT_EQ(3, lof->getState());
+    EXPECT_EQ(PIXEL_red, pixelOf(lof, 3, 13));
+    EXPECT_EQ(1, b1->getState());
+    EXPECT_EQ(PIXEL_green, pixelOf(b1, 3, 13));
+}
+
 TEST_F(SkylineSheet, ARefreshRepaintsTheBarThatChangedAndNothingElse)
 {
     Only({ppParamRxSdhContains});

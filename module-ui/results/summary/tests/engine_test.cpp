@@ -106,11 +106,11 @@ protected:
     CGuiSummaryResult* Row(int i) { return static_cast<CGuiSummaryResult*>(m_grid->getRow(i)); }
     void ExpectRowsFollowTheirResults()
     {
-        for (int row = 1; row <= 8; ++row) {
+        for (int row = 1; row < CSummaryResults::VERDICT_ROW; ++row) {
             if (!m_grid->isCreated(row))
                 continue;
             SCOPED_TRACE(row);
-            // Rows 1 to 8 show the lists of the same order.
+            // Rows 1 to 10 show the lists of the same order.
             const int list = row - 1;
             const int expected = m_grid->getAlarmList(list) ? Expected(m_grid->getAlarmList(list))
                                                             : Expected(m_grid->getErrorList(list));

@@ -1,10 +1,12 @@
-// The summary grid on the kit's screen, with the layer flags and the first
-// result of each list owned by the test (the other slots stay empty, so
-// their records are left out): the rows each layer flag brings, the SONET
-// or SDH labels chosen once, the ten lists handed to the verdict bar, bit
-// errors that turn only the bar red, a count beside an invalid current,
-// the printed lines, and building and deleting for both ports.
+// The summary grid on the kit's screen, with the layer flags, the start time
+// and the first result of each list owned by the test (the other slots stay
+// empty, so their records are left out): the rows each layer flag brings,
+// the SONET or SDH labels chosen once, the ten lists handed to the verdict
+// bar, bit errors that turn their own row and the bar red, nothing judged
+// before a start, a count beside an invalid current, the printed lines, and
+// building and deleting for both ports.
 #include "engine/blocks/bert/BertRxMeasure.h"
+#include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/ecarrier/E1RxMeasure.h"
 #include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
@@ -45,6 +47,10 @@ protected:
         m_sdh = m_slots.Own(ppParamRxSdhContains, "T", nullptr, false);
         m_pdh = m_slots.Own(ppParamRxContainsPdh, "T", nullptr, false);
         m_sonet = m_slots.Own(ppParamSonetMode, "T", nullptr, false);
+        m_pattern = m_slots.Own(ppParamRxPrbsEn, "T", nullptr, false);
+        // A measurement has started: its start time holds a value.
+        m_start = m_slots.OwnResult(ppResultStimCnt);
+        m_start->Write(1735689600u, 0);
         Alarm(ppResultLosCur, ppResultLosCnt);
         Alarm(ppResultExtClockSyncLossCur, ppResultExtClockSyncLossCnt);
         Alarm(ppResultOtuLofCur, ppResultOtuLofCnt);
@@ -115,7 +121,9 @@ protected:
     }
 
     CSlots m_slots;
-    CBoolParameter *m_extClock = nullptr, *m_otn = nullptr, *m_sdh = nullptr, *m_pdh = nullptr, *m_sonet = nullptr;
+    CBoolParameter *m_extClock = nullptr, *m_otn = nullptr, *m_sdh = nullptr, *m_pdh = nullptr, *m_sonet = nullptr,
+                   *m_pattern = nullptr;
+    CUint32Result* m_start = nullptr;
     std::vector<SListResults> m_lists;
     std::unique_ptr<CSummaryResults> m_grid;
 };
@@ -124,15 +132,16 @@ TEST_F(SummaryGrid, EachLayerFlagBringsItsRowsAndNoneLeavesTheInfoLosAndTheBar)
 {
     const struct {
         const char* what;
-        bool ext, otn, sdh, pdh;
+        bool ext, otn, sdh, pdh, pattern;
         std::set<int> rows;
     } cases[] = {
-        {"no layer, internal clock", false, false, false, false, {0, 1, 9}},
-        {"external clock", true, false, false, false, {0, 1, 2, 9}},
-        {"OTN", false, true, false, false, {0, 1, 3, 4, 9}},
-        {"SDH", false, false, true, false, {0, 1, 5, 6, 9}},
-        {"PDH", false, false, false, true, {0, 1, 7, 8, 9}},
-        {"everything", true, true, true, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"no layer, internal clock", false, false, false, false, false, {0, 1, 11}},
+        {"external clock", true, false, false, false, false, {0, 1, 2, 11}},
+        {"OTN", false, true, false, false, false, {0, 1, 3, 4, 11}},
+        {"SDH", false, false, true, false, false, {0, 1, 5, 6, 11}},
+        {"PDH", false, false, false, true, false, {0, 1, 7, 8, 11}},
+        {"pattern", false, false, false, false, true, {0, 1, 9, 10, 11}},
+        {"everything", true, true, true, true, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,6 +149,7 @@ TEST_F(SummaryGrid, EachLayerFlagBringsItsRowsAndNoneLeavesTheInfoLosAndTheBar)
         ASSERT_TRUE(m_slots.Set(m_otn, c.otn));
         ASSERT_TRUE(m_slots.Set(m_sdh, c.sdh));
         ASSERT_TRUE(m_slots.Set(m_pdh, c.pdh));
+        ASSERT_TRUE(m_slots.Set(m_pattern, c.pattern));
         Build();
         EXPECT_EQ(c.rows, Created());
         RECT bar{0, 0, 0, 0};
@@ -152,8 +162,9 @@ TEST_F(SummaryGrid, EachLayerFlagBringsItsRowsAndNoneLeavesTheInfoLosAndTheBar)
 
 TEST_F(SummaryGrid, TheLabelsFollowTheSonetModeAtBuildingOnly)
 {
-    const std::vector<std::string> sdh = {"",           "LOS Alarm",  "Ext Clk Sync", "OTN Alarms", "OTN Errors",
-                                          "SDH Alarms", "SDH Errors", "PDH Alarms",   "PDH Errors", ""};
+    const std::vector<std::string> sdh = {"",           "LOS Alarm",    "Ext Clk Sync", "OTN Alarms",
+                                          "OTN Errors", "SDH Alarms",   "SDH Errors",   "PDH Alarms",
+                                          "PDH Errors", "Pattern Sync", "Bit Errors",   ""};
     const std::vector<std::string> sonet = {"",
                                             "LOS Alarm",
                                             "Ext Clk Sync",
@@ -163,6 +174,8 @@ TEST_F(SummaryGrid, TheLabelsFollowTheSonetModeAtBuildingOnly)
                                             "SONET Errors",
                                             "DSn/PDH Alarms",
                                             "DSn/PDH Errors",
+                                            "Pattern Sync",
+                                            "Bit Errors",
                                             ""};
     for (bool mode : {false, true}) {
         SCOPED_TRACE(mode ? "SONET" : "SDH");
@@ -218,20 +231,57 @@ TEST_F(SummaryGrid, NothingValidShowsStarsAndTheBarNotMeasured)
     EXPECT_EQ(CGuiBigOkResult::STATE_NONE, m_grid->getVerdict()->getState());
 }
 
-TEST_F(SummaryGrid, BitErrorsAloneTurnOnlyTheBarRed)
+// A verdict "Errors" names its error: bit errors turn their own row red, a
+// lost pattern sync its own, and no layer's.
+TEST_F(SummaryGrid, ThePatternsErrorsAndSyncLossTurnTheirOwnRowsAndTheBarRed)
 {
     ASSERT_TRUE(m_slots.Set(m_extClock, true));
     ASSERT_TRUE(m_slots.Set(m_otn, true));
     ASSERT_TRUE(m_slots.Set(m_sdh, true));
     ASSERT_TRUE(m_slots.Set(m_pdh, true));
-    AllClean();
-    Build();
-    m_lists.back().cur->Write(true, 0);
+    ASSERT_TRUE(m_slots.Set(m_pattern, true));
+    for (const int row : {9, 10}) {
+        SCOPED_TRACE(row);
+        AllClean();
+        Build();
+        m_lists[static_cast<size_t>(CSummaryResults::LIST_PATTERN_SYNC + row - 9)].cur->Write(true, 0);
+        Refresh();
+        for (int layer = 1; layer <= 8; ++layer)
+            EXPECT_EQ(SUMMARY_OK, StateOf(layer)) << layer;
+        EXPECT_EQ(SUMMARY_PRESENT, StateOf(row));
+        EXPECT_EQ(SUMMARY_OK, StateOf(row == 9 ? 10 : 9));
+        EXPECT_STREQ(row == 9 ? "Alarm" : "Error", static_cast<CGuiResult*>(m_grid->getRow(row))->getText());
+        EXPECT_EQ(CGuiBigOkResult::STATE_ERRORS, m_grid->getVerdict()->getState());
+        EXPECT_STREQ("Port 1: Errors", m_grid->getVerdict()->getText());
+    }
+}
+
+// Before a measurement has started nothing is judged, whatever the live
+// results say (an injection's errors, a clean line): every row reads "*" and
+// the bar "N/A"; the start's first value brings the verdicts.
+TEST_F(SummaryGrid, BeforeAStartNoRowAndNotTheBarGivesAVerdict)
+{
+    ASSERT_TRUE(m_slots.Set(m_pdh, true));
+    ASSERT_TRUE(m_slots.Set(m_pattern, true));
+    m_start->Invalidate(0);
+    for (const bool errors : {false, true}) {
+        SCOPED_TRACE(errors ? "bit errors injected" : "a clean line");
+        AllClean();
+        m_lists.back().cur->Write(errors, 0);
+        Build();
+        Refresh();
+        for (int row : {1, 7, 8, 9, 10}) {
+            EXPECT_EQ(SUMMARY_NONE, StateOf(row)) << row;
+            EXPECT_STREQ("*", static_cast<CGuiResult*>(m_grid->getRow(row))->getText()) << row;
+        }
+        EXPECT_EQ(CGuiBigOkResult::STATE_NONE, m_grid->getVerdict()->getState());
+        EXPECT_STREQ("Port 1: N/A", m_grid->getVerdict()->getText());
+    }
+    m_start->Write(1735689600u, 0);
     Refresh();
-    for (int row = 1; row <= 8; ++row)
-        EXPECT_EQ(SUMMARY_OK, StateOf(row)) << row;
+    EXPECT_EQ(SUMMARY_PRESENT, StateOf(10));
+    EXPECT_EQ(SUMMARY_OK, StateOf(7));
     EXPECT_EQ(CGuiBigOkResult::STATE_ERRORS, m_grid->getVerdict()->getState());
-    EXPECT_STREQ("Port 1: Errors", m_grid->getVerdict()->getText());
 }
 
 TEST_F(SummaryGrid, ACountBesideAnInvalidCurrentTurnsTheItemYellowAndLeavesTheBarNotMeasured)

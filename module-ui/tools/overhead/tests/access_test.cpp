@@ -270,9 +270,9 @@ TEST_F(OverheadAccess, TheTraceOfEachSelectorValue)
 TEST(OverheadTexts, HexTexts)
 {
     char out[3] = "zz";
-    toHex(0x0A, out);
+    toHex(0x0A, out, sizeof out);
     EXPECT_STREQ(out, "0A");
-    toHex(0xF1, out);
+    toHex(0xF1, out, sizeof out);
     EXPECT_STREQ(out, "F1");
     for (int n = 0; n < 16; ++n)
         EXPECT_EQ(toHexNibble(static_cast<uint8_t>(n)), "0123456789ABCDEF"[n]);

@@ -272,7 +272,7 @@ TEST_F(OverheadPage, AnInvalidResultShowsStarsOnce)
     EXPECT_EQ(Row(*page, "K1"), "**|**");
     char hex[3];
     ohUnitInfo info = page->getSohInfo(0, 4, 3);
-    EXPECT_STREQ(page->sohCellText(info, false, hex), "**");
+    EXPECT_STREQ(page->sohCellText(info, false, hex, sizeof hex), "**");
 }
 
 TEST_F(OverheadPage, GeneratorThroughBytesShowRx)
@@ -282,14 +282,14 @@ TEST_F(OverheadPage, GeneratorThroughBytesShowRx)
     ohUnitInfo k1 = page->getSohInfo(0, 4, 3);
     char hex[3];
     page->getSohAccess()->Write(4, 3, 0, 0x61);
-    EXPECT_STREQ(page->sohCellText(k1, true, hex), "61");
+    EXPECT_STREQ(page->sohCellText(k1, true, hex, sizeof hex), "61");
     EXPECT_EQ(Row(*page, "K1"), "61|1;Wait-Restore");
     page->getSohAccess()->SetThru(4, 3, 0, true);
     EXPECT_TRUE(ppParamTxStm1SohThru[0]->Read(4, 3, 0));
     ASSERT_TRUE(Write(0, [] { ppParamTxThroughMode[0]->Write(1, 0); })) << m_engine->Refusal();
     if (!ppParamTxPayloadThru[0]->Read(0))
         GTEST_SKIP() << "no payload through mode on this structure";
-    EXPECT_STREQ(page->sohCellText(k1, true, hex), "RX");
+    EXPECT_STREQ(page->sohCellText(k1, true, hex, sizeof hex), "RX");
     EXPECT_FALSE(k1.shown);
     EXPECT_EQ(Row(*page, "K1"), "|From RX");
     ohByteBoxArgs args{};

@@ -4,10 +4,10 @@
 // otherwise the in-band progress box whatever the type; the box's start
 // event, its poll and its stop fired once; the tool box's buttons by the
 // loop flags.
+#include "module-ui/tools/loop/CDs1LoopToolBox.h"
+#include "module-ui/tools/loop/CWexaDs1LoopBoxes.h"
 #include "module-ui/tools/pdh/CDs1LoopSetup.h"
 #include "module-ui/tools/pdh/tests/support/LoopPagesTest.h"
-#include "module-ui/wexa/CDs1LoopToolBox.h"
-#include "module-ui/wexa/CWexaDs1LoopBoxes.h"
 
 #include "engine/blocks/sequence/SequenceParams.h"
 #include "gui/framework/CToolBox.h"

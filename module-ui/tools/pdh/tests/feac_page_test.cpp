@@ -2,10 +2,10 @@
 // panel's states, colours and layout, the counts red while not 0, the DS3
 // loop commands, the RX pages stepped and left, and a panel whose area was
 // not valid at creation.
+#include "module-ui/tools/loop/CDs3LoopToolBox.h"
+#include "module-ui/tools/loop/CWexaDs3LoopDetailsBox.h"
 #include "module-ui/tools/pdh/CFeacSetup.h"
 #include "module-ui/tools/pdh/tests/support/LoopPagesTest.h"
-#include "module-ui/wexa/CDs3LoopToolBox.h"
-#include "module-ui/wexa/CWexaDs3LoopDetailsBox.h"
 
 #include "gui/framework/CDC.h"
 #include "gui/framework/CToolBox.h"

@@ -6,10 +6,10 @@
 #include "gui/kit-ext/tests/support/GuiSession.h"
 #include "gui/scheme/UIScheme.h"
 #include "kit/testing.h"
+#include "module-ui/tools/loop/CDs3LoopToolBox.h"
+#include "module-ui/tools/loop/CWexaDs3LoopDetailsBox.h"
 #include "module-ui/tools/pdh/CFeacSetup.h"
 #include "module-ui/tools/pdh/tests/support/LoopPagesTest.h"
-#include "module-ui/wexa/CDs3LoopToolBox.h"
-#include "module-ui/wexa/CWexaDs3LoopDetailsBox.h"
 #include "module-ui/widgets/CLedBoxes.h"
 
 #include <gtest/gtest.h>

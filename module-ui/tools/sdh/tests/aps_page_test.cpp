@@ -11,12 +11,12 @@
 #include "gui/framework/CHorizSpinBox.h"
 #include "gui/framework/UiCodes.h"
 #include "module-ui/aux-pages/CApsTimingSheet.h"
-#include "module-ui/shell/ifaces/BrennEventStores.h"
 #include "module-ui/tools/sdh/CApsByteBoxes.h"
 #include "module-ui/tools/sdh/CApsDetailsBox.h"
 #include "module-ui/tools/sdh/CApsEventSheet.h"
 #include "module-ui/tools/sdh/CSdhApsSetup.h"
 #include "module-ui/tools/sdh/tests/support/SdhToolsTest.h"
+#include "module-ui/widgets/BrennEventStores.h"
 #include "module-ui/widgets/CEventStore.h"
 
 #include <gtest/gtest.h>

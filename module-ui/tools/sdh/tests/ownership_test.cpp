@@ -6,13 +6,13 @@
 #include "engine/measure/Event.h"
 #include "engine/measure/EventLog.h"
 #include "gui/framework/CDialog.h"
-#include "module-ui/shell/ifaces/BrennEventStores.h"
 #include "module-ui/tools/sdh/CApsEventSheet.h"
 #include "module-ui/tools/sdh/CLabelSetup.h"
 #include "module-ui/tools/sdh/CPointerSetup.h"
 #include "module-ui/tools/sdh/CSdhApsSetup.h"
 #include "module-ui/tools/sdh/CTcmSetup.h"
 #include "module-ui/tools/sdh/tests/support/SdhToolsTest.h"
+#include "module-ui/widgets/BrennEventStores.h"
 #include "module-ui/widgets/CEventStore.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "module-ui/wexa/tests/support/SummaryRecords.h"
 
+#include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/measure/Result.h"
 #include "module-ui/widgets/CGuiBigOkResult.h"
 
@@ -31,6 +32,11 @@ void AllOut(const wexa::SSummaryLists& l)
     Out<sSummaryErrorResult, uint64_t>(l.pdhErrors);
     Out<sSummaryAlarmResult, uint32_t>(l.lss);
     Out<sSummaryErrorResult, uint64_t>(l.bitErrors);
+}
+
+void Started()
+{
+    ppResultStimCnt[0]->Write(1735689600u, 0);
 }
 
 }  // namespace wexatest

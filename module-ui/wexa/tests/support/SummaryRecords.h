@@ -7,5 +7,8 @@
 namespace wexatest {
 
 void AllOut(const wexa::SSummaryLists& lists);
+// Port 0's measurement as once started (its start time holds a value), so
+// that its verdicts are judged; no trigger pass runs here.
+void Started();
 
 }  // namespace wexatest

@@ -15,10 +15,10 @@ int CKestaMiscIpToolsPage::onCreatePrepare_ext1()
     return 0;
 }
 
-int KestaMiscIpTools_isAbleDatacardDialUp(char* reason)
+int KestaMiscIpTools_isAbleDatacardDialUp(char* reason, size_t size)
 {
     if (reason)
-        std::snprintf(reason, KESTA_IPTOOLS_REASON_SIZE, "%s", "No Datacard Device Detected!");
+        std::snprintf(reason, size, "%s", "No Datacard Device Detected!");
     return 0;
 }
 

@@ -64,10 +64,10 @@ int CProbeTab::stopTest()
     return 0;
 }
 
-CStoreOBJ_base* CProbeTab::getSavingOBJ(char* name)
+CStoreOBJ_base* CProbeTab::getSavingOBJ(char* name, size_t size)
 {
     if (name)
-        std::snprintf(name, 16, "probe-%d", m_id);
+        std::snprintf(name, size, "probe-%d", m_id);
     return saving;
 }
 

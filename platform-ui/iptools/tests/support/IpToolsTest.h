@@ -33,7 +33,7 @@ public:
     int isAbleStopTest() override { return running; }
     int startTest() override;
     int stopTest() override;
-    CStoreOBJ_base* getSavingOBJ(char* name) override;
+    CStoreOBJ_base* getSavingOBJ(char* name, size_t size) override;
     int saveResultBegin(CStoreOBJ_base* result, const char* name) override;
 
     int m_id;

@@ -53,7 +53,7 @@ int CKestaAdvancedToolsPage::onToolsList_prepfull_iptv(stToolsEntry** list, int*
     return 0;
 }
 
-int CKestaAdvancedToolsPage::onToolsList_entry2ctrl_iptv(const stToolsEntry*, int*, char*, char*)
+int CKestaAdvancedToolsPage::onToolsList_entry2ctrl_iptv(const stToolsEntry*, int*, char*, char*, size_t, size_t)
 {
     return -1;
 }
@@ -76,14 +76,15 @@ int CKestaAdvancedToolsPage::onToolsList_prepfull_ext1(stToolsEntry** list, int*
     return 0;
 }
 
-int CKestaAdvancedToolsPage::onToolsList_entry2ctrl_ext1(const stToolsEntry* entry, int* id, char* caption, char* icon)
+int CKestaAdvancedToolsPage::onToolsList_entry2ctrl_ext1(const stToolsEntry* entry, int* id, char* caption, char* icon,
+                                                         size_t captionSize, size_t iconSize)
 {
     const int accepted = hooks().ext1Accept ? hooks().ext1Accept(entry->name) : 0;
     if (accepted <= 0)
         return -1;
     *id = accepted;
-    std::snprintf(caption, 256, "%s", entry->name);
-    std::snprintf(icon, 64, "%s", "MAIN_FSCOPE_ntb.png");
+    std::snprintf(caption, captionSize, "%s", entry->name);
+    std::snprintf(icon, iconSize, "%s", "MAIN_FSCOPE_ntb.png");
     return 0;
 }
 

@@ -407,7 +407,7 @@ protected:
     CStoreOBJ_base* saving(std::string* name)
     {
         char buf[256] = "x";
-        CStoreOBJ_base* s = tab()->getSavingOBJ(buf);
+        CStoreOBJ_base* s = tab()->getSavingOBJ(buf, sizeof buf);
         *name = buf;
         return s;
     }

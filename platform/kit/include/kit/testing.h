@@ -11,6 +11,18 @@ typedef struct _KIT_TRACE_ENTRY {
     LPARAM lParam;
 } KIT_TRACE_ENTRY;
 
+/* A drawn text line that does not fit where it is drawn. Its box: across,
+ * the rectangle given to DrawText within the context's area (a text meant
+ * for its rectangle, even with DT_NOCLIP); down, that rectangle without
+ * DT_NOCLIP, else the area; TextOut's, the area. Coordinates are the
+ * context's. */
+typedef struct _KIT_TEXT_OVERFLOW {
+    HWND hwnd;
+    char text[96]; /* the line, cut to fit */
+    RECT line;     /* the line as laid out: x, y, x + width, y + line height */
+    RECT box;
+} KIT_TEXT_OVERFLOW;
+
 KIT_BEGIN_DECLS
 
 /* Manual clock: ticks advance only through kit_test_advance_ticks, starting
@@ -28,6 +40,14 @@ void kit_test_trace_start(void);
 void kit_test_trace_stop(void);
 int kit_test_trace_count(void);
 BOOL kit_test_trace_get(int index, KIT_TRACE_ENTRY* entry);
+
+/* Watches the texts drawn into windows (not memory contexts) by TextOut and
+ * DrawText: each line wider or taller than its box is recorded. Starting
+ * clears the record. */
+void kit_test_text_watch_start(void);
+void kit_test_text_watch_stop(void);
+int kit_test_text_overflow_count(void);
+BOOL kit_test_text_overflow_get(int index, KIT_TEXT_OVERFLOW* entry);
 
 /* ---- input injection (routing) ---- */
 /* Queue raw events as if from the input engine (any thread); routed by the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -31,8 +32,11 @@ void expectGolden(const std::string& name, const std::string& text)
     std::stringstream golden;
     golden << in.rdbuf();
     if (!in || golden.str() != text) {
-        std::ofstream(path + ".actual", std::ios::binary) << text;
-        ADD_FAILURE() << name << " differs from its golden file (got " << path << ".actual):\n" << text;
+        std::error_code error;
+        std::filesystem::create_directories(FEATURES_TEST_ACTUAL, error);
+        const std::string actual = std::string(FEATURES_TEST_ACTUAL) + "/" + name + ".actual";
+        std::ofstream(actual, std::ios::binary) << text;
+        ADD_FAILURE() << name << " differs from its golden file " << path << " (got " << actual << "):\n" << text;
     }
 }
 

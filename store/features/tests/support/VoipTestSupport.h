@@ -19,7 +19,8 @@ namespace featuretest {
 std::string htmlOf(const std::function<void(FILE*)>& write);
 
 // The golden file's text; a missing or other golden fails the calling test,
-// with the text it got written beside the golden as ".actual".
+// with the text it got written as NAME.actual into the build folder's
+// golden-actual/ (never into the sources).
 void expectGolden(const std::string& name, const std::string& text);
 
 // A document "data" with the given root attributes and body, parsed; its

@@ -174,7 +174,7 @@ SExpected Classify(const std::vector<Second>& all, size_t n, float blocks, float
 int32_t BisoVerdict(const SExpected& e, const SBisoLimits& limits)
 {
     if (e.as == 0)
-        return CPerfSide::kNoBisoVerdict;
+        return CPerfSide::kBisoFail;
     auto within = [&](uint32_t es, uint32_t ses, uint32_t bbe) {
         return e.es <= es && e.ses <= ses && (!limits.useBbe || e.bbe <= bbe);
     };
@@ -198,6 +198,14 @@ void ExpectRatio(const CFloatResult& r, float expected)
     ASSERT_TRUE(r.IsValid(0)) << r.getName();
     EXPECT_FALSE(r.IsNaN(0)) << r.getName();
     EXPECT_EQ(r.Read(0), expected) << r.getName();
+}
+
+void ExpectNoAvailableSecond(const CUint32Result& efs, std::initializer_list<const CFloatResult*> ratios)
+{
+    EXPECT_TRUE(efs.IsValid(0)) << efs.getName();
+    EXPECT_EQ(efs.Read(0), 0u) << efs.getName();
+    for (const CFloatResult* r : ratios)
+        EXPECT_TRUE(r->IsValid(0) && r->IsNaN(0)) << r->getName();
 }
 
 }  // namespace sidetest

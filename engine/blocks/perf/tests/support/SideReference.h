@@ -10,16 +10,18 @@
 // consecutive SES in available time, counted once, even while still
 // running; the errored seconds of the exit run come back with available
 // time. The bringing-into-service verdict is 0 within every S1, 1 within
-// every S2, else 2, and there is none while no second is available.
+// every S2, else 2, and 2 while no second is available.
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <random>
 #include <vector>
 
 #include "engine/blocks/perf/PerfSide.h"
 
 class CFloatResult;
+class CUint32Result;
 
 namespace sidetest {
 
@@ -74,5 +76,9 @@ void Feed(CPerfSide& side, const Second& s);
 // A ratio as expected; one with no value reads as not a number, whether or
 // not it had one.
 void ExpectRatio(const CFloatResult& r, float expected);
+
+// While no second was available: EFS reads 0 and each ratio over the
+// available seconds is 0/0, measured and not a number.
+void ExpectNoAvailableSecond(const CUint32Result& efs, std::initializer_list<const CFloatResult*> ratios);
 
 }  // namespace sidetest

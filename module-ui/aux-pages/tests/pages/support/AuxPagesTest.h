@@ -7,9 +7,8 @@
 
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
-#include "gui/framework/CDialog.h"
-#include "gui/framework/tests/support/FrameTest.h"
 #include "module-ui/engine/BrennEngine.h"
+#include "module-ui/widgets/tests/support/PageFrame.h"
 #include "platform/usb-server/UsbServer.h"
 
 #include <atomic>
@@ -22,21 +21,12 @@
 
 namespace auxpagestest {
 
-// A page request as the frame received it.
-struct SGoto {
-    int pageId;
-    int size, keep, force, closeCount;
-};
+using pagetest::SGoto;
 
-class CPagesFrame : public fwtest::CTestFrame {
+class CPagesFrame : public pagetest::CRecordingFrame {
 public:
-    CMainPage* allocMainPage(int pageId, void* params) override;
-    int onGotoPage() override;
-    int port = 0;
+    CMainPage* makePage(int pageId) override;
     int32_t* flag = nullptr;  // the flag the init and exit pages get
-    // While set, a page request is recorded and dropped.
-    bool record = false;
-    std::vector<SGoto> gotos;
 };
 
 // The engine object with a bring-up of the test's: it runs until released
@@ -58,10 +48,9 @@ private:
     std::atomic<int> m_runs{0};
 };
 
-class PagesFrame : public fwtest::FrameworkTest {
+class PagesFrame : public pagetest::PageFrame {
 protected:
     void SetUp() override;
-    void TearDown() override;
     // The page for the id through the frame's stack, alone on it.
     CMainPage* Open(int pageId, int port = 0);
     // The kit's turn: posted messages and due timers.
@@ -70,16 +59,9 @@ protected:
     void Second();
     // The caption of the top page's child, empty without it.
     std::string Caption(int childId);
-    CDialog* Popup(int id = 0) { return m_frame->getPopupDialog(id); }
-    // The text of the info dialog with the id, empty without one.
-    std::string BoxText(int id);
-    void ClosePopups();
-    std::vector<int> Stack();
 
-    qvfb::test::CTempDir m_dir;
     CPagesFrame* m_frame = nullptr;
     CMainPage* m_page = nullptr;
-    int m_savedTestMode = 0;
 };
 
 // The init and exit pages over an engine of one port on the USB server
@@ -96,29 +78,9 @@ protected:
 };
 
 // Every flag the home page reads, in both ports' slots, all false.
-class CFlagBoard {
+class CFlagBoard : public pagetest::CFlagBoard {
 public:
     CFlagBoard();
-    ~CFlagBoard();
-    CFlagBoard(const CFlagBoard&) = delete;
-    CFlagBoard& operator=(const CFlagBoard&) = delete;
-
-    void Set(CBoolParameter** flags, int port, bool value);
-    void SetAll(int port, bool value);
-    // Takes the flag out of the port's slot: a block not built yet.
-    void Remove(CBoolParameter** flags, int port);
-    std::vector<bool> Values() const;
-    CParamManager& Manager() { return m_manager; }
-
-private:
-    struct SPlanted {
-        CBoolParameter** slots;
-        int port;
-        std::unique_ptr<CBoolParameter> param;
-        CBoolParameter* saved;
-    };
-    CParamManager m_manager{nullptr, nullptr};
-    std::vector<SPlanted> m_planted;
 };
 
 }  // namespace auxpagestest

@@ -12,11 +12,14 @@
 #include "engine/blocks/section/LaserBoolParameter.h"
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/Parameter.h"
+#include "engine/hw/RegisterMap.h"
+#include "engine/hw/UsbArea.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/tests/support/RcmdCaptureWriter.h"
 #include "gui/framework/CDialog.h"
+#include "gui/framework/CInfoDialog.h"
 #include "gui/framework/tests/support/FrameTest.h"
 #include "gui/scheme/UIScheme.h"
 #include "kit/testing.h"
@@ -29,6 +32,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +95,28 @@ protected:
         return writer.replies.empty() ? std::string() : writer.replies.front();
     }
 
+    // A remote line's replies, then OK or FAIL.
+    static std::vector<std::string> Remote(const char* line)
+    {
+        CRcmdCaptureWriter writer;
+        const bool ok = pRemoteProcessor->processLine(line, &writer);
+        std::vector<std::string> replies = writer.replies;
+        replies.push_back(ok ? "OK" : "FAIL");
+        return replies;
+    }
+    // The stand-in drops the module link and a read finds it gone.
+    bool LoseTheLink()
+    {
+        if (!m_engine.Generic().Server().Drop())
+            return false;
+        pUsbArea->Lock();
+        pUsbArea->PreRead(0);
+        pUsbArea->ReadNow();
+        pUsbArea->Gather(0);
+        pUsbArea->UnLock();
+        return ModuleLinkLost();
+    }
+
     rtdtest::CRtdEngine m_engine;
     qvfb::test::CTempDir m_dir;
     fwtest::CTestFrame* m_frame = nullptr;
@@ -114,6 +140,35 @@ TEST_F(RtdPageEngine, StartRunsToCompleteAndTheTimeShowsInTwoDecimals)
     const std::string shown = Printed(m_page->resultsGrid().getRow(1));
     EXPECT_NE(shown.find(expected), std::string::npos) << shown;
     EXPECT_NE(Printed(m_page->resultsGrid().getRow(5)).find("Complete"), std::string::npos);
+}
+
+// On a lost module link the page's Start is refused as the remote start
+// is, with "Module link lost" as the page's message: no delay test runs and
+// no delay is shown, and the remote start after it is refused the same way.
+TEST_F(RtdPageEngine, StartOnALostModuleLinkIsRefusedWithTheReasonAndNoDelayIsMeasured)
+{
+    ASSERT_EQ(m_engine.Counter("first 150359"), "ok");
+    Open();
+    ASSERT_TRUE(LoseTheLink());
+    m_page->onCommand(CRtdPage::ID_START, 0, nullptr);
+    m_engine.Generic().RunEvents();
+    kit_test_pump();
+    EXPECT_FALSE(m_engine.Running()) << "no delay test on a dead link";
+    auto* box = dynamic_cast<CDialog*>(m_frame->getPopupDialog(0));
+    ASSERT_NE(box, nullptr) << "the refusal is shown";
+    char text[256] = "";
+    if (CWnd* child = box->getChild(CInfoDialog::IDC_INFOTEXT))
+        child->getCaption(text, sizeof text);
+    EXPECT_STREQ(text, kModuleLinkLostReason);
+
+    EXPECT_EQ(Remote(":RX:RTD:START;"), (std::vector<std::string>{kModuleLinkLostReason, "FAIL"}));
+    m_engine.Generic().RunEvents();
+    EXPECT_FALSE(m_engine.Running());
+    m_engine.PassUntil([] { return false; }, 20);
+    m_engine.RunEvents();
+    EXPECT_EQ(rtdtest::State(), -1) << "no run, no state";
+    EXPECT_TRUE(std::isnan(rtdtest::Time())) << "no delay";
+    EXPECT_EQ(Printed(m_page->resultsGrid().getRow(5)).find("Complete"), std::string::npos);
 }
 
 TEST_F(RtdPageEngine, ACalibrationThroughTheBoxStoresTheCalibrationTime)

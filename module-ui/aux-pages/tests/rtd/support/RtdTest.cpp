@@ -17,16 +17,6 @@
 
 namespace rtdtest {
 
-CVoteWatch::CVoteWatch(CParameter* p) : CRule("refused by the test"), m_pParam(p)
-{
-    p->Register(this);
-}
-
-CVoteWatch::~CVoteWatch()
-{
-    m_pParam->Unregister(this);
-}
-
 SRtdObjects::SRtdObjects(CParamManager* m, CResultManager* r, CStatusEventQueue* q)
     : measure(m, nullptr, nullptr, false), calMeasure(m, nullptr, nullptr, false), repeat(m, nullptr, nullptr, false),
       rx64k2m(m, nullptr, nullptr, false), rx64k1m5(m, nullptr, nullptr, false), rx56k1m5(m, nullptr, nullptr, false),
@@ -117,70 +107,19 @@ void Put(CFloatResult& r, float value)
     r.Validate(0);
 }
 
-void PrintTo(const SClose& c, std::ostream* os)
-{
-    *os << "{popup " << c.id << ", result " << c.result << "}";
-}
-
 void RtdPages::SetUp()
 {
-    FrameworkTest::SetUp();
-    m_frame = fwtest::openFrame(m_dir.Path(), new fwtest::CTestFrame);
-    ASSERT_NE(m_frame, nullptr);
+    ClockedPages::SetUp();
     // The module shell's tool-button size and images.
     g_stUIScheme.toolBoxButtonWidth = 120;
     g_stUIScheme.toolBoxButtonHeight = 40;
     InitBrennProfiles();
     m_board = std::make_unique<CRtdBoard>();
-    kit_test_set_manual_clock(TRUE);
 }
 
-void RtdPages::TearDown()
+void RtdPages::ReleaseObjects()
 {
-    kit_test_set_manual_clock(FALSE);
-    if (m_frame) {
-        ClosePopups();
-        m_frame->destroyWindow(0);
-        fwtest::closeFrame(m_frame);
-    }
-    m_frame = nullptr;
     m_board.reset();
-    FrameworkTest::TearDown();
-}
-
-void RtdPages::Ticks(unsigned int ticks)
-{
-    kit_test_advance_ticks(ticks);
-    kit_test_pump();
-}
-
-std::vector<SClose> RtdPages::ClosesDuring(const std::function<void()>& step)
-{
-    kit_test_pump();
-    kit_test_trace_start();
-    step();
-    kit_test_pump();
-    std::vector<SClose> closes;
-    KIT_TRACE_ENTRY entry;
-    for (int i = 0; kit_test_trace_get(i, &entry); ++i)
-        if (entry.message == MSG_CLOSEPOPUPDIALOG && entry.hwnd == m_frame->getHwnd())
-            closes.push_back({static_cast<int>(LOWORD(entry.wParam)), static_cast<int>(HIWORD(entry.wParam))});
-    kit_test_trace_stop();
-    return closes;
-}
-
-void RtdPages::Open(CWnd* page, int id)
-{
-    ASSERT_EQ(1, page->createWindow(0, 0, 600, 420, id, m_frame, WS_VISIBLE, 0));
-    kit_test_pump();
-}
-
-void RtdPages::ClosePopups()
-{
-    for (int i = 0; i < 10 && Popup(0); ++i) {
-        m_frame->closePopupDialog(Popup(0)->getID(), 1);
-        kit_test_pump();
-    }
 }
 
 std::vector<int> RtdPages::Visible(CWnd* parent, const std::vector<int>& ids)

@@ -11,8 +11,8 @@
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/Result.h"
 #include "engine/measure/ResultManager.h"
-#include "gui/framework/tests/support/FrameTest.h"
 #include "kit/testing.h"
+#include "module-ui/widgets/tests/support/PageFrame.h"
 
 #include <functional>
 #include <memory>
@@ -24,28 +24,8 @@ class CWnd;
 
 namespace rtdtest {
 
-class CRecordingQueue : public CStatusEventQueue {
-public:
-    void AddEvent(CStatusEvent* event) override { fired.push_back(event); }
-    std::vector<CStatusEvent*> fired;
-};
-
-// Counts the votes on its parameter and refuses them while `refuse` holds.
-class CVoteWatch : public CRule {
-public:
-    explicit CVoteWatch(CParameter* p);
-    ~CVoteWatch() override;
-    bool Vote(uint8_t) override
-    {
-        ++votes;
-        return !refuse;
-    }
-    bool refuse = false;
-    int votes = 0;
-
-private:
-    CParameter* m_pParam;
-};
+using pagetest::CRecordingQueue;
+using pagetest::CVoteWatch;
 
 // The objects of one port.
 struct SRtdObjects {
@@ -90,28 +70,17 @@ void Set(CFloatParameter& p, float value);
 void Put(CEnumResult& r, int32_t value, bool valid = true);
 void Put(CFloatResult& r, float value);
 
-struct SClose {
-    int id, result;
-    bool operator==(const SClose& o) const { return id == o.id && result == o.result; }
-};
-void PrintTo(const SClose& c, std::ostream* os);
+using pagetest::SClose;
 
-class RtdPages : public fwtest::FrameworkTest {
+class RtdPages : public pagetest::ClockedPages {
 protected:
     void SetUp() override;
-    void TearDown() override;
+    void ReleaseObjects() override;
 
-    void Pump() { kit_test_pump(); }
-    void Ticks(unsigned int ticks);
-    std::vector<SClose> ClosesDuring(const std::function<void()>& step);
-    void Open(CWnd* page, int id);
-    CDialog* Popup(int id = 0) { return m_frame->getPopupDialog(id); }
-    void ClosePopups();
+    void Open(CWnd* page, int id) { ClockedPages::Open(page, id, 600); }
     // The ids of the window's visible children among `ids`.
     static std::vector<int> Visible(CWnd* parent, const std::vector<int>& ids);
 
-    qvfb::test::CTempDir m_dir;
-    fwtest::CTestFrame* m_frame = nullptr;
     std::unique_ptr<CRtdBoard> m_board;
 };
 

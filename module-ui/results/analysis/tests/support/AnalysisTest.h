@@ -14,7 +14,7 @@
 #include "engine/measure/Trigger.h"
 #include "gui/framework/tests/support/FrameTest.h"
 #include "kit/testing.h"
-#include "module-ui/shell/ifaces/BrennEventStores.h"
+#include "module-ui/widgets/BrennEventStores.h"
 #include "module-ui/widgets/CEventStore.h"
 #include "module-ui/widgets/CTabSheetPageCtrl.h"
 

@@ -41,6 +41,9 @@ void InstallAll(CSkyObjects* objects, int port)
 #undef SKY_COLUMN
 #undef SKY_BAR
     objects->Install(ppParamSonetMode, port);
+    // The start time: holding a value (0) after Clear, a measurement that
+    // has started, so that the bars judge.
+    objects->Install(ppResultStimCnt, port);
 }
 
 }  // namespace

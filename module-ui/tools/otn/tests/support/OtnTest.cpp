@@ -5,7 +5,6 @@
 #include "engine/blocks/otn/OtnRxMeasure.h"
 #include "engine/blocks/otn/OtnTxParams.h"
 #include "engine/blocks/tcm/TcmRxMeasure.h"
-#include "gui/framework/CPopwndStack.h"
 #include "gui/scheme/UIScheme.h"
 #include "kit/testing.h"
 #include "module-ui/tools/otn/CBrennOtnTools.h"
@@ -15,7 +14,7 @@
 
 namespace otntest {
 
-CMainPage* COtnFrame::allocMainPage(int pageId, void* params)
+CMainPage* COtnFrame::makePage(int pageId)
 {
     switch (pageId) {
     case 41118: return new CBrennOtnTools("home otn tools", port);
@@ -23,24 +22,8 @@ CMainPage* COtnFrame::allocMainPage(int pageId, void* params)
     case 42002: return new COtnGeneration(port);
     case 42004: return new COtnTraceSetup(port);
     case 42008: return new COtnTcmSetup(port);
-    default: return CTestFrame::allocMainPage(pageId, params);
+    default: return nullptr;
     }
-}
-
-int COtnFrame::onGotoPage()
-{
-    if (!record)
-        return CTestFrame::onGotoPage();
-    CPopwndStack* stack = getPageStack(0);
-    SGoto g{};
-    void* params = nullptr;
-    if (stack && stack->getNewPageParam(&g.pageId, &params, &g.size, &g.keep, &g.force, &g.closeCount) == 0) {
-        if (params && g.size > 0)
-            g.record.assign(static_cast<unsigned char*>(params), static_cast<unsigned char*>(params) + g.size);
-        gotos.push_back(g);
-        stack->clearNewPageParam();
-    }
-    return 0;
 }
 
 namespace {
@@ -150,43 +133,13 @@ void COtnObjects::SetTxByte(int p, int row, int column, uint8_t value)
 void OtnFrame::SetUp()
 {
     FrameworkTest::SetUp();
-    m_frame = static_cast<COtnFrame*>(fwtest::openFrame(m_dir.Path(), new COtnFrame));
-    ASSERT_NE(m_frame, nullptr);
-    // The platform shell's menu-button size.
-    g_stUIScheme.secondItemWidth = 240;
-    g_stUIScheme.secondItemHeight = 80;
-}
-
-void OtnFrame::TearDown()
-{
-    if (m_frame) {
-        ClosePopups();
-        m_frame->destroyWindow(0);
-        fwtest::closeFrame(m_frame);
-    }
-    m_frame = nullptr;
-    FrameworkTest::TearDown();
+    m_frame = OpenFrame<COtnFrame>();
 }
 
 CMainPage* OtnFrame::Open(int pageId, int port)
 {
-    m_frame->record = false;
-    m_frame->port = port;
-    m_frame->gotoPage(pageId, nullptr, 0, 0, 0, 0);
-    kit_test_pump();
-    CPopwndStack* stack = m_frame->getPageStack(0);
-    m_page = stack ? stack->getPageByIndex(-1) : nullptr;
-    m_frame->record = true;
-    m_frame->gotos.clear();
+    m_page = OpenPage(pageId, port);
     return m_page;
-}
-
-void OtnFrame::ClosePopups()
-{
-    for (int i = 0; i < 8 && m_frame->getPopupDialog(0); ++i) {
-        m_frame->closePopupDialog(m_frame->getPopupDialog(0)->getID(), 1);
-        kit_test_pump();
-    }
 }
 
 }  // namespace otntest

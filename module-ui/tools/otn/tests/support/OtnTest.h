@@ -9,38 +9,20 @@
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/Result.h"
-#include "gui/framework/tests/support/FrameTest.h"
 #include "module-ui/tools/otn/OtnTapRecord.h"
+#include "module-ui/widgets/tests/support/PageFrame.h"
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace otntest {
 
-// A page request as the frame received it, with a copy of its record.
-struct SGoto {
-    int pageId;
-    int size, keep, force, closeCount;
-    std::vector<unsigned char> record;
-    template <class TRecord>
-    TRecord as() const
-    {
-        TRecord r{};
-        std::memcpy(&r, record.data(), record.size() < sizeof r ? record.size() : sizeof r);
-        return r;
-    }
-};
+using pagetest::SGoto;
 
-class COtnFrame : public fwtest::CTestFrame {
+class COtnFrame : public pagetest::CRecordingFrame {
 public:
-    CMainPage* allocMainPage(int pageId, void* params) override;
-    int onGotoPage() override;
-    int port = 0;
-    // While set, a page request is recorded and dropped.
-    bool record = false;
-    std::vector<SGoto> gotos;
+    CMainPage* makePage(int pageId) override;
 };
 
 // Per port: the line flags, the received and the transmitted overhead, the
@@ -80,14 +62,11 @@ private:
     std::vector<std::function<void()>> m_restore;
 };
 
-class OtnFrame : public fwtest::FrameworkTest {
+class OtnFrame : public pagetest::PageFrame {
 protected:
     void SetUp() override;
-    void TearDown() override;
     // The page through the frame's stack, alone on it.
     CMainPage* Open(int pageId, int port = 0);
-    void ClosePopups();
-    qvfb::test::CTempDir m_dir;
     COtnFrame* m_frame = nullptr;
     CMainPage* m_page = nullptr;
 };

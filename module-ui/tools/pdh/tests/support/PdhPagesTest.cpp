@@ -19,16 +19,6 @@
 
 namespace pdhpagestest {
 
-CVoteWatch::CVoteWatch(CParameter* p) : CRule("refused by the test"), m_pParam(p)
-{
-    p->Register(this);
-}
-
-CVoteWatch::~CVoteWatch()
-{
-    m_pParam->Unregister(this);
-}
-
 template <class T>
 void CPdhBoard::plant(T** slots, int port, T* object)
 {
@@ -124,61 +114,18 @@ void Fill(CUint8ArrayResult* r, const std::vector<uint8_t>& bytes)
     r->Validate(0);
 }
 
-void PrintTo(const SClose& c, std::ostream* os)
-{
-    *os << "{popup " << c.id << ", result " << c.result << "}";
-}
-
 void PdhPages::SetUp()
 {
-    FrameworkTest::SetUp();
-    m_frame = fwtest::openFrame(m_dir.Path(), new fwtest::CTestFrame);
-    ASSERT_NE(m_frame, nullptr);
+    ClockedPages::SetUp();
     // The platform shell's menu-button size.
     g_stUIScheme.secondItemWidth = 240;
     g_stUIScheme.secondItemHeight = 80;
     m_board = std::make_unique<CPdhBoard>();
-    kit_test_set_manual_clock(TRUE);
 }
 
-void PdhPages::TearDown()
+void PdhPages::ReleaseObjects()
 {
-    kit_test_set_manual_clock(FALSE);
-    if (m_frame) {
-        ClosePopups();
-        m_frame->destroyWindow(0);
-        fwtest::closeFrame(m_frame);
-    }
-    m_frame = nullptr;
     m_board.reset();
-    FrameworkTest::TearDown();
-}
-
-void PdhPages::Ticks(unsigned int ticks)
-{
-    kit_test_advance_ticks(ticks);
-    kit_test_pump();
-}
-
-std::vector<SClose> PdhPages::ClosesDuring(const std::function<void()>& step)
-{
-    kit_test_pump();
-    kit_test_trace_start();
-    step();
-    kit_test_pump();
-    std::vector<SClose> closes;
-    KIT_TRACE_ENTRY entry;
-    for (int i = 0; kit_test_trace_get(i, &entry); ++i)
-        if (entry.message == MSG_CLOSEPOPUPDIALOG && entry.hwnd == m_frame->getHwnd())
-            closes.push_back({static_cast<int>(LOWORD(entry.wParam)), static_cast<int>(HIWORD(entry.wParam))});
-    kit_test_trace_stop();
-    return closes;
-}
-
-void PdhPages::Open(CWnd* page, int id)
-{
-    ASSERT_EQ(1, page->createWindow(0, 0, 800, 420, id, m_frame, WS_VISIBLE, 0));
-    kit_test_pump();
 }
 
 std::string PdhPages::ErrorText()
@@ -189,14 +136,6 @@ std::string PdhPages::ErrorText()
     if (text)
         text->getCaption(buf, sizeof buf);
     return buf;
-}
-
-void PdhPages::ClosePopups()
-{
-    for (int i = 0; i < 10 && Popup(0); ++i) {
-        m_frame->closePopupDialog(Popup(0)->getID(), 1);
-        kit_test_pump();
-    }
 }
 
 namespace {

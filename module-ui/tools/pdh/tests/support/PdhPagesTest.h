@@ -11,8 +11,8 @@
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/Result.h"
 #include "engine/measure/ResultManager.h"
-#include "gui/framework/tests/support/FrameTest.h"
 #include "kit/testing.h"
+#include "module-ui/widgets/tests/support/PageFrame.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,28 +24,8 @@ class CWnd;
 
 namespace pdhpagestest {
 
-class CRecordingQueue : public CStatusEventQueue {
-public:
-    void AddEvent(CStatusEvent* event) override { fired.push_back(event); }
-    std::vector<CStatusEvent*> fired;
-};
-
-// Refuses every change of its parameter while on; counts the votes it saw.
-class CVoteWatch : public CRule {
-public:
-    explicit CVoteWatch(CParameter* p);
-    ~CVoteWatch() override;
-    bool Vote(uint8_t) override
-    {
-        ++votes;
-        return !refuse;
-    }
-    bool refuse = false;
-    int votes = 0;
-
-private:
-    CParameter* m_pParam;
-};
+using pagetest::CRecordingQueue;
+using pagetest::CVoteWatch;
 
 // The objects of one port.
 struct SPortObjects {
@@ -92,33 +72,18 @@ void Set(CEnumParameter* p, int32_t value);
 // Bytes written from element 0 on (the result becomes valid).
 void Fill(CUint8ArrayResult* r, const std::vector<uint8_t>& bytes);
 
-// The frame's close-popup messages (0xEFE0) as the kit dispatched them: the
-// popup's id and result.
-struct SClose {
-    int id, result;
-    bool operator==(const SClose& o) const { return id == o.id && result == o.result; }
-};
-void PrintTo(const SClose& c, std::ostream* os);
+using pagetest::SClose;
 
-class PdhPages : public fwtest::FrameworkTest {
+class PdhPages : public pagetest::ClockedPages {
 protected:
     void SetUp() override;
-    void TearDown() override;
+    void ReleaseObjects() override;
 
-    void Pump() { kit_test_pump(); }
-    // The manual clock runs `ticks` kit ticks, then the queue is dispatched.
-    void Ticks(unsigned int ticks);
-    // Runs `step` and dispatches; the close-popup messages the frame got.
-    std::vector<SClose> ClosesDuring(const std::function<void()>& step);
     // A page's window under the frame, as the page area has it.
-    void Open(CWnd* page, int id);
-    CDialog* Popup(int id = 0) { return m_frame->getPopupDialog(id); }
+    void Open(CWnd* page, int id) { ClockedPages::Open(page, id, 800); }
     // The text of the error box (id 43000); empty without one.
     std::string ErrorText();
-    void ClosePopups();
 
-    qvfb::test::CTempDir m_dir;
-    fwtest::CTestFrame* m_frame = nullptr;
     std::unique_ptr<CPdhBoard> m_board;
 };
 

@@ -11,8 +11,9 @@
 #include "engine/blocks/tcarrier/Ds3TxParams.h"
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/measure/AppTriggerManager.h"
-#include "gui/framework/CPopwndStack.h"
 #include "kit/testing.h"
+
+#include <iterator>
 
 namespace toolstest {
 
@@ -32,140 +33,32 @@ CBoolParameter** const kPlanted[] = {
 
 }  // namespace
 
-CMainPage* CToolsFrame::allocMainPage(int pageId, void* params)
+CMainPage* CToolsFrame::makePage(int pageId)
 {
     switch (pageId) {
     case 41114: return new CBrennPdhTools("home pdh tools", port);
     case 41116: return new CBrennDs13Tools("home ds1/3 tools", port);
     case 41308: return new CBrennPdhJitWanTools("PDH Tools>Jitter/Wander", port);
     case 41408: return new CBrennDs13JitWanTools("DS1/3 Tools>Jitter/Wander", port);
-    default: return CTestFrame::allocMainPage(pageId, params);
+    default: return nullptr;
     }
 }
-
-int CToolsFrame::onGotoPage()
-{
-    if (!record)
-        return CTestFrame::onGotoPage();
-    CPopwndStack* stack = getPageStack(0);
-    SGoto g{};
-    void* params = nullptr;
-    if (stack && stack->getNewPageParam(&g.pageId, &params, &g.size, &g.keep, &g.force, &g.closeCount) == 0) {
-        g.params = params;
-        gotos.push_back(g);
-        stack->clearNewPageParam();
-    }
-    return 0;
-}
-
-// Refuses every change while on.
-class CFlagBoard::CRefusal : public CRule {
-public:
-    explicit CRefusal(CBoolParameter* p) : CRule("refused by the test"), m_pParam(p) { p->Register(this); }
-    ~CRefusal() override { m_pParam->Unregister(this); }
-    bool Vote(uint8_t) override { return !on; }
-    bool on = false;
-
-private:
-    CBoolParameter* m_pParam;
-};
 
 CFlagBoard::CFlagBoard()
+    : pagetest::CFlagBoard({std::begin(kPlanted), std::end(kPlanted)},
+                           {ppParamJitterNormalMode, ppParamWander, ppParamVf})
 {
-    for (CBoolParameter** slots : kPlanted)
-        for (int port : {0, 1}) {
-            SPlanted p{slots, port, std::make_unique<CBoolParameter>(&m_manager, nullptr, nullptr, false), slots[port]};
-            slots[port] = p.param.get();
-            m_planted.push_back(std::move(p));
-        }
-    for (CBoolParameter** trial : {ppParamJitterNormalMode, ppParamWander, ppParamVf})
-        for (int port : {0, 1})
-            m_refusals.push_back(std::make_unique<CRefusal>(trial[port]));
-}
-
-CFlagBoard::~CFlagBoard()
-{
-    m_refusals.clear();
-    for (SPlanted& p : m_planted)
-        p.slots[p.port] = p.saved;
-}
-
-void CFlagBoard::Set(CBoolParameter** flags, int port, bool value)
-{
-    for (SPlanted& p : m_planted)
-        if (p.slots == flags && p.port == port) {
-            p.param->Write(value, 0);
-            p.param->Commit(0);
-        }
-}
-
-void CFlagBoard::SetAll(int port, bool value)
-{
-    for (SPlanted& p : m_planted)
-        if (p.port == port)
-            Set(p.slots, port, value);
-}
-
-void CFlagBoard::Refuse(CBoolParameter** trialSwitch)
-{
-    size_t i = 0;
-    for (CBoolParameter** trial : {ppParamJitterNormalMode, ppParamWander, ppParamVf})
-        for (int port : {0, 1}) {
-            (void)port;
-            m_refusals[i++]->on = trial == trialSwitch;
-        }
-}
-
-void CFlagBoard::Remove(CBoolParameter** flags, int port)
-{
-    for (SPlanted& p : m_planted)
-        if (p.slots == flags && p.port == port)
-            flags[port] = nullptr;
-}
-
-std::vector<bool> CFlagBoard::Values() const
-{
-    std::vector<bool> values;
-    for (const SPlanted& p : m_planted)
-        values.push_back(p.param->Read(0));
-    return values;
 }
 
 void ToolsFrame::SetUp()
 {
     FrameworkTest::SetUp();
-    m_savedTestMode = g_nTestMode;
-    g_nTestMode = 0;
-    m_frame = static_cast<CToolsFrame*>(fwtest::openFrame(m_dir.Path(), new CToolsFrame));
-    ASSERT_NE(m_frame, nullptr);
-    // The platform shell's menu-button size.
-    g_stUIScheme.secondItemWidth = 240;
-    g_stUIScheme.secondItemHeight = 80;
-}
-
-void ToolsFrame::TearDown()
-{
-    if (m_frame) {
-        ClosePopups();
-        m_frame->destroyWindow(0);
-        fwtest::closeFrame(m_frame);
-    }
-    m_frame = nullptr;
-    g_nTestMode = m_savedTestMode;
-    FrameworkTest::TearDown();
+    m_frame = OpenFrame<CToolsFrame>();
 }
 
 CBrennToolsMenu* ToolsFrame::Open(int menuId, int port)
 {
-    m_frame->record = false;
-    m_frame->port = port;
-    // In place of every page open before.
-    m_frame->gotoPage(menuId, nullptr, 0, 0, 0, 0);
-    kit_test_pump();
-    CPopwndStack* stack = m_frame->getPageStack(0);
-    m_menu = stack ? dynamic_cast<CBrennToolsMenu*>(stack->getPageByIndex(-1)) : nullptr;
-    m_frame->record = true;
-    m_frame->gotos.clear();
+    m_menu = dynamic_cast<CBrennToolsMenu*>(OpenPage(menuId, port));
     return m_menu;
 }
 
@@ -177,29 +70,7 @@ void ToolsFrame::Press(unsigned int id, unsigned int code)
 
 std::string ToolsFrame::BoxText()
 {
-    CDialog* box = Popup(CBrennToolsMenu::ERROR_DIALOG_ID);
-    CWnd* text = box ? box->getChild(101) : nullptr;
-    char buf[256] = {};
-    if (text)
-        text->getCaption(buf, sizeof buf);
-    return buf;
-}
-
-void ToolsFrame::ClosePopups()
-{
-    for (int i = 0; i < 8 && Popup(0); ++i) {
-        m_frame->closePopupDialog(Popup(0)->getID(), 1);
-        kit_test_pump();
-    }
-}
-
-std::vector<int> ToolsFrame::Stack()
-{
-    std::vector<int> ids;
-    CPopwndStack* stack = m_frame->getPageStack(0);
-    for (int i = 0; stack && i < stack->getPageNumber(); ++i)
-        ids.push_back(stack->getPageByIndex(i)->getID());
-    return ids;
+    return PageFrame::BoxText(CBrennToolsMenu::ERROR_DIALOG_ID);
 }
 
 }  // namespace toolstest

@@ -1,8 +1,0 @@
-#include "module-ui/shell/ifaces/BrennEventStores.h"
-
-#include "gui/framework/CMainFrame.h"
-
-IBrennEventStores* IBrennEventStores::ofFrame()
-{
-    return dynamic_cast<IBrennEventStores*>(AfxGetMainFrame());
-}
