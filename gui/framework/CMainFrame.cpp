@@ -155,6 +155,9 @@ int CMainFrame::exec(int listenWait)
     quorlog(loopLine(0), "start(listen_wait=%d) ...", listenWait);
     m_iListenWait = listenWait;
     m_iLastSecond = s_readClock(nullptr);
+    // The frame's page step (the start-up pages) runs in the first step, not
+    // at the first change of the second.
+    PostMessage(m_hWnd, MSG_MAINTAIN, 0, 0);
     int quit = 0;
     while (!quit && m_hWnd != HWND_INVALID)
         execStep(&quit);
@@ -184,6 +187,11 @@ int CMainFrame::execStep(int* quitFlag)
     }
     if (dispatched > 0)
         quorlog(loopLine(0), "mainframe translate&dispatch %d messages this step", dispatched);
+    if (m_iPageToDraw != 0) {
+        // Nothing is left to dispatch, paints included: the page is on the screen.
+        quorlog(3, "page(id=%d) drawn", m_iPageToDraw);
+        m_iPageToDraw = 0;
+    }
     if (m_bShuttingDown) {
         // A frame that must save its settings runs on until they are saved.
         if (!isNeedSaveSetting() || isSettingSaved())

@@ -219,6 +219,8 @@ private:
     int m_iOutAppPipe = -1;
     qo_timeval m_stInputCleared{0, 0};
     qo_timeval m_stInputRecorded{0, 0};
+    // The page shown since the last step, logged once it has been drawn (0: none).
+    int m_iPageToDraw = 0;
 
     static int s_iRunningTimer;
 };

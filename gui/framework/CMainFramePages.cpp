@@ -336,6 +336,7 @@ int CMainFrame::updateMainPageContext(int port, int maintain)
             PostMessage(top->getHwnd(), MSG_MAINTAIN, 0, 0);
         quorlog(stackLine(0), "show mainpage ...");
         top->showWindow(SW_SHOW, 0);
+        m_iPageToDraw = top->getID();
         quorlog(stackLine(0), "show mainpage done!");
     }
     resetTopBar(-1);

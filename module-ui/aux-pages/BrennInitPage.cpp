@@ -47,14 +47,25 @@ CThread* CBrennInitPage::getEngineThread()
 
 int CBrennInitPage::onInitCells()
 {
-    if (CThread* thread = getEngineThread())
-        thread->Start(nullptr);
+    CThread* thread = getEngineThread();
+    if (!thread)
+        return 0;
+    if (auto* bringUp = dynamic_cast<CBrennEngine*>(thread)) {
+        // A stale handle is refused by the kit, so a page gone meanwhile gets nothing.
+        const HWND page = getHwnd();
+        bringUp->SetBroughtUpNotice([page] { PostMessage(page, MSG_MAINTAIN, 0, MAINTAIN_BROUGHT_UP); });
+    }
+    thread->Start(nullptr);
     return 0;
 }
 
-int CBrennInitPage::onMaintain(int)
+int CBrennInitPage::onMaintain(int code)
 {
+    // The notice comes as the thread returns: its end follows at once.
+    constexpr unsigned long kEndingMs = 1000;
     CThread* thread = getEngineThread();
+    if (thread && code == MAINTAIN_BROUGHT_UP)
+        thread->WaitForStop(kEndingMs);
     if (thread && thread->IsRunning()) {
         BrennSetStatus(this, g_pInitializingStr);
         return 0;

@@ -3,8 +3,10 @@
 // has ended; then the first port takes the settings saved as "autosave" at
 // the last exit (when there are any; what transmits by itself comes back
 // stopped, BrennPowerOnStopped) and the frame's module-settings-loaded
-// flag is set. User-interface thread only; it only reads whether the
-// engine thread runs and never waits on it.
+// flag is set. The engine object tells the page when its bring-up is over
+// (a posted call); another thread is looked at once a second. User-interface
+// thread only; it waits on the engine thread only for the moment between the
+// notice and the thread's end.
 #pragma once
 
 #include "platform-ui/shell/pages/KestaStorePage_tmpl.h"
@@ -28,6 +30,9 @@ public:
     int getTopNavigationText(char* buf, size_t size) override;
     // Starts the engine thread (none without an engine object). 0.
     int onInitCells() override;
+
+    // The code of the call the engine's notice posts.
+    static constexpr int MAINTAIN_BROUGHT_UP = 1;
 
 protected:
     // The thread the page starts and watches: the engine object's (null

@@ -104,6 +104,19 @@ void CBrennEngine::SafeState(int k)
 void CBrennEngine::Run(void*)
 {
     InitModule();
+    std::function<void()> notice;
+    {
+        std::lock_guard<std::mutex> hold(m_noticeLock);
+        notice = m_broughtUp;
+    }
+    if (notice)
+        notice();
+}
+
+void CBrennEngine::SetBroughtUpNotice(std::function<void()> notice)
+{
+    std::lock_guard<std::mutex> hold(m_noticeLock);
+    m_broughtUp = std::move(notice);
 }
 
 int CBrennEngine::InitModule()

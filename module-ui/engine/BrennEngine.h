@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <mutex>
 
 #include "engine/core/Thread.h"
 #include "module-ui/engine/DacCalibration.h"
@@ -19,8 +21,12 @@ public:
     // after the safe state; then tears the blocks down. The managers stay.
     ~CBrennEngine() override;
 
-    // Runs InitModule once.
+    // Runs InitModule once, then the bring-up notice.
     void Run(void* arg) override;
+    // What the thread calls on itself once the bring-up is over, as it ends:
+    // a page that shows the bring-up learns of its end without waiting for
+    // its next second. Any thread; the last one set is called.
+    void SetBroughtUpNotice(std::function<void()> notice);
     // The hardware bring-up, with its progress lines on standard output. A
     // stop request ends it after the step under way. Returns 0.
     virtual int InitModule();
@@ -49,7 +55,9 @@ private:
     void SafeState(int instance);
 
     int m_nInstances;
-    uint16_t m_nRemotePort;  // the line server reads it when its thread starts
+    std::mutex m_noticeLock;
+    std::function<void()> m_broughtUp;  // under m_noticeLock
+    uint16_t m_nRemotePort;             // the line server reads it when its thread starts
     uint16_t m_dacTable[2][kDacAddresses];
 };
 

@@ -54,7 +54,7 @@ CModuleModel::CModuleModel() : read_(kRegisterSpace, 0), written_(kRegisterSpace
 
 uint8_t CModuleModel::Read(uint16_t address)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     uint8_t value;
     if (captures_.Read(address, &value) || otn_.Read(address, written_.data(), &value))
         return value;
@@ -71,13 +71,13 @@ uint8_t CModuleModel::Read(uint16_t address)
 
 void CModuleModel::BatchBoundary()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     captures_.Boundary();
 }
 
 bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     written_[address] = value;
     if (readWrite_[address])
         read_[address] = value;
@@ -114,49 +114,49 @@ bool CModuleModel::Write(uint16_t address, uint8_t value, CSerialLoad* load)
 
 void CModuleModel::SetErrorBusy(int set, int generator, uint32_t ticks, bool hold)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     errgen_.SetBusy(set, generator, ticks, hold);
 }
 
 void CModuleModel::SetRtd(int set, int pair, bool returns, uint32_t count, uint32_t ticks)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     rtd_.Set(set, pair, returns, count, ticks);
 }
 
 CRtdPair CModuleModel::Rtd(int set, int pair) const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     return rtd_.Pair(set, pair);
 }
 
 CErrorGenerator CModuleModel::ErrorGenerator(int set, int generator) const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     return errgen_.Generator(set, generator, written_.data());
 }
 
 CFeacSend CModuleModel::Feac(int set) const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     return feac_.Send(set);
 }
 
 bool CModuleModel::Cells(uint16_t address, std::bitset<kCells>* cells) const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     return cells_.Cells(address, cells);
 }
 
 uint8_t CModuleModel::ReadEeprom(uint8_t address)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     return address < kEepromSize ? eeprom_[address] : 0;
 }
 
 bool CModuleModel::LockCalibration()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     if (calibrationRefused_)
         return false;
     calibrationHeld_ = true;
@@ -165,20 +165,20 @@ bool CModuleModel::LockCalibration()
 
 void CModuleModel::UnlockCalibration()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     calibrationHeld_ = false;
 }
 
 void CModuleModel::DownloadFpga(uint8_t image)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     fpgaImage_ = image;
     fpgaDownloads_++;
 }
 
 void CModuleModel::ConnectionClosed()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     calibrationHeld_ = false;
 }
 
@@ -186,7 +186,7 @@ bool CModuleModel::SetRead(uint32_t address, const std::vector<uint8_t>& bytes)
 {
     if (!inSpace(address, bytes.size()))
         return false;
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     std::copy(bytes.begin(), bytes.end(), read_.begin() + address);
     return true;
 }
@@ -195,7 +195,7 @@ bool CModuleModel::GetRead(uint32_t address, size_t count, std::vector<uint8_t>*
 {
     if (!inSpace(address, count))
         return false;
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     bytes->assign(read_.begin() + address, read_.begin() + address + count);
     return true;
 }
@@ -204,7 +204,7 @@ bool CModuleModel::GetWritten(uint32_t address, size_t count, std::vector<uint8_
 {
     if (!inSpace(address, count))
         return false;
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     bytes->assign(written_.begin() + address, written_.begin() + address + count);
     return true;
 }
@@ -213,7 +213,7 @@ bool CModuleModel::SetReadWrite(uint32_t address, size_t count, bool readWrite)
 {
     if (!inSpace(address, count))
         return false;
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     for (size_t i = 0; i < count; ++i)
         readWrite_[address + i] = readWrite;
     return true;
@@ -221,7 +221,7 @@ bool CModuleModel::SetReadWrite(uint32_t address, size_t count, bool readWrite)
 
 void CModuleModel::SetDefaultReadWrite()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     std::fill(readWrite_.begin(), readWrite_.end(), false);
     for (uint16_t base : kTransmitBases)
         for (const CRange& r : kTransmitReadWrite)
@@ -238,19 +238,19 @@ void CModuleModel::SetDefaultReadWrite()
 
 void CModuleModel::ClearReadWrite()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     std::fill(readWrite_.begin(), readWrite_.end(), false);
 }
 
 bool CModuleModel::IsReadWrite(uint16_t address) const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     return readWrite_[address];
 }
 
 std::vector<std::pair<uint16_t, uint16_t>> CModuleModel::ReadWriteRanges() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     std::vector<std::pair<uint16_t, uint16_t>> ranges;
     uint32_t a = 0;
     while (a < kRegisterSpace) {
@@ -271,14 +271,14 @@ bool CModuleModel::SetEeprom(size_t offset, const std::vector<uint8_t>& bytes)
 {
     if (offset > kEepromSize || bytes.size() > kEepromSize - offset)
         return false;
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     std::copy(bytes.begin(), bytes.end(), eeprom_.begin() + offset);
     return true;
 }
 
 std::array<uint8_t, kEepromSize> CModuleModel::Eeprom() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     return eeprom_;
 }
 
@@ -286,43 +286,99 @@ CSerialRegister CModuleModel::Serial(int set, int reg) const
 {
     if (set < 0 || set >= static_cast<int>(kSerialBases.size()) || reg < 0 || reg >= kSerialRegisters)
         return {};
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     return serial_[set][reg];
 }
 
 void CModuleModel::SetCalibrationRefused(bool refused)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     calibrationRefused_ = refused;
 }
 
 bool CModuleModel::CalibrationRefused() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     return calibrationRefused_;
 }
 
 bool CModuleModel::CalibrationHeld() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     return calibrationHeld_;
 }
 
 int CModuleModel::FpgaImage() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     return fpgaImage_;
 }
 
 uint32_t CModuleModel::FpgaDownloads() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     return fpgaDownloads_;
+}
+
+std::unique_lock<std::mutex> CModuleModel::Hold() const
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (clockRunning_ && !frozen_) {
+        const auto now = std::chrono::steady_clock::now();
+        uint32_t due = 0;
+        while (nextTick_ <= now) {
+            nextTick_ += kTickPeriod;
+            ++due;
+        }
+        // What the hardware did meanwhile is what anyone looking sees.
+        if (due)
+            const_cast<CModuleModel*>(this)->RunTicks(due);
+    }
+    return lock;
+}
+
+void CModuleModel::StartClock(bool frozen)
+{
+    const auto lock = Hold();
+    clockRunning_ = true;
+    frozen_ = frozen;
+    nextTick_ = std::chrono::steady_clock::now() + kTickPeriod;
+}
+
+void CModuleModel::StopClock()
+{
+    const auto lock = Hold();
+    clockRunning_ = false;
+}
+
+void CModuleModel::Freeze()
+{
+    const auto lock = Hold();
+    frozen_ = true;
+}
+
+void CModuleModel::Resume()
+{
+    const auto lock = Hold();
+    if (frozen_)
+        nextTick_ = std::chrono::steady_clock::now() + kTickPeriod;
+    frozen_ = false;
+}
+
+bool CModuleModel::Frozen() const
+{
+    const auto lock = Hold();
+    return frozen_;
 }
 
 void CModuleModel::Tick(uint32_t count)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
+    RunTicks(count);
+}
+
+void CModuleModel::RunTicks(uint32_t count)
+{
     for (uint32_t n = 0; n < count; ++n) {
         for (int set = 0; set < 2; ++set) {
             if (vcxoRate_[set] == 0)
@@ -362,13 +418,13 @@ CLoopModule CModuleModel::LoopModule()
 
 void CModuleModel::SetLoop(const CLoopMode& mode)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     loop_.SetMode(mode);
 }
 
 CLoopMode CModuleModel::Loop() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     return loop_.Mode();
 }
 
@@ -376,27 +432,27 @@ bool CModuleModel::SetVcxoRate(int set, uint32_t rate)
 {
     if (set < 0 || set > 1)
         return false;
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     vcxoRate_[set] = rate;
     return true;
 }
 
 uint32_t CModuleModel::VcxoRate(int set) const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     return set >= 0 && set <= 1 ? vcxoRate_[set] : 0;
 }
 
 void CModuleModel::SkipTick(uint32_t count)
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     for (uint16_t a : kTickAddresses)
         read_[a] = static_cast<uint8_t>(read_[a] + count);
 }
 
 std::array<uint8_t, 2> CModuleModel::TickValues() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     return {read_[kTickAddresses[0]], read_[kTickAddresses[1]]};
 }
 
@@ -404,7 +460,7 @@ bool CModuleModel::AddTickChange(const CTickChange& change, std::string* why)
 {
     if (!validTickChange(change, why))
         return false;
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     changes_.push_back(change);
     changes_.back().next = 0;
     return true;
@@ -412,13 +468,13 @@ bool CModuleModel::AddTickChange(const CTickChange& change, std::string* why)
 
 void CModuleModel::ClearTickChanges()
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     changes_.clear();
 }
 
 std::vector<CTickChange> CModuleModel::TickChanges() const
 {
-    std::lock_guard<std::mutex> lock(mutex_);
+    const auto lock = Hold();
     return changes_;
 }
 

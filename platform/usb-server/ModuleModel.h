@@ -9,7 +9,9 @@
 // sender (FeacSender.h), the APS sensor memory (ApsMemory.h), the
 // error-rate generators (ErrorGenerators.h), the round-trip-delay
 // counters (RtdCounters.h) and the low-order tributary table (TribTable.h).
-// Thread-safe; one lock.
+// Thread-safe; one lock. While its clock runs, whatever looks at the model
+// first runs the ticks that came due since, one every kTickPeriod, as the
+// hardware ran them meanwhile: no thread wakes for a tick nobody sees.
 
 #include "platform/usb-server/ApsMemory.h"
 #include "platform/usb-server/Captures.h"
@@ -27,6 +29,7 @@
 #include "platform/usb-server/TribTable.h"
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -36,6 +39,7 @@
 namespace usbsim {
 
 constexpr uint32_t kRegisterSpace = 0x10000;
+constexpr std::chrono::milliseconds kTickPeriod{100};
 constexpr size_t kEepromSize = 128;
 
 // Offset 0 of each transmit area ("DTX" at 0x0000, "DTX2" at 0x8000) holds
@@ -96,26 +100,26 @@ public:
     template <typename F>
     auto WithCaptures(F&& f)
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        const auto lock = Hold();
         return f(captures_);
     }
     template <typename F>
     auto WithOtnMemories(F&& f)
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        const auto lock = Hold();
         return f(otn_);
     }
 
     template <typename F>
     auto WithE1Ts(F&& f)
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        const auto lock = Hold();
         return f(e1ts_);
     }
     template <typename F>
     auto WithDs1(F&& f)
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        const auto lock = Hold();
         return f(ds1_);
     }
     // How long a burst keeps an error-rate generator busy (ErrorGenerators.h).
@@ -136,7 +140,7 @@ public:
     template <typename F>
     auto WithSection(F&& f)
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        const auto lock = Hold();
         return f(section_);
     }
 
@@ -144,7 +148,7 @@ public:
     template <typename F>
     auto WithTribs(F&& f)
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        const auto lock = Hold();
         return f(tribs_);
     }
 
@@ -152,7 +156,7 @@ public:
     template <typename F>
     auto WithApsMemory(F&& f)
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        const auto lock = Hold();
         return f(apsMemory_);
     }
 
@@ -160,7 +164,7 @@ public:
     template <typename F>
     auto WithSequencers(F&& f)
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        const auto lock = Hold();
         return f(sequencers_);
     }
 
@@ -193,10 +197,24 @@ public:
     void ClearTickChanges();
     std::vector<CTickChange> TickChanges() const;
 
+    // The clock: started (stopped while frozen) from now, and stopped. A
+    // frozen clock goes on a whole period after it is resumed.
+    void StartClock(bool frozen);
+    void StopClock();
+    void Freeze();
+    void Resume();
+    bool Frozen() const;
+
 private:
     CLoopModule LoopModule();  // under the lock
+    // The lock, with the ticks due run.
+    std::unique_lock<std::mutex> Hold() const;
+    void RunTicks(uint32_t count);  // under the lock
 
     mutable std::mutex mutex_;
+    bool clockRunning_ = false;
+    bool frozen_ = false;
+    mutable std::chrono::steady_clock::time_point nextTick_{};
     std::vector<uint8_t> read_;
     std::vector<uint8_t> written_;
     std::vector<bool> readWrite_;

@@ -31,8 +31,10 @@ void closeFd(int& fd)
 
 CUsbServer::CUsbServer(CUsbServerOptions options)
     : options_(std::move(options)), log_(options_.logLimit), interpreter_(std::make_unique<CControlInterpreter>(*this)),
-      frozen_(options_.frozen), silent_(options_.silent)
+      silent_(options_.silent)
 {
+    if (options_.frozen)
+        module_.Freeze();
 }
 
 CUsbServer::~CUsbServer()
@@ -70,7 +72,7 @@ bool CUsbServer::Start(std::string* error)
     dataThread_ = std::thread(&CUsbServer::ServeData, this);
     if (controlFd_ >= 0)
         controlThread_ = std::thread(&CUsbServer::ServeControl, this);
-    clockThread_ = std::thread(&CUsbServer::RunClock, this);
+    module_.StartClock(options_.frozen);
     return true;
 }
 
@@ -86,14 +88,10 @@ void CUsbServer::Stop()
         if (connFd_ >= 0)
             shutdown(connFd_, SHUT_RDWR);
     }
-    {
-        std::lock_guard<std::mutex> lock(clockMutex_);
-        clockChanged_.notify_all();
-    }
     dataThread_.join();
     if (controlThread_.joinable())
         controlThread_.join();
-    clockThread_.join();
+    module_.StopClock();
     closeFd(listenFd_);
     closeFd(controlFd_);
     closeFd(wakeFd_);
@@ -102,22 +100,17 @@ void CUsbServer::Stop()
 
 void CUsbServer::Freeze()
 {
-    std::lock_guard<std::mutex> lock(clockMutex_);
-    frozen_ = true;
-    clockChanged_.notify_all();
+    module_.Freeze();
 }
 
 void CUsbServer::Resume()
 {
-    std::lock_guard<std::mutex> lock(clockMutex_);
-    frozen_ = false;
-    clockChanged_.notify_all();
+    module_.Resume();
 }
 
 bool CUsbServer::Frozen() const
 {
-    std::lock_guard<std::mutex> lock(clockMutex_);
-    return frozen_;
+    return module_.Frozen();
 }
 
 bool CUsbServer::Connected() const
@@ -142,38 +135,6 @@ bool CUsbServer::Drop()
 std::string CUsbServer::Control(const std::string& line)
 {
     return interpreter_->Execute(line);
-}
-
-void CUsbServer::RunClock()
-{
-    std::unique_lock<std::mutex> lock(clockMutex_);
-    auto next = std::chrono::steady_clock::now() + kTickPeriod;
-    bool wasFrozen = frozen_;
-    while (!stopping_) {
-        if (frozen_) {
-            wasFrozen = true;
-            clockChanged_.wait(lock);
-            continue;
-        }
-        if (wasFrozen) {
-            next = std::chrono::steady_clock::now() + kTickPeriod;
-            wasFrozen = false;
-        }
-        // A late wake-up reports a timeout even when a freeze or a stop woke
-        // it: both hold, whatever the wait says.
-        clockChanged_.wait_until(lock, next);
-        if (frozen_ || stopping_)
-            continue;
-        // The hardware keeps counting while nobody runs us: catch up.
-        const auto now = std::chrono::steady_clock::now();
-        uint32_t due = 0;
-        while (next <= now) {
-            next += kTickPeriod;
-            ++due;
-        }
-        if (due)
-            module_.Tick(due);
-    }
 }
 
 void CUsbServer::ServeData()

@@ -1,7 +1,7 @@
 #pragma once
 // The USB server stand-in: listens on loopback, serves one client
-// connection at a time over the module model, runs the 100 ms hardware
-// tick, and offers the control interface both in-process (the methods
+// connection at a time over the module model, whose clock gives the 100 ms
+// hardware tick, and offers the control interface both in-process (the methods
 // below) and, optionally, as text lines on a second loopback port.
 
 #include "platform/usb-server/ModuleModel.h"
@@ -27,8 +27,6 @@ struct CUsbServerOptions {
     size_t logLimit = 262144;  // operation log entries kept
     std::string serial;        // module serial number, only shown
 };
-
-constexpr std::chrono::milliseconds kTickPeriod{100};
 
 class CControlInterpreter;
 
@@ -71,7 +69,6 @@ private:
     void ServeData();
     void ServeConnection(int fd);
     void ServeControl();
-    void RunClock();
 
     CUsbServerOptions options_;
     CModuleModel module_;
@@ -92,14 +89,10 @@ private:
     uint64_t connGeneration_ = 0;  // counts closed connections
     bool dropRequested_ = false;
 
-    mutable std::mutex clockMutex_;
-    std::condition_variable clockChanged_;
-    bool frozen_ = false;
     bool silent_ = false;
 
     std::thread dataThread_;
     std::thread controlThread_;
-    std::thread clockThread_;
 };
 
 }  // namespace usbsim

@@ -90,6 +90,22 @@ TEST_F(MainLoop, ExecRunsStepsWithItsWaitUntilTheWindowGoes)
     EXPECT_EQ((std::vector<std::string>{"execClose", "safeHalt"}), m_frame->events) << "no step without a window";
 }
 
+TEST_F(MainLoop, TheFramesPageStepRunsInTheFirstStepAndThenOnlyWhenAsked)
+{
+    // The start-up pages follow at once, not at the first change of the second.
+    FakeClock::now = 1000LL * 1000000;  // early in a second that the loop stays in
+    int left = 5;
+    m_frame->ipc = [&](int wait) {
+        FakeClock::advance(wait);
+        if (--left == 0)
+            m_frame->destroyWindow(0);
+    };
+    ASSERT_EQ(0, m_frame->pageSteps);
+    EXPECT_EQ(0, m_frame->exec(10000));
+    EXPECT_EQ(1, m_frame->pageSteps);
+    EXPECT_EQ(0, count("maintain")) << "the once-a-second upkeep keeps its second";
+}
+
 TEST_F(MainLoop, ShuttingDownClosesOnePopupAStepUntilTheSettingsAreSaved)
 {
     COwner owner;

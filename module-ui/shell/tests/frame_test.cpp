@@ -448,8 +448,8 @@ TEST_F(BrennFrameOnStandIn, WhileTheInitPageLoadsOnlyThePlatformUpkeepRuns)
         EXPECT_EQ(Popup(CBrennMainFrame::IDD_HIGHPOWER), nullptr);
     }
 
-    // The init page ends the loading; the next pass goes home, the one after
-    // runs the module's step.
+    // The init page ends the loading and the frame goes home at once, not at
+    // its next pass; the pass after runs the module's step.
     bringUp.release = true;
     bringUp.WaitForStop();
     // The page's timer posts its call from its second tick on.
@@ -458,7 +458,6 @@ TEST_F(BrennFrameOnStandIn, WhileTheInitPageLoadsOnlyThePlatformUpkeepRuns)
         kit_test_pump();
     }
     ASSERT_EQ(*m_frame->moduleLoadedFlag(), 1);
-    Maintain();
     EXPECT_TRUE(m_frame->getLedPanel()->isInitialised());
     EXPECT_EQ(m_frame->getMainPage(CBrennMainFrame::PAGE_INIT), nullptr);
     EXPECT_NE(m_frame->getMainPage(CBrennMainFrame::PAGE_HOME), nullptr);

@@ -49,12 +49,6 @@ int openFifoAt(int dir, const char* name)
     return fd;
 }
 
-bool presentAt(int dir, const char* name)
-{
-    struct stat st {};
-    return dir >= 0 && fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
 // A name goes into a double-quoted line: no quote, backslash or control character.
 bool lineSafe(const char* name)
 {
@@ -106,19 +100,14 @@ int CKestaMainFrame::disconnectVncIPC()
 
 int CKestaMainFrame::onMaintain_vnc()
 {
-    int markApp = 0, markAll = 0;
-    const int app = qospec_mg_open_appdir(CDialog::s_szInfoTop, getAppIndex(), 0);
-    if (app >= 0) {
-        markApp = presentAt(app, kMarkApp) ? 1 : 0;
-        const int all = openat(app, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        // Remote viewing of all applications shows only the active one.
-        if (presentAt(all, kMarkAll) && quorspec_mg_global &&
-            static_cast<int>(qospec_mg_global_word(quorspec_mg_global, 2)) == getAppIndex())
-            markAll = 1;
-        if (all >= 0)
-            close(all);
-        close(app);
-    }
+    bool app = false, all = false;
+    m_vncMarks.look(CDialog::s_szInfoTop, getAppIndex(), kMarkApp, kMarkAll, &app, &all);
+    const int markApp = app ? 1 : 0;
+    // Remote viewing of all applications shows only the active one.
+    const int markAll =
+        all && quorspec_mg_global && static_cast<int>(qospec_mg_global_word(quorspec_mg_global, 2)) == getAppIndex()
+            ? 1
+            : 0;
     if (markApp != m_iVncMarkApp || markAll != m_iVncMarkAll)
         quorlog(vncLine(1), "remote view marks app=%d all=%d", markApp, markAll);
     m_iVncMarkApp = markApp;

@@ -21,6 +21,7 @@
 #include "platform-ui/shell/frame/KestaFrameIPC.h"
 #include "platform-ui/shell/frame/KestaFrameResultCache.h"
 #include "platform-ui/shell/frame/KestaFrameSaving.h"
+#include "platform-ui/shell/frame/KestaMarkWatch.h"
 
 #include <csignal>
 #include <cstdint>
@@ -340,6 +341,7 @@ private:
     qo_timeval m_tmRestoreLast{0, 0};
     char m_szPidPath[256] = {};
     int m_iVncMarkApp = 0, m_iVncMarkAll = 0;
+    CKestaMarkWatch m_vncMarks;
     int m_iVncPipeApp = -1, m_iVncPipeAll = -1;
     uint8_t m_bHealthCheck = 1;
     uint8_t m_bBKEngineCheck = 0;

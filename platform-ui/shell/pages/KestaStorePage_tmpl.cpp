@@ -1,6 +1,7 @@
 #include "platform-ui/shell/pages/KestaStorePage_tmpl.h"
 
 #include "client/KestaClient.h"
+#include "gui/framework/CMainFrame.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/controls/KestaStoreControl.h"
@@ -24,6 +25,13 @@ int32_t pageLine(int offset)
 const char* nameOf(const char* name)
 {
     return name ? name : "(null)";
+}
+
+// The frame's page sequence goes on at once, not at its next second.
+void continueStartUp()
+{
+    if (CMainFrame* frame = AfxGetMainFrame())
+        CWnd::postWndMessage(frame, MSG_MAINTAIN, 0, 0);
 }
 
 }  // namespace
@@ -313,6 +321,7 @@ int CKestaStorePage_initload::onAllLoaded()
 {
     if (m_pLoaded)
         *m_pLoaded = 1;
+    continueStartUp();
     return 1;
 }
 
@@ -320,6 +329,7 @@ int CKestaStorePage_initload::onAllAborted()
 {
     if (m_pAborted)
         *m_pAborted = 1;
+    continueStartUp();
     return 1;
 }
 

@@ -142,6 +142,15 @@ TEST_F(Upkeep, BootPageThenHomeAndHomeWhenNoPageIsOpen)
     EXPECT_NE(nullptr, m_frame->getMainPage(31005));
 }
 
+TEST_F(Upkeep, TheBootPageOnceLoadedTakesTheFrameHomeWithoutWaitingForItsNextSecond)
+{
+    m_frame->onMaintain(0);
+    settle();  // the boot page opens and loads; no second passes
+    EXPECT_EQ(1, *m_frame->loadedFlag()) << "loaded by the boot page";
+    EXPECT_EQ(nullptr, m_frame->getMainPage(31001));
+    EXPECT_NE(nullptr, m_frame->getMainPage(31005));
+}
+
 TEST_F(Upkeep, TheFramesCommandsAfterTheFeatures)
 {
     CRecordPage* page = openPage(35001);

@@ -5,12 +5,15 @@
 
 #include "gui/kit-ext/GuiPrograms.h"
 #include "gui/kit-ext/KitOptions.h"
+#include "platform-ui/shell/frame/KestaMarkWatch.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace shelltest;
 
@@ -78,6 +81,58 @@ TEST_F(RemoteView, TheMarksOfThisAndOfAllApplications)
     EXPECT_EQ(1, m_frame->vncMarkApp());
     EXPECT_EQ(0, m_frame->vncMarkAll());
     qospec_mg_global_set_word(quorspec_mg_global, 2, active);
+}
+
+TEST_F(RemoteView, TheMarkWatchFollowsTheMarksAcrossLooksAndAFolderMadeAgain)
+{
+    CKestaMarkWatch watch;
+    const auto look = [&](int index) {
+        bool mine = true, ofAll = true;
+        watch.look(m_root.path().c_str(), index, "vnc-mark", "vnc-mark-all", &mine, &ofAll);
+        return std::make_pair(mine, ofAll);
+    };
+    using P = std::pair<bool, bool>;
+    EXPECT_EQ(look(0), P(false, false));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        P marks;
+    } steps[] = {
+        {"this application's mark made", [&] { m_root.put("/var/lib/qomg/app0/vnc-mark", ""); }, {true, false}},
+        {"the mark of all made", [&] { m_root.put("/var/lib/qomg/vnc-mark-all", ""); }, {true, true}},
+        {"other files come and go",
+         [&] {
+             m_root.put("/var/lib/qomg/app0/dlg-info", "with_dialog: 1\n");
+             m_root.put("/var/lib/qomg/other", "");
+             unlink((qomg() + "/other").c_str());
+         },
+         {true, true}},
+        {"this application's mark removed", [&] { unlink((app() + "/vnc-mark").c_str()); }, {false, true}},
+        {"a mark renamed in",
+         [&] {
+             m_root.put("/var/lib/qomg/app0/new", "");
+             rename((app() + "/new").c_str(), (app() + "/vnc-mark").c_str());
+         },
+         {true, true}},
+        {"the folder made again without the mark",
+         [&] {
+             for (const char* name : {"/vnc-mark", "/dlg-info", "/pipe-gui2vnc"})
+                 unlink((app() + name).c_str());
+             ASSERT_EQ(0, rmdir(app().c_str()));
+             ASSERT_EQ(0, mkdir(app().c_str(), 0755));
+         },
+         {false, true}},
+        {"a mark in the new folder", [&] { m_root.put("/var/lib/qomg/app0/vnc-mark", ""); }, {true, true}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        // A folder that went is walked to again at the look after it.
+        look(0);
+        EXPECT_EQ(look(0), step.marks);
+    }
+    EXPECT_EQ(look(7), P(false, false)) << "without the application's folder neither mark is reached";
+    EXPECT_EQ(look(0), P(true, true)) << "and the walk goes to the folder of the index asked for";
 }
 
 TEST_F(RemoteView, TheTouchSwitchWithAndWithoutTheOptionBlock)

@@ -121,6 +121,9 @@ std::shared_ptr<CSurface> screenSurface();
 // Counts the times a context over the screen was handed out (every drawing
 // call takes one): a flush with the same count as the last one has nothing new.
 uint64_t screenTouches();
+// The part of the screen (pixels) the contexts handed out since the last call
+// could reach; the area is emptied.
+RECT takeScreenTouched();
 void setScreenSurface(std::shared_ptr<CSurface> surface);
 
 }  // namespace kit

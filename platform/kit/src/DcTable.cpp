@@ -27,6 +27,8 @@ struct DcTable {
     // Released window contexts kept for the next open, so that a steady paint
     // allocates none; at most kSpareDcs.
     std::vector<CDcRec*> spare;
+    // What the screen contexts handed out could reach since the last take.
+    RECT touched{0, 0, 0, 0};
 };
 
 constexpr size_t kSpareDcs = 8;
@@ -189,12 +191,23 @@ std::shared_ptr<CSurface> screenSurface()
     DcTable& t = table();
     std::lock_guard<std::mutex> lk(t.mu);
     g_screenTouches.fetch_add(1);
-    return screenLocked(t);
+    std::shared_ptr<CSurface> screen = screenLocked(t);
+    t.touched = makeRect(0, 0, screen->width, screen->height);
+    return screen;
 }
 
 uint64_t screenTouches()
 {
     return g_screenTouches.load();
+}
+
+RECT takeScreenTouched()
+{
+    DcTable& t = table();
+    std::lock_guard<std::mutex> lk(t.mu);
+    const RECT touched = t.touched;
+    t.touched = RECT{0, 0, 0, 0};
+    return touched;
 }
 
 void setScreenSurface(std::shared_ptr<CSurface> surface)
@@ -213,8 +226,10 @@ CDcRec* dcGet(HDC hdc)
     DcTable& t = table();
     std::lock_guard<std::mutex> lk(t.mu);
     CDcRec* dc = hdc == HDC_SCREEN ? screenDcLocked(t) : t.dcs.get(hdc);
-    if (dc && dc->surface && dc->surface == t.screen)
+    if (dc && dc->surface && dc->surface == t.screen) {
         g_screenTouches.fetch_add(1);
+        t.touched = rectUnion(t.touched, makeRect(dc->orgX, dc->orgY, dc->orgX + dc->width, dc->orgY + dc->height));
+    }
     return dc;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/kit/src/EngineQvfb.h"
 
+#include "platform/kit/src/Rect.h"
 #include "platform/qvfb/QvfbLayout.h"
 
 #include <algorithm>
@@ -82,6 +83,7 @@ bool CQvfbScreen::attach(int display, int app, int waitMs)
     for (int y = 0; y < m_surface.height; ++y)
         std::memcpy(&m_shadow[static_cast<size_t>(y) * h.width], m_surface.row(y), h.width * 2u);
     m_bRecheck = true;
+    m_recheck = makeRect(0, 0, m_surface.width, m_surface.height);
     return true;
 }
 
@@ -100,20 +102,25 @@ void CQvfbScreen::flush()
     // Most messages draw nothing: the compare runs only when a context over
     // the screen was taken since, and once more after that, so that a drawing
     // call still running on another thread during a compare is published too.
+    // Only what those contexts could reach is compared, and that once more.
     const uint64_t touches = screenTouches();
     if (touches == m_nFlushedTouches && !m_bRecheck)
         return;
+    const RECT touched = takeScreenTouched();
+    const RECT area = rectIntersect(rectUnion(touched, m_bRecheck ? m_recheck : RECT{0, 0, 0, 0}),
+                                    makeRect(0, 0, m_surface.width, m_surface.height));
     m_bRecheck = touches != m_nFlushedTouches;
+    m_recheck = touched;
     m_nFlushedTouches = touches;
     const int w = m_surface.width;
     int left = w, top = -1, right = 0, bottom = 0;
-    for (int y = 0; y < m_surface.height; ++y) {
+    for (int y = area.top; y < area.bottom; ++y) {
         uint16_t* row = m_surface.row(y);
         uint16_t* old = &m_shadow[static_cast<size_t>(y) * w];
-        if (std::memcmp(row, old, static_cast<size_t>(w) * 2) == 0)
+        if (std::memcmp(row + area.left, old + area.left, static_cast<size_t>(rectWidth(area)) * 2) == 0)
             continue;
-        int a = 0, b = w;
-        while (a < w && row[a] == old[a])
+        int a = area.left, b = area.right;
+        while (a < b && row[a] == old[a])
             ++a;
         while (b > a && row[b - 1] == old[b - 1])
             --b;

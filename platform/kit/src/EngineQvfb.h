@@ -46,6 +46,7 @@ private:
     std::vector<uint16_t> m_shadow;  // the screen as last published
     uint64_t m_nFlushedTouches = 0;  // screenTouches() at the last compare
     bool m_bRecheck = true;          // the last compare followed a touch: compare once more
+    RECT m_recheck{0, 0, 0, 0};      // what that compare covered
 };
 
 }  // namespace kit

@@ -32,6 +32,13 @@ bool paintStep(int first, int last, bool remove, MSG& out);
 // walk over every window.
 void notePaintPending(CWinRec* w);
 int paintPendingCount();
+// After a change of what may be painted (a window shown, hidden or gone): a
+// walk that found nothing before may find something now.
+void notePaintChange();
+// True when the calling thread has nothing to paint: no window has anything
+// pending, or nothing changed since this thread's last walk found nothing
+// (the pending ones are hidden).
+bool nothingToPaint();
 // Validates what a queued MSG_PAINT handed out.
 void validatePaintSnapshot(CWinRec* w);
 bool isPaintSnapshot(const CWinRec* w, LPARAM lParam);

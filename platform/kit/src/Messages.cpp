@@ -183,6 +183,11 @@ extern "C" BOOL PeekMessageEx(PMSG pMsg, HWND hWnd, int iMsgFilterMin, int iMsgF
     }
     int first = iMsgFilterMin, last = iMsgFilterMax;
     bool remove = uRemoveMsg != PM_NOREMOVE;
+    // Nothing new since a full look found nothing, no paint, no timer due: an
+    // idle main loop's look costs no lock.
+    if (!bWait && first == 0 && last == 0 && q->signals.load() == q->idleSignals && nothingToPaint() &&
+        clock::now() < q->idleDue)
+        return FALSE;
     for (;;) {
         uint64_t seen;
         {
@@ -211,8 +216,14 @@ extern "C" BOOL PeekMessageEx(PMSG pMsg, HWND hWnd, int iMsgFilterMin, int iMsgF
             return TRUE;
         if (timerStep(*q, first, last, remove, *pMsg))
             return TRUE;
-        if (!bWait)
+        if (!bWait) {
+            if (first == 0 && last == 0) {
+                std::lock_guard<std::mutex> lk(q->mu);
+                q->idleSignals = seen;
+                q->idleDue = nextTimerTick(*q);
+            }
             return FALSE;
+        }
         waitForWork(*q, seen, first, last);
         if (q->dead)
             return FALSE;

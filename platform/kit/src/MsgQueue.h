@@ -4,6 +4,7 @@
 
 #include "kit/types.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -65,8 +66,13 @@ public:
     std::vector<CTimer> timers;
     bool dead = false;
     // Bumped under mu by everything that may give a waiting owner work, so a
-    // waiter never misses a change made between its look and its wait.
-    uint64_t signals = 0;
+    // waiter never misses a change made between its look and its wait; read
+    // without mu by the owner's quick look.
+    std::atomic<uint64_t> signals{0};
+    // The owner's: the signals and the next timer tick when its last full
+    // look found nothing, so that a look with nothing new takes no lock.
+    uint64_t idleSignals = UINT64_MAX;
+    uint64_t idleDue = 0;
     const std::thread::id owner;
 };
 

@@ -15,11 +15,26 @@ namespace kit {
 namespace {
 
 std::atomic<int> g_paintPending{0};
+// Bumped by every change of an invalid region and of what is shown.
+std::atomic<uint64_t> g_paintChanges{0};
+// g_paintChanges when this thread's last unfiltered walk found nothing.
+thread_local uint64_t t_fruitlessAt = UINT64_MAX;
 
 }  // namespace
 
+void notePaintChange()
+{
+    g_paintChanges.fetch_add(1);
+}
+
+bool nothingToPaint()
+{
+    return g_paintPending.load() == 0 || g_paintChanges.load() == t_fruitlessAt;
+}
+
 void notePaintPending(CWinRec* w)
 {
+    notePaintChange();
     const bool pending = w->ncInvalid || !w->invalid.empty();
     if (pending == w->paintPending.load(std::memory_order_relaxed))
         return;
@@ -206,9 +221,11 @@ bool inFilter(int message, int first, int last)
 
 bool paintStep(int first, int last, bool remove, MSG& out)
 {
-    // Nothing of any window to paint: no lock, no walk.
-    if (g_paintPending.load() == 0)
+    // Nothing of any window to paint, or only what the last walk passed over
+    // (hidden windows): no lock, no walk.
+    if (nothingToPaint())
         return false;
+    const uint64_t changes = g_paintChanges.load();
     std::thread::id me = std::this_thread::get_id();
     CWinRec* desk = nullptr;
     // Kept from call to call, so an idle main loop's peek allocates nothing.
@@ -241,6 +258,8 @@ bool paintStep(int first, int last, bool remove, MSG& out)
     for (CWinRec* m : mains)
         if (!m->dead && effectivelyVisible(m) && findPaint(m, first, last, remove, out))
             return true;
+    if (first == 0 && last == 0)
+        t_fruitlessAt = changes;
     return false;
 }
 

@@ -43,6 +43,17 @@ inline RECT rectOffset(const RECT& r, int dx, int dy)
     return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
 
+// The smallest rectangle holding both; an empty one adds nothing.
+inline RECT rectUnion(const RECT& a, const RECT& b)
+{
+    if (rectEmpty(a))
+        return b;
+    if (rectEmpty(b))
+        return a;
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
 // A rectangle whose right and bottom never lie before left and top.
 inline RECT rectNormalized(const RECT& r)
 {

@@ -98,6 +98,7 @@ void activateTopmost(const CWinRec* leaving, bool tellOld)
 void showMain(CWinRec* m, int cmd)
 {
     CRecRef ref(m);
+    notePaintChange();
     if (cmd != SW_HIDE) {
         m->style |= WS_VISIBLE;
         raise(m);
@@ -129,6 +130,7 @@ void showMain(CWinRec* m, int cmd)
 void showControl(CWinRec* c, int cmd)
 {
     CRecRef ref(c);
+    notePaintChange();
     if (cmd != SW_HIDE) {
         c->style |= WS_VISIBLE;
         if (effectivelyVisible(c)) {

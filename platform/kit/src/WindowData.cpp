@@ -104,6 +104,8 @@ BOOL IncludeWindowStyle(HWND hWnd, DWORD dwStyle)
     if (!w)
         return FALSE;
     w->style |= dwStyle;
+    if (dwStyle & WS_VISIBLE)
+        notePaintChange();
     return TRUE;
 }
 
@@ -113,6 +115,8 @@ BOOL ExcludeWindowStyle(HWND hWnd, DWORD dwStyle)
     if (!w)
         return FALSE;
     w->style &= ~dwStyle;
+    if (dwStyle & WS_VISIBLE)
+        notePaintChange();
     return TRUE;
 }
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -178,6 +179,45 @@ TEST_F(KitMessages, QueueServesNotifyThenPostedThenQuitThenPaintThenTimers)
     using P = std::pair<int, WPARAM>;
     EXPECT_THAT(order, ::testing::ElementsAre(P{kPing, 2}, P{kPing, 1}, P{MSG_QUIT, 0}, P{MSG_NCPAINT, 0},
                                               P{MSG_PAINT, 0}, P{MSG_TIMER, 3}));
+}
+
+TEST_F(KitMessages, ALookAfterAnIdleOneFindsWhatCameMeanwhile)
+{
+    // An idle look remembers that nothing was there; whatever comes after it,
+    // from this thread or another, a timer coming due or a window to paint,
+    // is found by the next look.
+    Script sm, sc;
+    HWND m = makeMain(&sm);
+    HWND hidden = makeCtrl(m, &sc, 7);
+    // A region that stays pending while its window is hidden.
+    ASSERT_TRUE(InvalidateRect(hidden, nullptr, FALSE));
+    ShowWindow(hidden, SW_HIDE);
+    ASSERT_TRUE(SetTimer(m, 3, 5));
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        int message;
+    } cases[] = {
+        {"a post from another thread", [&] { std::thread([&] { PostMessage(m, kPing, 0, 0); }).join(); }, kPing},
+        {"a post of this thread", [&] { PostMessage(m, kPing, 0, 0); }, kPing},
+        {"a timer coming due", [] { kit_test_advance_ticks(5); }, MSG_TIMER},
+        {"a hidden window shown again", [&] { ShowWindow(hidden, SW_SHOW); }, MSG_PAINT},
+        {"a window invalidated", [&] { InvalidateRect(m, nullptr, FALSE); }, MSG_PAINT},
+    };
+    MSG msg;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (PeekMessageEx(&msg, 0, 0, 0, FALSE, PM_REMOVE))
+            DispatchMessage(&msg);
+        ASSERT_FALSE(PeekMessageEx(&msg, 0, 0, 0, FALSE, PM_REMOVE)) << "idle";
+        c.make();
+        bool found = false;
+        while (!found && PeekMessageEx(&msg, 0, 0, 0, FALSE, PM_REMOVE)) {
+            found = msg.message == c.message;
+            DispatchMessage(&msg);
+        }
+        EXPECT_TRUE(found);
+    }
 }
 
 TEST_F(KitMessages, PeekHonoursTheFilterAndLeavesMessagesWithoutRemove)

@@ -1,5 +1,6 @@
 // The hardware tick and the scripted per-tick changes, stepped by hand.
 
+#include "platform/usb-server/ModuleRegisters.h"
 #include "platform/usb-server/tests/support/RawClient.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,27 @@ TEST_F(UsbTick, FreezeStopsTheClockAndStepStillWorks)
     const uint8_t frozen = server->Module().TickValues()[0];
     server->Step();
     EXPECT_EQ(server->Module().TickValues()[0], static_cast<uint8_t>(frozen + 1));
+}
+
+// Ticks that come due while nobody looks are run, each whole, by the next
+// look: the VCXO counter moved by its rate once for every tick the tick
+// number moved, and as many ticks as the time that passed holds.
+TEST_F(UsbTick, TicksNobodySawAreRunWholeByTheNextLook)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr uint32_t kRate = 1000;
+    ASSERT_TRUE(server->Module().SetVcxoRate(0, kRate));
+    const uint32_t count0 = Read(usbsim::transmitAddress(0, usbsim::kVcxoCount), 4);
+    const uint8_t tick0 = server->Module().TickValues()[0];
+    const auto from = Clock::now();
+    server->Resume();
+    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+    server->Freeze();
+    const auto passed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - from).count();
+    const uint8_t ticks = static_cast<uint8_t>(server->Module().TickValues()[0] - tick0);
+    EXPECT_GE(ticks, 3);
+    EXPECT_LE(ticks, passed / 100);
+    EXPECT_EQ(Read(usbsim::transmitAddress(0, usbsim::kVcxoCount), 4) - count0, ticks * kRate);
 }
 
 // A freeze holds from the moment it returns, also when it comes just as the

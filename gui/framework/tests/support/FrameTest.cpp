@@ -66,6 +66,12 @@ int CTestFrame::onMaintainApp()
     return 0;
 }
 
+int CTestFrame::onMaintain(int)
+{
+    ++pageSteps;
+    return 0;
+}
+
 int CTestFrame::onTestCommand(int command, UICOMMAND_MSG_LPARAM* record)
 {
     events.push_back("command " + std::to_string(command));

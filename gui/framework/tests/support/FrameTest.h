@@ -34,6 +34,8 @@ public:
     int onReceiveIPC(int wait) override;
     int onRunningTimer() override;
     int onMaintainApp() override;
+    // Counts the frame's page steps (its own maintenance calls) in pageSteps.
+    int onMaintain(int code) override;
     int onTestCommand(int command, UICOMMAND_MSG_LPARAM* record) override;
     int onSaveResult(int saveType, const char* name) override;
     int onMenuEntry(int id) override;
@@ -55,6 +57,7 @@ public:
     // Makes the page of a goto request; null: a CTestPage named "page<id>".
     std::function<CMainPage*(int pageId, void* params)> pages;
     int needSave = 0, saved = 1;
+    int pageSteps = 0;
     UICOMMAND_MSG_LPARAM lastCommand{};
 };
 

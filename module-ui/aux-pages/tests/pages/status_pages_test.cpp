@@ -102,6 +102,18 @@ TEST_F(StatusPages, InitShowsInitializingWhileTheEngineRunsThenDoneAndSetsTheFla
     EXPECT_EQ(Stack(), std::vector<int>{CBrennInitPage::PAGE_ID}) << "the page opens nothing itself";
 }
 
+TEST_F(StatusPages, InitShowsDoneAsSoonAsTheBringUpEndsNotAtTheNextSecond)
+{
+    ASSERT_NE(Open(CBrennInitPage::PAGE_ID), nullptr);
+    Second();
+    ASSERT_EQ(Caption(kStatusId), "Initializing");
+    gated()->Release();
+    ASSERT_TRUE(gated()->WaitEnded());
+    Pump();  // the kit's turn, with no time passing
+    EXPECT_EQ(Caption(kStatusId), "Done");
+    EXPECT_EQ(m_flag, 1);
+}
+
 TEST_F(StatusPages, InitShowsDoneAtItsFirstCallWhenTheEngineEndedBefore)
 {
     gated()->Release();
