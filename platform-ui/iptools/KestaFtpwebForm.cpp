@@ -8,6 +8,7 @@
 #include "platform-ui/shell/controls/KestaRowTable.h"
 #include "platform-ui/shell/pages/KestaBrowserPage.h"
 #include "platform-ui/shell/pages/KestaBrowserParam.h"
+#include "store/StoreOBJ_base.h"
 #include "store/iptools/IpFtpBlocks.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr unsigned int kEditApplied = 61201;
+constexpr unsigned int kProfileLoaded = 60101, kEditApplied = 61201;
 constexpr DWORD kLabelStyle = 0x8400400;
 constexpr DWORD kControlStyle = 0x8400000;
 constexpr int kTextSize = 64, kUrlSize = 128;
@@ -246,6 +247,26 @@ void CKestaFtpwebForm::fill(CTabControl* tab) const
         break;
     }
     }
+}
+
+int CKestaFtpwebForm::onCommand(CTabControl* tab, int profileBox, CStoreOBJ_base* profile, unsigned int id,
+                                unsigned int code) const
+{
+    if (static_cast<int>(id) == profileBox) {
+        if (code == kProfileLoaded)
+            tab->recreateChild(0);
+        return 0;
+    }
+    const EResult r = command(tab, id, code);
+    if (r == Unchanged)
+        return 0;
+    if (profile)
+        profile->forceOBJModified(1);
+    if (r == ChangedRebuild)
+        tab->recreateChild(0);
+    else
+        tab->onInitChild();
+    return 0;
 }
 
 CKestaFtpwebForm::EResult CKestaFtpwebForm::command(CTabControl* tab, unsigned int id, unsigned int code) const
