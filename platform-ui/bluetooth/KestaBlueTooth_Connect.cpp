@@ -53,24 +53,12 @@ int CKestaBlueTooth_Connect::updateStatus()
 
 int CKestaBlueTooth_Connect::createSetupUI()
 {
-    deleteSetupUI();
-    return placeView(IDC_SETUP, new (std::nothrow) CKestaBlueTooth_ConnSetup("Setup", getPortID()));
-}
-
-int CKestaBlueTooth_Connect::deleteSetupUI()
-{
-    return dropView(IDC_SETUP);
+    return remakeView<CKestaBlueTooth_ConnSetup>(IDC_SETUP, "Setup");
 }
 
 int CKestaBlueTooth_Connect::createStatusUI()
 {
-    deleteStatusUI();
-    return placeView(IDC_STATUS, new (std::nothrow) CKestaBlueTooth_ConnStatus("Status", getPortID()));
-}
-
-int CKestaBlueTooth_Connect::deleteStatusUI()
-{
-    return dropView(IDC_STATUS);
+    return remakeView<CKestaBlueTooth_ConnStatus>(IDC_STATUS, "Status");
 }
 
 // ---- the status view ----

@@ -29,9 +29,9 @@ public:
 
     // 0, or -1 when the view could not be made.
     int createSetupUI();
-    int deleteSetupUI();
+    int deleteSetupUI() { return dropView(IDC_SETUP); }
     int createStatusUI();
-    int deleteStatusUI();
+    int deleteStatusUI() { return dropView(IDC_STATUS); }
 
 private:
     int createViewUI(int id) override { return id == IDC_SETUP ? createSetupUI() : createStatusUI(); }

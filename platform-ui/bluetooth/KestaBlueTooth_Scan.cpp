@@ -55,24 +55,12 @@ int CKestaBlueTooth_Scan::onClose()
 
 int CKestaBlueTooth_Scan::createSetupUI()
 {
-    deleteSetupUI();
-    return placeView(IDC_SETUP, new (std::nothrow) CKestaBlueTooth_ScanSetup("Setup", getPortID()));
-}
-
-int CKestaBlueTooth_Scan::deleteSetupUI()
-{
-    return dropView(IDC_SETUP);
+    return remakeView<CKestaBlueTooth_ScanSetup>(IDC_SETUP, "Setup");
 }
 
 int CKestaBlueTooth_Scan::createResultUI()
 {
-    deleteResultUI();
-    return placeView(IDC_RESULT, new (std::nothrow) CKestaBlueTooth_ScanResult("Result", getPortID()));
-}
-
-int CKestaBlueTooth_Scan::deleteResultUI()
-{
-    return dropView(IDC_RESULT);
+    return remakeView<CKestaBlueTooth_ScanResult>(IDC_RESULT, "Result");
 }
 
 // ---- the result view ----

@@ -28,9 +28,9 @@ public:
     // ---- the scan tab's virtual operations, in slot order ----
     // 0, or -1 when the view could not be made.
     virtual int createSetupUI();
-    virtual int deleteSetupUI();
+    virtual int deleteSetupUI() { return dropView(IDC_SETUP); }
     virtual int createResultUI();
-    virtual int deleteResultUI();
+    virtual int deleteResultUI() { return dropView(IDC_RESULT); }
 
 private:
     int createViewUI(int id) override { return id == IDC_SETUP ? createSetupUI() : createResultUI(); }
