@@ -66,8 +66,7 @@ int CKestaBlueTooth_Scan::createResultUI()
 // ---- the result view ----
 
 CKestaBlueTooth_ScanResult::CKestaBlueTooth_ScanResult(const char* caption, int port)
-    : CKestaBlueTooth_Base(caption, port, 0, nullptr),
-      m_pScanRet(getBthClient() ? getBthClient()->getScanRetOBJ() : nullptr)
+    : CKestaBlueTooth_PagedView(caption, port), m_pScanRet(getBthClient() ? getBthClient()->getScanRetOBJ() : nullptr)
 {
 }
 
@@ -78,13 +77,7 @@ int CKestaBlueTooth_ScanResult::getSubHBoxInfo(int* current, int* count)
     int pages = (m_pScanRet->getScanRetValid() + ROWS - 1) / ROWS;
     if (pages < 1)
         pages = 1;
-    if (m_iCurPage < 0 || m_iCurPage >= pages)
-        m_iCurPage = pages - 1;
-    if (current)
-        *current = m_iCurPage;
-    if (count)
-        *count = pages;
-    return 0;
+    return pageInfo(pages, current, count);
 }
 
 int CKestaBlueTooth_ScanResult::onCreateChild()
