@@ -39,11 +39,7 @@ int CKestaIpTools_StatusVoIP_Events::onCreateChild()
         table.push_back(cell(kEntryStyle, g.left, g.rowY(1 + r), timeW, g.rowH, IDC_TIME + r, ""));
         table.push_back(cell(kEntryStyle, g.left + timeW, g.rowY(1 + r), g.width - timeW, g.rowH, IDC_TEXT + r, ""));
     }
-    int step = 0;
-    if (!initControls(1, static_cast<int>(table.size()), table.data()))
-        step = 12;
-    else if (CTabControl::onCreateChild() != 0)
-        step = 2;
+    int step = makeControls(this, static_cast<int>(table.size()), table.data());
     if (step == 0)
         step = makePageBox(this, rc, IDC_PAGE, 1, &m_pPageBox);
     if (step == 0)

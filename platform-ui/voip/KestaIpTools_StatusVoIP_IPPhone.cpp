@@ -89,11 +89,7 @@ int CKestaIpTools_StatusVoIP_IPPhone_Status::onCreateChild()
         cell(kVisible, g.left, g.rowY(1), g.width, g.rowH, IDC_REGISTER, ""),
         cell(kVisible, g.left, g.rowY(2), g.width, g.rowH, IDC_CALL, ""),
     };
-    int step = 0;
-    if (!initControls(1, 4, table))
-        step = 12;
-    else if (CTabControl::onCreateChild() != 0)
-        step = 2;
+    int step = makeControls(this, 4, table);
     postWndMessage(this, MSG_MAINTAIN, 0, 1);
     quorlog(2, "done!(ret=%d)", step);
     return 0;
@@ -171,11 +167,7 @@ int CKestaIpTools_StatusVoIP_IPPhone_Figures::onCreateChild()
         table.push_back(cell(kCell, g.left + g.labelW, g.rowY(row), g.width - g.labelW, g.rowH, f.id, *f.caption));
         ++row;
     }
-    int step = 0;
-    if (!initControls(1, static_cast<int>(table.size()), table.data()))
-        step = 12;
-    else if (CTabControl::onCreateChild() != 0)
-        step = 2;
+    int step = makeControls(this, static_cast<int>(table.size()), table.data());
     if (step == 0 && m_bPackets) {
         step = makePageBox(this, rc, IDC_PAGE, kPacketPages, &m_pPageBox);
         if (step == 0) {

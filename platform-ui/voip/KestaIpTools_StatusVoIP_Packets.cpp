@@ -161,11 +161,7 @@ int CKestaIpTools_StatusVoIP_Packets::onCreateChild()
             table.push_back(cell(kCell, x1, g.rowY(row), g.width - g.labelW, g.rowH, CHECK_FIRST + k, ""));
         }
     }
-    int step = 0;
-    if (!initControls(1, static_cast<int>(table.size()), table.data()))
-        step = 12;
-    else if (CTabControl::onCreateChild() != 0)
-        step = 2;
+    int step = makeControls(this, static_cast<int>(table.size()), table.data());
     if (step == 0)
         step = makePageBox(this, rc, IDC_PAGE, pageCount(mode), &m_pPageBox);
     if (step == 0) {
