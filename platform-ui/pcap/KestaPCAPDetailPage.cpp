@@ -4,13 +4,12 @@
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaNetTestClient_netpcap.h"
-#include "gui/framework/CPushButton.h"
-#include "gui/scheme/UIScheme.h"
 #include "platform-ui/pcap/KestaPCapResults_Frames.h"
 #include "platform-ui/pcap/KestaPCapResults_Summary.h"
 #include "platform-ui/pcap/KestaPCapResults_Trace.h"
 #include "platform-ui/pcap/KestaPCapTabs.h"
 #include "platform-ui/pcap/KestaPacketCapturePage.h"
+#include "platform-ui/shell/controls/KestaToolColumn.h"
 #include "store/StoreWire.h"
 #include "store/features/KestaPcapRecords.h"
 #include "store/strtable/QuorStrTable.h"
@@ -195,20 +194,12 @@ int CKestaPCAPDetailPage::getMeasResult(int port, int type, void** data, int* si
 int CKestaNetPCapBox_detail::createTools()
 {
     CToolBox::createTools();
-    const int w = g_stUIScheme.toolBoxButtonWidth > 0 ? g_stUIScheme.toolBoxButtonWidth : 120;
-    const int h = g_stUIScheme.toolBoxButtonHeight > 0 ? g_stUIScheme.toolBoxButtonHeight : 40;
-    const int pitch = g_stUIScheme.toolBoxRowPitch > 0 ? g_stUIScheme.toolBoxRowPitch : 44;
-    const RECT& area = toolsRect();
+    const SKestaToolColumn column(this);
     // The second slot from the bottom.
-    const int top = area.bottom - 2 * pitch + (pitch - h) / 2;
-    for (const SDetailTool& tool : kTools) {
-        auto* button = new CPushButton(tool.caption, tool.skin);
-        if (!button->createWindow(area.left + (area.right - area.left - w) / 2, top, w, h, tool.id, this, kButtonStyle,
-                                  kButtonExStyle)) {
-            delete button;
+    const int top = column.area.bottom - 2 * column.pitch + (column.pitch - column.h) / 2;
+    for (const SDetailTool& tool : kTools)
+        if (column.addButton(this, tool.id, tool.caption, tool.skin, top, kButtonStyle, kButtonExStyle) != 0)
             return -1;
-        }
-    }
     return 0;
 }
 

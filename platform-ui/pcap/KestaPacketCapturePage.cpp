@@ -5,11 +5,10 @@
 #include "client/KestaNetClient.h"
 #include "client/KestaNetTestClient_netpcap.h"
 #include "gui/framework/CMainFrame.h"
-#include "gui/framework/CPushButton.h"
-#include "gui/scheme/UIScheme.h"
 #include "platform-ui/pcap/KestaPCapTabs.h"
 #include "platform-ui/pcap/KestaPacketCaptureResults.h"
 #include "platform-ui/pcap/KestaPacketCaptureSetup.h"
+#include "platform-ui/shell/controls/KestaToolColumn.h"
 #include "store/StoreWire.h"
 #include "store/features/KestaPcapRecords.h"
 #include "store/strtable/QuorStrTable.h"
@@ -315,18 +314,12 @@ int CKestaPacketCapturePage::getMeasResult(int port, int type, void** data, int*
 
 int CKestaPacketCaptureBox::createTools()
 {
-    const int w = g_stUIScheme.toolBoxButtonWidth > 0 ? g_stUIScheme.toolBoxButtonWidth : 120;
-    const int h = g_stUIScheme.toolBoxButtonHeight > 0 ? g_stUIScheme.toolBoxButtonHeight : 40;
-    const int pitch = g_stUIScheme.toolBoxRowPitch > 0 ? g_stUIScheme.toolBoxRowPitch : 44;
-    const RECT& area = toolsRect();
+    const SKestaToolColumn column(this);
     for (int i = 0; i < g_iKestaPCapToolCount; ++i) {
         const SKestaPCapTool& tool = g_stKestaPCapTools[i];
-        auto* button = new CPushButton(tool.caption, tool.skin);
-        if (!button->createWindow(area.left + (area.right - area.left - w) / 2, area.top + (pitch - h) / 2, w, h,
-                                  tool.id, this, kButtonStyle, kButtonExStyle)) {
-            delete button;
+        if (column.addButton(this, tool.id, tool.caption, tool.skin, column.rowTop(1), kButtonStyle, kButtonExStyle) !=
+            0)
             return -1;
-        }
     }
     return 0;
 }
