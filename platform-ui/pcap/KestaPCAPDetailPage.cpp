@@ -8,7 +8,6 @@
 #include "platform-ui/pcap/KestaPCapResults_Summary.h"
 #include "platform-ui/pcap/KestaPCapResults_Trace.h"
 #include "platform-ui/pcap/KestaPCapTabs.h"
-#include "platform-ui/pcap/KestaPacketCapturePage.h"
 #include "platform-ui/shell/controls/KestaToolColumn.h"
 #include "store/StoreWire.h"
 #include "store/features/KestaPcapRecords.h"
@@ -38,8 +37,6 @@ const _QUORCTRL_TABCONTROLITEM kTabs[] = {
 };
 
 constexpr int kSetupSize = KESTA_PCAP_SETUP_SIZE;
-constexpr int kResultSize = KESTA_PCAP_STATUS_SIZE;
-constexpr int kResultType = KESTA_PCAP_RESULT_TYPE;
 constexpr DWORD kButtonStyle = 2;
 constexpr DWORD kButtonExStyle = 32;
 
@@ -53,16 +50,11 @@ void showTool(CWnd* tool, bool shown)
 
 }  // namespace
 
-CKestaPCAPDetailPage::CKestaPCAPDetailPage(const char* caption, int port) : CMainPage(caption, 3, kTabs), m_iPort(port)
+CKestaPCAPDetailPage::CKestaPCAPDetailPage(const char* caption, int port) : CKestaPCapPage(caption, 3, kTabs, port)
 {
-    m_pNetClient = g_pKestaClient ? g_pKestaClient->getNetClientOBJ(port) : nullptr;
-    m_pCapture = CKestaPacketCapturePage::captureClientOf(port);
-    if (m_pCapture) {
-        m_pSetup = static_cast<unsigned char*>(m_pCapture->getMeasSetupPtr());
-        m_pResult = static_cast<unsigned char*>(m_pCapture->getMeasResultPtr());
-        // The tabs read the client's file; it opens the one the result names.
+    // The tabs read the client's file; it opens the one the result names.
+    if (m_pCapture)
         m_pCapture->reopenCaptureFile();
-    }
 }
 
 int CKestaPCAPDetailPage::onCreateChild()
@@ -160,35 +152,7 @@ int CKestaPCAPDetailPage::deleteFramesUI()
 int CKestaPCAPDetailPage::getResultInfo(char* name, int* port, int* type, size_t size)
 {
     const int32_t state = m_pResult ? qostore_get32(m_pResult) : 0;
-    if (!m_pResult || state < 4 || state > 6)
-        return -1;
-    if (name)
-        std::snprintf(name, size, "%s", g_strDocType_PCapResult);
-    if (port)
-        *port = m_iPort;
-    if (type)
-        *type = kResultType;
-    return 0;
-}
-
-int CKestaPCAPDetailPage::getEnvSetup(int, int, void**, int*, int*)
-{
-    return 0;
-}
-
-int CKestaPCAPDetailPage::getEnvResult(int, int, void**, int*, int*)
-{
-    return 0;
-}
-
-int CKestaPCAPDetailPage::getMeasSetup(int port, int type, void** data, int* size, int* flag)
-{
-    return kestaPCapRecord(m_iPort, port, type, m_pSetup, kSetupSize, data, size, flag);
-}
-
-int CKestaPCAPDetailPage::getMeasResult(int port, int type, void** data, int* size, int* flag)
-{
-    return kestaPCapRecord(m_iPort, port, type, m_pResult, kResultSize, data, size, flag);
+    return resultInfo(m_pResult && state >= 4 && state <= 6, g_strDocType_PCapResult, name, port, type, size);
 }
 
 int CKestaNetPCapBox_detail::createTools()

@@ -32,7 +32,6 @@ const _QUORCTRL_TABCONTROLITEM kTabs[] = {
 constexpr int kSetupSize = KESTA_PCAP_SETUP_SIZE;
 constexpr int kResultSize = KESTA_PCAP_STATUS_SIZE;
 constexpr int kRunFlag = 0, kStartTime = 16;
-constexpr int kResultType = KESTA_PCAP_RESULT_TYPE;
 // The trace tab's kept page choice in the port's UI settings.
 constexpr int kTracePageChosen = 84, kTracePage = 88;
 constexpr DWORD kButtonStyle = 2;
@@ -55,21 +54,7 @@ void showTool(CWnd* tool, bool shown)
 
 }  // namespace
 
-CKestaNetTestClient_netpcap* CKestaPacketCapturePage::captureClientOf(int port)
-{
-    CKestaNetClient* net = g_pKestaClient ? g_pKestaClient->getNetClientOBJ(port) : nullptr;
-    return net ? dynamic_cast<CKestaNetTestClient_netpcap*>(net->getClient_netpcap()) : nullptr;
-}
-
-CKestaPacketCapturePage::CKestaPacketCapturePage(const char* name, int port) : CMainPage(name, 2, kTabs), m_iPort(port)
-{
-    m_pNetClient = g_pKestaClient ? g_pKestaClient->getNetClientOBJ(port) : nullptr;
-    m_pCapture = captureClientOf(port);
-    if (m_pCapture) {
-        m_pSetup = static_cast<unsigned char*>(m_pCapture->getMeasSetupPtr());
-        m_pResult = static_cast<unsigned char*>(m_pCapture->getMeasResultPtr());
-    }
-}
+CKestaPacketCapturePage::CKestaPacketCapturePage(const char* name, int port) : CKestaPCapPage(name, 2, kTabs, port) {}
 
 CKestaPacketCapturePage::~CKestaPacketCapturePage()
 {
@@ -279,35 +264,7 @@ CTabControl* CKestaPacketCapturePage::allocSetupTab()
 int CKestaPacketCapturePage::getResultInfo(char* name, int* port, int* type, size_t size)
 {
     const int32_t s = state(m_pResult);
-    if (!m_pResult || (s != 5 && s != 6))
-        return -1;
-    if (name)
-        std::snprintf(name, size, "%s", "Packet Capture Result");
-    if (port)
-        *port = m_iPort;
-    if (type)
-        *type = kResultType;
-    return 0;
-}
-
-int CKestaPacketCapturePage::getEnvSetup(int, int, void**, int*, int*)
-{
-    return 0;
-}
-
-int CKestaPacketCapturePage::getEnvResult(int, int, void**, int*, int*)
-{
-    return 0;
-}
-
-int CKestaPacketCapturePage::getMeasSetup(int port, int type, void** data, int* size, int* flag)
-{
-    return kestaPCapRecord(m_iPort, port, type, m_pSetup, kSetupSize, data, size, flag);
-}
-
-int CKestaPacketCapturePage::getMeasResult(int port, int type, void** data, int* size, int* flag)
-{
-    return kestaPCapRecord(m_iPort, port, type, m_pResult, kResultSize, data, size, flag);
+    return resultInfo(m_pResult && (s == 5 || s == 6), "Packet Capture Result", name, port, type, size);
 }
 
 // ---- tool box ----
