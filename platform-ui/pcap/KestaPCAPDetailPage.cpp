@@ -9,6 +9,7 @@
 #include "platform-ui/pcap/KestaPCapResults_Trace.h"
 #include "platform-ui/pcap/KestaPCapTabs.h"
 #include "platform-ui/shell/controls/KestaToolColumn.h"
+#include "platform-ui/shell/controls/KestaToolRows.h"
 #include "store/StoreWire.h"
 #include "store/features/KestaPcapRecords.h"
 #include "store/strtable/QuorStrTable.h"
@@ -21,7 +22,7 @@ struct SDetailTool {
     int id;
     const char* caption;
     const char* skin;
-    int (CKestaPCAPDetailPage::*ask)();
+    int (CKestaPCAPDetailPage::*shown)();
 };
 
 const SDetailTool kTools[] = {
@@ -39,14 +40,6 @@ const _QUORCTRL_TABCONTROLITEM kTabs[] = {
 constexpr int kSetupSize = KESTA_PCAP_SETUP_SIZE;
 constexpr DWORD kButtonStyle = 2;
 constexpr DWORD kButtonExStyle = 32;
-
-void showTool(CWnd* tool, bool shown)
-{
-    if (!tool)
-        return;
-    tool->showWindow(shown ? SW_SHOW : SW_HIDE, 0);
-    tool->markWindowVisible(shown ? 1 : 0);
-}
 
 }  // namespace
 
@@ -170,9 +163,6 @@ int CKestaNetPCapBox_detail::createTools()
 int CKestaNetPCapBox_detail::resetContent(int id)
 {
     CToolBox::resetContent(id);
-    const bool live = CWnd::isValidCWnd(m_pPage) != 0;
-    for (const SDetailTool& tool : kTools)
-        if (id < 0 || id == tool.id)
-            showTool(getChild(tool.id), live && (m_pPage->*tool.ask)() != 0);
+    kestaShowToolRows(this, id, kTools, CWnd::isValidCWnd(m_pPage) ? m_pPage : nullptr);
     return 0;
 }

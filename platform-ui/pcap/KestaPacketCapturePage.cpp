@@ -9,6 +9,7 @@
 #include "platform-ui/pcap/KestaPacketCaptureResults.h"
 #include "platform-ui/pcap/KestaPacketCaptureSetup.h"
 #include "platform-ui/shell/controls/KestaToolColumn.h"
+#include "platform-ui/shell/controls/KestaToolRows.h"
 #include "store/StoreWire.h"
 #include "store/features/KestaPcapRecords.h"
 #include "store/strtable/QuorStrTable.h"
@@ -40,16 +41,6 @@ constexpr DWORD kButtonExStyle = 32;
 int32_t state(const unsigned char* result)
 {
     return result ? qostore_get32(result) : 0;
-}
-
-// Visible or not, also while the box is not on screen yet, when showing
-// and hiding by the kit leaves the style bit as it was.
-void showTool(CWnd* tool, bool shown)
-{
-    if (!tool)
-        return;
-    tool->showWindow(shown ? SW_SHOW : SW_HIDE, 0);
-    tool->markWindowVisible(shown ? 1 : 0);
 }
 
 }  // namespace
@@ -283,11 +274,7 @@ int CKestaPacketCaptureBox::createTools()
 
 int CKestaPacketCaptureBox::resetContent(int id)
 {
-    const bool live = CWnd::isValidCWnd(m_pPage) != 0;
-    for (int i = 0; i < g_iKestaPCapToolCount; ++i) {
-        const SKestaPCapTool& tool = g_stKestaPCapTools[i];
-        if (id < 0 || id == tool.id)
-            showTool(getChild(tool.id), live && (m_pPage->*tool.ask)() != 0);
-    }
+    kestaShowToolRows(this, id, g_stKestaPCapTools, static_cast<size_t>(g_iKestaPCapToolCount),
+                      CWnd::isValidCWnd(m_pPage) ? m_pPage : nullptr);
     return 0;
 }

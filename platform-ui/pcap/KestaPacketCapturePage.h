@@ -91,7 +91,7 @@ struct SKestaPCapTool {
     int id;
     const char* caption;
     const char* skin;
-    int (CKestaPacketCapturePage::*ask)();
+    int (CKestaPacketCapturePage::*shown)();
 };
 // The rows of KestaPCapTools.def, in button order.
 extern const SKestaPCapTool g_stKestaPCapTools[];

@@ -9,10 +9,13 @@
 
 // Shows the button of every row (id -1) or of the row with that command
 // while the owner's question holds, else hides it; no owner hides them.
-template <class Row, size_t N, class Owner>
-void kestaShowToolRows(CToolBox* box, int id, const Row (&rows)[N], Owner* owner)
+// The visible mark is set too: showing and hiding by the kit leave it as it
+// was while the box is not on screen yet.
+template <class Row, class Owner>
+void kestaShowToolRows(CToolBox* box, int id, const Row* rows, size_t count, Owner* owner)
 {
-    for (const Row& b : rows) {
+    for (const Row* row = rows; row != rows + count; ++row) {
+        const Row& b = *row;
         if (id >= 0 && id != b.id)
             continue;
         CWnd* button = box->getChild(b.id);
@@ -22,4 +25,10 @@ void kestaShowToolRows(CToolBox* box, int id, const Row (&rows)[N], Owner* owner
         button->showWindow(shown ? SW_SHOW : SW_HIDE, 0);
         button->markWindowVisible(shown);
     }
+}
+
+template <class Row, size_t N, class Owner>
+void kestaShowToolRows(CToolBox* box, int id, const Row (&rows)[N], Owner* owner)
+{
+    kestaShowToolRows(box, id, rows, N, owner);
 }
