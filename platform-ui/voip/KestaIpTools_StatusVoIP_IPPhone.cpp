@@ -1,4 +1,5 @@
 #include "platform-ui/voip/KestaIpTools_StatusVoIP_IPPhone.h"
+#include "platform-ui/shell/controls/KestaTabViews.h"
 #include "platform-ui/voip/KestaVoipSubTab.h"
 
 #include "base/qolog.h"
@@ -297,23 +298,13 @@ int CKestaIpTools_StatusVoIP_IPPhone::onCreateChild()
 
 int CKestaIpTools_StatusVoIP_IPPhone::onTabChangeNotify(int id, int index)
 {
-    int current = -1, currentIndex = -1;
-    getCurTab(&current, &currentIndex);
-    if (id == current)
-        return 0;
-    switch (current) {
-    case IDC_STATUS: deleteStatusUI(); break;
-    case IDC_MOS: deleteMOSUI(); break;
-    case IDC_PACKETS: deletePacketsUI(); break;
-    default: break;
-    }
-    switch (id) {
-    case IDC_STATUS: createStatusUI(); break;
-    case IDC_MOS: createMOSUI(); break;
-    case IDC_PACKETS: createPacketsUI(); break;
-    default: setCurTabByIndex(-1); return 0;
-    }
-    setCurTabByIndex(index);
+    using Tab = CKestaIpTools_StatusVoIP_IPPhone;
+    static const SKestaTabView<Tab> kViews[] = {
+        {IDC_STATUS, &Tab::createStatusUI, &Tab::deleteStatusUI},
+        {IDC_MOS, &Tab::createMOSUI, &Tab::deleteMOSUI},
+        {IDC_PACKETS, &Tab::createPacketsUI, &Tab::deletePacketsUI},
+    };
+    kestaChangeView(*this, id, index, kViews);
     return 0;
 }
 
