@@ -7,6 +7,7 @@
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/iptv/KestaIPTV_Setup_Editor.h"
 #include "platform-ui/iptv/KestaIptvTables.h"
+#include "platform-ui/shell/controls/KestaTabViews.h"
 #include "store/features/KestaIptvRecords.h"
 #include "store/records/RecordRows.h"
 #include "store/strtable/QuorStrTable.h"
@@ -68,18 +69,15 @@ int CKestaIPTV_Setup::currentSub()
 
 int CKestaIPTV_Setup::onTabChangeNotify(int id, int index)
 {
+    using Tab = CKestaIPTV_Setup;
+    static const SKestaTabView<Tab> kViews[] = {
+        {IDT_EDITOR, &Tab::createEditorUI, &Tab::deleteEditorUI},
+        {IDT_PROBE, &Tab::createProbeUI, &Tab::deleteProbeUI},
+    };
     const int current = currentSub();
     if (id == current)
         return 0;
-    if (current == IDT_EDITOR)
-        deleteEditorUI();
-    else if (current == IDT_PROBE)
-        deleteProbeUI();
-    if (id == IDT_EDITOR)
-        createEditorUI();
-    else if (id == IDT_PROBE)
-        createProbeUI();
-    setCurTabByIndex(id == IDT_EDITOR || id == IDT_PROBE ? index : -1);
+    setCurTabByIndex(kestaSwapView(*this, current, id, index, kViews));
     resetToolBox(-1);
     return 0;
 }
