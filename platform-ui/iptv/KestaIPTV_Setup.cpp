@@ -7,6 +7,7 @@
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/iptv/KestaIPTV_Setup_Editor.h"
 #include "platform-ui/iptv/KestaIptvTables.h"
+#include "platform-ui/shell/controls/KestaPaging.h"
 #include "platform-ui/shell/controls/KestaTabViews.h"
 #include "store/features/KestaIptvRecords.h"
 #include "store/records/RecordRows.h"
@@ -178,12 +179,7 @@ int CKestaIPTV_Setup_Probe::onMaintain(int arg)
     int page = -1;
     if (m_pPageBox)
         m_pPageBox->getCurIndex(&page);
-    if (arg == 0 || page < 0 || page >= pages)
-        page = pages - 1;
-    if (m_pPageBox) {
-        m_pPageBox->setSize(pages);
-        m_pPageBox->setCurIndex(page);
-    }
+    page = kestaShowPage(m_pPageBox, pages, arg == 0 ? -1 : page);
     for (int r = 0; r < ROWS; ++r) {
         const int i = page * ROWS + r;
         if (i >= n) {

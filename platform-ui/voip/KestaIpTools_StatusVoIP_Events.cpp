@@ -2,6 +2,7 @@
 
 #include "base/qolog.h"
 #include "gui/framework/CHorizSpinBox.h"
+#include "platform-ui/shell/controls/KestaPaging.h"
 #include "platform-ui/voip/KestaVoipGrid.h"
 #include "platform-ui/voip/VoipEngine.h"
 #include "platform-ui/voip/VoipResultManager.h"
@@ -62,12 +63,7 @@ int CKestaIpTools_StatusVoIP_Events::onMaintain(int keep)
     // The page the last paging made current.
     if (m_pPageBox)
         m_pPageBox->getCurIndex(&page);
-    if (page < 0 || page >= pages || keep == 0)
-        page = pages - 1;
-    if (m_pPageBox) {
-        m_pPageBox->setSize(pages);
-        m_pPageBox->setCurIndex(page);
-    }
+    page = kestaShowPage(m_pPageBox, pages, keep == 0 ? -1 : page);
     for (int r = 0; r < ROWS; ++r) {
         const int e = page * ROWS + r;
         stIPC_VOIP_Event event;
