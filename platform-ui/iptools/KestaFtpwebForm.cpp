@@ -6,6 +6,7 @@
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/iptools/KestaIpToolsUiWords.h"
 #include "platform-ui/shell/controls/KestaRowTable.h"
+#include "platform-ui/shell/controls/KestaTabFrame.h"
 #include "platform-ui/shell/pages/KestaBrowserPage.h"
 #include "platform-ui/shell/pages/KestaBrowserParam.h"
 #include "store/StoreOBJ_base.h"
@@ -128,11 +129,7 @@ int64_t CKestaFtpwebForm::uploadBytes(int64_t n, int32_t unit)
 
 int CKestaFtpwebForm::create(CTabControl* tab, int top) const
 {
-    RECT rc{0, 0, 0, 0};
-    tab->getClientRect(&rc);
-    const int width = rc.right - rc.left;
-    const int title = width * g_stUIScheme.titlePercent / 100;
-    const int rowH = g_stUIScheme.rowHeight;
+    const auto [rc, width, title, rowH] = kestaTabFrame(tab);
     int32_t unit = 0;
     kestaIpToolsGetUIWord(m_pUI, UIWORD_UNIT, &unit);
     const auto* browse = m_eKind == Browse ? static_cast<const stIPC_BROWSER_setup*>(m_pRecord) : nullptr;

@@ -9,6 +9,7 @@
 #include "gui/framework/CToolBox.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/controls/KestaStoreComboBox.h"
+#include "platform-ui/shell/controls/KestaTabFrame.h"
 #include "platform-ui/voip/KestaIpTools_VoIP.h"
 #include "platform-ui/voip/VoipEngine.h"
 #include "platform-ui/voip/VoipStores.h"
@@ -262,11 +263,7 @@ int CKestaIpTools_SetupVoIP::createIPPhoneProfile(int y, int height)
 int CKestaIpTools_SetupVoIP::onCreateChild()
 {
     quorlog(2, "start ...");
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int width = rc.right - rc.left;
-    const int title = width * g_stUIScheme.titlePercent / 100;
-    const int rowH = g_stUIScheme.rowHeight;
+    const auto [rc, width, title, rowH] = kestaTabFrame(this);
     CVoipEngine* eng = engine();
     const bool phone = m_iMode == eVoipIpPhone;
     const int engineProtocol = eng ? eng->getCurrentProtocol() : -1;
