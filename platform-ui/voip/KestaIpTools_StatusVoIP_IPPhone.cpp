@@ -169,14 +169,8 @@ int CKestaIpTools_StatusVoIP_IPPhone_Figures::onCreateChild()
         ++row;
     }
     int step = makeControls(this, static_cast<int>(table.size()), table.data());
-    if (step == 0 && m_bPackets) {
-        step = makePageBox(this, rc, IDC_PAGE, kPacketPages, &m_pPageBox);
-        if (step == 0) {
-            m_pPageBox->setSize(kPacketPages);
-            m_pPageBox->setCurIndex(m_iPage);
-            m_pPageBox->showWindow(SW_SHOW, 0);
-        }
-    }
+    if (step == 0 && m_bPackets)
+        step = makeShownPageBox(this, rc, IDC_PAGE, kPacketPages, m_iPage, &m_pPageBox);
     if (step == 0)
         sendWndMessage(this, MSG_MAINTAIN, 0, 0);
     quorlog(2, "done!(ret=%d)", step);

@@ -163,12 +163,7 @@ int CKestaIpTools_StatusVoIP_Packets::onCreateChild()
     }
     int step = makeControls(this, static_cast<int>(table.size()), table.data());
     if (step == 0)
-        step = makePageBox(this, rc, IDC_PAGE, pageCount(mode), &m_pPageBox);
-    if (step == 0) {
-        m_pPageBox->setSize(pageCount(mode));
-        m_pPageBox->setCurIndex(m_iPage);
-        m_pPageBox->showWindow(SW_SHOW, 0);
-    }
+        step = makeShownPageBox(this, rc, IDC_PAGE, pageCount(mode), m_iPage, &m_pPageBox);
     if (step == 0)
         sendWndMessage(this, MSG_MAINTAIN, 0, 0);
     quorlog(2, "done!(ret=%d)", step);

@@ -35,6 +35,17 @@ int makePageBox(CWnd* owner, const RECT& rc, int id, int pages, CHorizSpinBox** 
     return 0;
 }
 
+int makeShownPageBox(CWnd* owner, const RECT& client, int id, int pages, int page, CHorizSpinBox** box)
+{
+    const int step = makePageBox(owner, client, id, pages, box);
+    if (step == 0) {
+        (*box)->setSize(pages);
+        (*box)->setCurIndex(page);
+        (*box)->showWindow(SW_SHOW, 0);
+    }
+    return step;
+}
+
 int makeControls(CTabControl* tab, int count, const _QUOR_CTRLDATA* table)
 {
     if (!tab->initControls(1, count, table))
