@@ -263,7 +263,10 @@ int CKestaIpTools_SetupVoIP::createIPPhoneProfile(int y, int height)
 int CKestaIpTools_SetupVoIP::onCreateChild()
 {
     quorlog(2, "start ...");
-    const auto [rc, width, title, rowH] = kestaTabFrame(this);
+    // Named copies, not bindings: the row makers below capture them.
+    const SKestaTabFrame frame = kestaTabFrame(this);
+    const RECT rc = frame.rc;
+    const int width = frame.width, title = frame.title, rowH = frame.row;
     CVoipEngine* eng = engine();
     const bool phone = m_iMode == eVoipIpPhone;
     const int engineProtocol = eng ? eng->getCurrentProtocol() : -1;

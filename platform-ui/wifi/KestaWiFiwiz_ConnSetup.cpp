@@ -57,7 +57,10 @@ CWnd* CKestaWiFiwiz_ConnSetup::allocStoreBox(const char* caption)
 
 int CKestaWiFiwiz_ConnSetup::onCreateChild()
 {
-    const auto [rc, width, title, row] = kestaTabFrame(this);
+    // Named copies, not bindings: the row maker below captures them.
+    const SKestaTabFrame frame = kestaTabFrame(this);
+    const RECT rc = frame.rc;
+    const int width = frame.width, title = frame.title, row = frame.row;
     int y = rc.top + g_stUIScheme.firstRowOffset;
     // A rebuild keeps the box: it is made once.
     if (!getChild(IDC_PROFILE))
