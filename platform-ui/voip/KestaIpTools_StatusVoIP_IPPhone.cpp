@@ -1,4 +1,5 @@
 #include "platform-ui/voip/KestaIpTools_StatusVoIP_IPPhone.h"
+#include "platform-ui/shell/controls/KestaPaging.h"
 #include "platform-ui/shell/controls/KestaTabViews.h"
 #include "platform-ui/voip/KestaVoipSubTab.h"
 
@@ -211,14 +212,8 @@ int CKestaIpTools_StatusVoIP_IPPhone_Figures::onCommand(unsigned int id, unsigne
 {
     if (!m_bPackets || id != IDC_PAGE || code != 61301 || !m_pPageBox)
         return 0;
-    int selected = -1;
-    if (m_pPageBox->getSelIndex(&selected) != 0 || selected < 0 || selected >= kPacketPages)
-        return 0;
-    m_pPageBox->setCurIndex(selected);
-    m_iPage = selected;
-    // The spin box goes with the children; onCreateChild makes a new one.
-    m_pPageBox = nullptr;
-    recreateChild(0);
+    if (kestaStepPage(&m_pPageBox, kPacketPages, &m_iPage))
+        recreateChild(0);
     return 0;
 }
 

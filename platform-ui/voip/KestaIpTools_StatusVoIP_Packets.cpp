@@ -2,6 +2,7 @@
 
 #include "base/qolog.h"
 #include "gui/framework/CHorizSpinBox.h"
+#include "platform-ui/shell/controls/KestaPaging.h"
 #include "platform-ui/voip/KestaVoipGrid.h"
 #include "platform-ui/voip/VoipEngine.h"
 #include "platform-ui/voip/VoipResultManager.h"
@@ -206,13 +207,7 @@ int CKestaIpTools_StatusVoIP_Packets::onCommand(unsigned int id, unsigned int co
 {
     if (id != IDC_PAGE || code != kPageStepped || !m_pPageBox)
         return 0;
-    int selected = -1;
-    if (m_pPageBox->getSelIndex(&selected) != 0 || selected < 0 || selected >= pageCount(currentMode()))
-        return 0;
-    m_pPageBox->setCurIndex(selected);
-    m_iPage = selected;
-    // The spin box goes with the children; onCreateChild makes a new one.
-    m_pPageBox = nullptr;
-    recreateChild(0);
+    if (kestaStepPage(&m_pPageBox, pageCount(currentMode()), &m_iPage))
+        recreateChild(0);
     return 0;
 }
