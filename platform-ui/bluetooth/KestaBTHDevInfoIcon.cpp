@@ -68,11 +68,6 @@ int CKestaBTHDevInfoIcon::setStatus(int ready, int paired, int connected)
     m_bPaired = paired;
     m_bConnected = connected;
     m_bValid = 1;
-    if (!ready)
-        showWindow(SW_HIDE, 0);
-    else if (isWindowVisible(0))
-        invalidateRect(nullptr, 1, 0);
-    else
-        showWindow(SW_SHOW, 0);
+    showOrRepaint(ready);
     return 0;
 }

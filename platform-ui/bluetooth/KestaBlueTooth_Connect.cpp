@@ -53,31 +53,18 @@ int CKestaBlueTooth_Connect::updateStatus()
 
 int CKestaBlueTooth_Connect::createSetupUI()
 {
-    deleteSetupUI();
-    return placeView(IDC_SETUP, new (std::nothrow) CKestaBlueTooth_ConnSetup("Setup", getPortID()));
-}
-
-int CKestaBlueTooth_Connect::deleteSetupUI()
-{
-    return dropView(IDC_SETUP);
+    return remakeView<CKestaBlueTooth_ConnSetup>(IDC_SETUP, "Setup");
 }
 
 int CKestaBlueTooth_Connect::createStatusUI()
 {
-    deleteStatusUI();
-    return placeView(IDC_STATUS, new (std::nothrow) CKestaBlueTooth_ConnStatus("Status", getPortID()));
-}
-
-int CKestaBlueTooth_Connect::deleteStatusUI()
-{
-    return dropView(IDC_STATUS);
+    return remakeView<CKestaBlueTooth_ConnStatus>(IDC_STATUS, "Status");
 }
 
 // ---- the status view ----
 
 CKestaBlueTooth_ConnStatus::CKestaBlueTooth_ConnStatus(const char* caption, int port)
-    : CKestaBlueTooth_Base(caption, port, 0, nullptr),
-      m_pPairRet(getBthClient() ? getBthClient()->getPairRetOBJ() : nullptr)
+    : CKestaBlueTooth_PagedView(caption, port), m_pPairRet(getBthClient() ? getBthClient()->getPairRetOBJ() : nullptr)
 {
 }
 
@@ -86,13 +73,7 @@ int CKestaBlueTooth_ConnStatus::getSubHBoxInfo(int* current, int* count)
     if (!m_pPairRet)
         return CKestaBlueTooth_Base::getSubHBoxInfo(current, count);
     const int pages = (m_pPairRet->getPairSrvRetValid() + 1) / PER_PAGE + 1;
-    if (m_iCurPage < 0 || m_iCurPage >= pages)
-        m_iCurPage = pages - 1;
-    if (current)
-        *current = m_iCurPage;
-    if (count)
-        *count = pages;
-    return 0;
+    return pageInfo(pages, current, count);
 }
 
 int CKestaBlueTooth_ConnStatus::onCreateChild()

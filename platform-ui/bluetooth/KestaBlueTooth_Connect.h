@@ -7,6 +7,7 @@
 // pair setup record.
 #pragma once
 
+#include "platform-ui/bluetooth/KestaBlueTooth_PagedView.h"
 #include "platform-ui/bluetooth/KestaBlueTooth_SetupTab.h"
 
 class CKestaResultOBJ_BTHPair;
@@ -29,16 +30,16 @@ public:
 
     // 0, or -1 when the view could not be made.
     int createSetupUI();
-    int deleteSetupUI();
+    int deleteSetupUI() { return dropView(IDC_SETUP); }
     int createStatusUI();
-    int deleteStatusUI();
+    int deleteStatusUI() { return dropView(IDC_STATUS); }
 
 private:
     int createViewUI(int id) override { return id == IDC_SETUP ? createSetupUI() : createStatusUI(); }
     int deleteViewUI(int id) override { return id == IDC_SETUP ? deleteSetupUI() : deleteStatusUI(); }
 };
 
-class CKestaBlueTooth_ConnStatus : public CKestaBlueTooth_Base {
+class CKestaBlueTooth_ConnStatus : public CKestaBlueTooth_PagedView {
 public:
     enum {
         IDC_STATUS = 101,
@@ -55,7 +56,6 @@ public:
 
     CKestaBlueTooth_ConnStatus(const char* caption, int port);
 
-    int isWithSubHBox() override { return 1; }
     // Page 0 the status page, then one page for every two records; a page
     // out of range becomes the last.
     int getSubHBoxInfo(int* current, int* count) override;
@@ -64,13 +64,10 @@ public:
     int onInitChild() override;
     int onMaintain(int arg) override;
 
-    int getCurPage() const { return m_iCurPage; }
-
 private:
     // The current page changed from old: rebuild when the kind of page did.
     void showPage(int old);
 
-    int32_t m_iCurPage = 0;
     CKestaResultOBJ_BTHPair* m_pPairRet;  // the client's
 };
 

@@ -55,31 +55,18 @@ int CKestaBlueTooth_Scan::onClose()
 
 int CKestaBlueTooth_Scan::createSetupUI()
 {
-    deleteSetupUI();
-    return placeView(IDC_SETUP, new (std::nothrow) CKestaBlueTooth_ScanSetup("Setup", getPortID()));
-}
-
-int CKestaBlueTooth_Scan::deleteSetupUI()
-{
-    return dropView(IDC_SETUP);
+    return remakeView<CKestaBlueTooth_ScanSetup>(IDC_SETUP, "Setup");
 }
 
 int CKestaBlueTooth_Scan::createResultUI()
 {
-    deleteResultUI();
-    return placeView(IDC_RESULT, new (std::nothrow) CKestaBlueTooth_ScanResult("Result", getPortID()));
-}
-
-int CKestaBlueTooth_Scan::deleteResultUI()
-{
-    return dropView(IDC_RESULT);
+    return remakeView<CKestaBlueTooth_ScanResult>(IDC_RESULT, "Result");
 }
 
 // ---- the result view ----
 
 CKestaBlueTooth_ScanResult::CKestaBlueTooth_ScanResult(const char* caption, int port)
-    : CKestaBlueTooth_Base(caption, port, 0, nullptr),
-      m_pScanRet(getBthClient() ? getBthClient()->getScanRetOBJ() : nullptr)
+    : CKestaBlueTooth_PagedView(caption, port), m_pScanRet(getBthClient() ? getBthClient()->getScanRetOBJ() : nullptr)
 {
 }
 
@@ -90,13 +77,7 @@ int CKestaBlueTooth_ScanResult::getSubHBoxInfo(int* current, int* count)
     int pages = (m_pScanRet->getScanRetValid() + ROWS - 1) / ROWS;
     if (pages < 1)
         pages = 1;
-    if (m_iCurPage < 0 || m_iCurPage >= pages)
-        m_iCurPage = pages - 1;
-    if (current)
-        *current = m_iCurPage;
-    if (count)
-        *count = pages;
-    return 0;
+    return pageInfo(pages, current, count);
 }
 
 int CKestaBlueTooth_ScanResult::onCreateChild()

@@ -6,6 +6,7 @@
 // flag cleared, CKestaBlueTooth_ScanSetup edits the scan setup record.
 #pragma once
 
+#include "platform-ui/bluetooth/KestaBlueTooth_PagedView.h"
 #include "platform-ui/bluetooth/KestaBlueTooth_SetupTab.h"
 
 class CKestaResultOBJ_BTHScan;
@@ -28,16 +29,16 @@ public:
     // ---- the scan tab's virtual operations, in slot order ----
     // 0, or -1 when the view could not be made.
     virtual int createSetupUI();
-    virtual int deleteSetupUI();
+    virtual int deleteSetupUI() { return dropView(IDC_SETUP); }
     virtual int createResultUI();
-    virtual int deleteResultUI();
+    virtual int deleteResultUI() { return dropView(IDC_RESULT); }
 
 private:
     int createViewUI(int id) override { return id == IDC_SETUP ? createSetupUI() : createResultUI(); }
     int deleteViewUI(int id) override { return id == IDC_SETUP ? deleteSetupUI() : deleteResultUI(); }
 };
 
-class CKestaBlueTooth_ScanResult : public CKestaBlueTooth_Base {
+class CKestaBlueTooth_ScanResult : public CKestaBlueTooth_PagedView {
 public:
     static constexpr int ROWS = 7;
     enum { IDC_STATUS = 101, IDC_ROW = 501 };
@@ -48,7 +49,6 @@ public:
 
     CKestaBlueTooth_ScanResult(const char* caption, int port);
 
-    int isWithSubHBox() override { return 1; }
     int getSubHBoxInfo(int* current, int* count) override;
     int onSubHBoxChange(int current, int selected) override;
     int onCreateChild() override;
@@ -57,10 +57,8 @@ public:
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
 
     int onScanSelChanged(int index);
-    int getCurPage() const { return m_iCurPage; }
 
 private:
-    int32_t m_iCurPage = 0;
     CKestaResultOBJ_BTHScan* m_pScanRet;  // the client's
 };
 

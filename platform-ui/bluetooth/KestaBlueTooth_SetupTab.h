@@ -7,6 +7,8 @@
 
 #include "platform-ui/bluetooth/KestaBlueTooth_Base.h"
 
+#include <new>
+
 class CKestaBlueTooth_SetupTab : public CKestaBlueTooth_Base {
 public:
     static constexpr int IDC_SETUP = 101, IDC_VIEW = 102;
@@ -30,6 +32,13 @@ protected:
     // (the view is then freed).
     int placeView(int id, CKestaBlueTooth_Base* view);
     int dropView(int id) { return getChild(id) ? deleteChildWindow(id) : 0; }
+    // A new View (`caption`, the tab's port) in place of the view at `id`.
+    template <class View>
+    int remakeView(int id, const char* caption)
+    {
+        dropView(id);
+        return placeView(id, new (std::nothrow) View(caption, getPortID()));
+    }
 
 private:
     // The tab's own makers of its two views (IDC_SETUP, IDC_VIEW).

@@ -24,12 +24,7 @@ int CKestaDataGPSInfoIcon::setStatus(int device, int connected)
         m_bWasConnected = 1;
     m_bDevice = device;
     m_bConnected = connected;
-    if (!device)
-        showWindow(SW_HIDE, 0);
-    else if (isWindowVisible(0))
-        invalidateRect(nullptr, 1, 0);
-    else
-        showWindow(SW_SHOW, 0);
+    showOrRepaint(device);
     return 0;
 }
 

@@ -123,10 +123,8 @@ int CKestaDialUpNet_DCardSetup::onCommand(unsigned int id, unsigned int code, CW
         onProviderChange(m_iProvider, &modified, &recreate);
         modified = 1;
     } else {
-        if (code != EDITN_CHANGED)
-            return 0;
         char text[kTextBuffer] = "";
-        if (getChildCaption(static_cast<int>(id), text, sizeof text) != 0)
+        if (editedText(id, code, text, sizeof text) != 0)
             return 0;
         if (id == IDC_APN)
             b.set_apn(text);
@@ -136,11 +134,5 @@ int CKestaDialUpNet_DCardSetup::onCommand(unsigned int id, unsigned int code, CW
             b.set_password(text);
         modified = 1;
     }
-    if (modified && m_pProfile)
-        m_pProfile->forceOBJModified(1);
-    if (recreate)
-        recreateChild(0);
-    else if (modified)
-        onInitChild();
-    return 0;
+    return endCommand(modified, recreate);
 }

@@ -1,9 +1,8 @@
 #include "platform-ui/fiberscope/KestaFS_ToolBox.h"
 
-#include "gui/framework/CPushButton.h"
-#include "gui/scheme/UIScheme.h"
 #include "platform-ui/fiberscope/KestaFS_Show.h"
 #include "platform-ui/fiberscope/KestaFiberScope.h"
+#include "platform-ui/shell/controls/KestaToolColumn.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <cstdio>
@@ -68,19 +67,10 @@ int CKestaFS_ToolBox::isShown(int button, int focusTab, int capturing, int check
 int CKestaFS_ToolBox::createTools()
 {
     CToolBox::createTools();
-    const int w = g_stUIScheme.toolBoxButtonWidth > 0 ? g_stUIScheme.toolBoxButtonWidth : 120;
-    const int h = g_stUIScheme.toolBoxButtonHeight > 0 ? g_stUIScheme.toolBoxButtonHeight : 40;
-    const int pitch = g_stUIScheme.toolBoxRowPitch > 0 ? g_stUIScheme.toolBoxRowPitch : 44;
-    const RECT& area = toolsRect();
-    for (const STool& t : kTools) {
-        auto* button = new CPushButton(*t.caption, t.image);
-        if (!button->createWindow(area.left + (area.right - area.left - w) / 2,
-                                  area.top + (t.row - 1) * pitch + (pitch - h) / 2, w, h, t.id, this, kButtonStyle,
-                                  kButtonExStyle)) {
-            delete button;
+    const SKestaToolColumn column(this);
+    for (const STool& t : kTools)
+        if (column.addButton(this, t.id, *t.caption, t.image, column.rowTop(t.row), kButtonStyle, kButtonExStyle) != 0)
             return -1;
-        }
-    }
     return 0;
 }
 

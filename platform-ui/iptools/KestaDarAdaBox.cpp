@@ -2,6 +2,7 @@
 
 #include "platform-ui/iptools/KestaDarAdaPage.h"
 #include "platform-ui/iptools/KestaIpTools_Base.h"
+#include "platform-ui/shell/controls/KestaToolRows.h"
 #include "store/strtable/QuorStrTable.h"
 
 namespace {
@@ -40,15 +41,6 @@ int CKestaDarAdaBox::resetContent(int id)
 {
     CToolBox::resetContent(id);
     CKestaIpTools_Base* tab = m_pPage && CWnd::isValidCWnd(m_pPage) ? m_pPage->getTestTab() : nullptr;
-    for (const SButton& b : kButtons) {
-        if (id >= 0 && id != b.id)
-            continue;
-        CWnd* button = getChild(b.id);
-        if (!button)
-            continue;
-        const int shown = tab && (tab->*b.shown)() ? 1 : 0;
-        button->showWindow(shown ? SW_SHOW : SW_HIDE, 0);
-        button->markWindowVisible(shown);
-    }
+    kestaShowToolRows(this, id, kButtons, tab);
     return 0;
 }

@@ -217,10 +217,8 @@ int CKestaDialUpNet_Setup::onCommand(unsigned int id, unsigned int code, CWnd*)
         modified = 1;
         recreate = 1;
     } else {
-        if (code != EDITN_CHANGED)
-            return 0;
         char text[kTextBuffer] = "";
-        if (getChildCaption(static_cast<int>(id), text, sizeof text) != 0)
+        if (editedText(id, code, text, sizeof text) != 0)
             return 0;
         if (uint8_t* field = textField(*m_pDialUp, id)) {
             record_put_text(field, stIPC_DialUp_setup::apn_width, text);
@@ -231,6 +229,18 @@ int CKestaDialUpNet_Setup::onCommand(unsigned int id, unsigned int code, CWnd*)
             modified = ip_text2addr(AF_INET, text, addr) ? 1 : 0;
         }
     }
+    return endCommand(modified, recreate);
+}
+
+int CKestaDialUpNet_Setup::editedText(unsigned int id, unsigned int code, char* text, size_t size)
+{
+    if (code != EDITN_CHANGED)
+        return -1;
+    return getChildCaption(static_cast<int>(id), text, static_cast<int>(size)) != 0 ? -1 : 0;
+}
+
+int CKestaDialUpNet_Setup::endCommand(int modified, int recreate)
+{
     if (modified && m_pProfile)
         m_pProfile->forceOBJModified(1);
     if (recreate)

@@ -11,6 +11,8 @@
 
 #include "platform-ui/iptools/KestaIpTools_Base.h"
 
+#include <cstddef>
+
 class CKestaProfile_NetSetup;
 struct stIPC_DialUp_setup;
 
@@ -46,6 +48,13 @@ public:
     static constexpr int IDC_PROVIDER = 102;
 
 protected:
+    // An edit's text on its change notification; 0, or -1 for another
+    // notification or no text.
+    int editedText(unsigned int id, unsigned int code, char* text, size_t size);
+    // The end of a command: the profile marked modified when `modified`,
+    // then the tab rebuilt (`recreate`) or refilled; 0.
+    int endCommand(int modified, int recreate);
+
     CKestaProfile_NetSetup* const m_pProfile;  // borrowed, may be null
     stIPC_DialUp_setup* const m_pDialUp;       // the profile's block, or null
 };

@@ -6,8 +6,10 @@
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/iptools/KestaIpToolsUiWords.h"
 #include "platform-ui/shell/controls/KestaRowTable.h"
+#include "platform-ui/shell/controls/KestaTabFrame.h"
 #include "platform-ui/shell/pages/KestaBrowserPage.h"
 #include "platform-ui/shell/pages/KestaBrowserParam.h"
+#include "store/StoreOBJ_base.h"
 #include "store/iptools/IpFtpBlocks.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -20,7 +22,7 @@
 
 namespace {
 
-constexpr unsigned int kEditApplied = 61201;
+constexpr unsigned int kProfileLoaded = 60101, kEditApplied = 61201;
 constexpr DWORD kLabelStyle = 0x8400400;
 constexpr DWORD kControlStyle = 0x8400000;
 constexpr int kTextSize = 64, kUrlSize = 128;
@@ -127,11 +129,7 @@ int64_t CKestaFtpwebForm::uploadBytes(int64_t n, int32_t unit)
 
 int CKestaFtpwebForm::create(CTabControl* tab, int top) const
 {
-    RECT rc{0, 0, 0, 0};
-    tab->getClientRect(&rc);
-    const int width = rc.right - rc.left;
-    const int title = width * g_stUIScheme.titlePercent / 100;
-    const int rowH = g_stUIScheme.rowHeight;
+    const auto [rc, width, title, rowH] = kestaTabFrame(tab);
     int32_t unit = 0;
     kestaIpToolsGetUIWord(m_pUI, UIWORD_UNIT, &unit);
     const auto* browse = m_eKind == Browse ? static_cast<const stIPC_BROWSER_setup*>(m_pRecord) : nullptr;
@@ -246,6 +244,26 @@ void CKestaFtpwebForm::fill(CTabControl* tab) const
         break;
     }
     }
+}
+
+int CKestaFtpwebForm::onCommand(CTabControl* tab, int profileBox, CStoreOBJ_base* profile, unsigned int id,
+                                unsigned int code) const
+{
+    if (static_cast<int>(id) == profileBox) {
+        if (code == kProfileLoaded)
+            tab->recreateChild(0);
+        return 0;
+    }
+    const EResult r = command(tab, id, code);
+    if (r == Unchanged)
+        return 0;
+    if (profile)
+        profile->forceOBJModified(1);
+    if (r == ChangedRebuild)
+        tab->recreateChild(0);
+    else
+        tab->onInitChild();
+    return 0;
 }
 
 CKestaFtpwebForm::EResult CKestaFtpwebForm::command(CTabControl* tab, unsigned int id, unsigned int code) const

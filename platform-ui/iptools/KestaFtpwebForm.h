@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class CStoreOBJ_base;
 class CTabControl;
 struct stIPC_IPTOOLS_uiprof;
 struct stIPC_BROWSER_setup;
@@ -28,6 +29,10 @@ public:
     enum EResult { Unchanged = 0, Changed = 1, ChangedRebuild = 2 };
     // A control's notification: what changed in the record.
     EResult command(CTabControl* tab, unsigned int id, unsigned int code) const;
+    // A notification on the form's tab: a profile loaded in its profile box
+    // (`profileBox`) rebuilds the tab; an edit marks the profile (may be
+    // null) modified and rebuilds or refills the tab. 0.
+    int onCommand(CTabControl* tab, int profileBox, CStoreOBJ_base* profile, unsigned int id, unsigned int code) const;
 
     // The upload size in bytes of n units of the given unit word (non-zero:
     // KB, else MB); -1 outside 1 to 1024 MB or 1 to 102400 KB.

@@ -14,6 +14,7 @@
 #include "platform-ui/iptools/KestaIpTools_TCPThrpt.h"
 #include "platform-ui/iptools/KestaIpTools_Trace.h"
 #include "platform-ui/iptools/KestaIptlBox.h"
+#include "platform-ui/shell/controls/KestaRowById.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <arpa/inet.h>
@@ -70,14 +71,6 @@ const STab kTabs[] = {
 #undef KESTA_IPTL_TAB
 };
 
-const STab* findTab(int id)
-{
-    for (const STab& t : kTabs)
-        if (t.id == id)
-            return &t;
-    return nullptr;
-}
-
 }  // namespace
 
 CKestaIpToolsPage::CKestaIpToolsPage(const char* name, int port)
@@ -97,7 +90,7 @@ void CKestaIpToolsPage::clearPending()
 
 int CKestaIpToolsPage::isWithSubTab(int id, char* caption, size_t size)
 {
-    const STab* t = findTab(id);
+    const STab* t = kestaRowById(kTabs, id);
     if (caption)
         std::snprintf(caption, size, "%s", t && t->caption ? *t->caption : "");
     if (!t)
@@ -208,7 +201,7 @@ int CKestaIpToolsPage::createTab(int id)
 {
     if (id >= kReserveFirst && id <= kTabLast)
         return createReserveTab(id);
-    const STab* t = findTab(id);
+    const STab* t = kestaRowById(kTabs, id);
     if (!t)
         return -1;
     if (t->kind == Setup)
@@ -224,7 +217,7 @@ int CKestaIpToolsPage::deleteTab(int id)
 {
     if (id >= kReserveFirst && id <= kTabLast)
         return deleteReserveTab(id);
-    const STab* t = findTab(id);
+    const STab* t = kestaRowById(kTabs, id);
     if (t && t->kind == Setup)
         return deleteSetupUI(id);
     if (t && t->kind == Status)

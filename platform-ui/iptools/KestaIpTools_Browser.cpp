@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr unsigned int kProfileLoaded = 60101;
 constexpr int kBrowserPage = 31401;
 
 CKestaNetTestClient_webbrowser* clientOf(CKestaNetClient* net)
@@ -63,21 +62,7 @@ int CKestaIpTools_Browser::onInitChild()
 
 int CKestaIpTools_Browser::onCommand(unsigned int id, unsigned int code, CWnd*)
 {
-    if (id == IDC_PROFILE) {
-        if (code == kProfileLoaded)
-            recreateChild(0);
-        return 0;
-    }
-    const CKestaFtpwebForm::EResult r = m_form.command(this, id, code);
-    if (r == CKestaFtpwebForm::Unchanged)
-        return 0;
-    if (m_pProfile)
-        m_pProfile->forceOBJModified(1);
-    if (r == CKestaFtpwebForm::ChangedRebuild)
-        recreateChild(0);
-    else
-        onInitChild();
-    return 0;
+    return m_form.onCommand(this, IDC_PROFILE, m_pProfile, id, code);
 }
 
 int CKestaIpTools_Browser::launchBrowser()

@@ -8,6 +8,7 @@
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/controls/KestaRowTable.h"
 #include "platform-ui/shell/controls/KestaStoreComboBox.h"
+#include "platform-ui/shell/controls/KestaTabFrame.h"
 #include "store/KestaUnitOptions.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 #include "store/strtable/QuorStrTable.h"
@@ -158,11 +159,7 @@ int CKestaIpTools_EthPortSetup::onCreateChild()
 {
     quorlog(2, "start ...");
     onMACSetReload();
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int width = rc.right - rc.left;
-    const int title = width * g_stUIScheme.titlePercent / 100;
-    const int rowHeight = g_stUIScheme.rowHeight;
+    const auto [rc, width, title, rowHeight] = kestaTabFrame(this);
     int y = rc.top + g_stUIScheme.firstRowOffset;
 
     if (!getChild(IDC_PROFILE))

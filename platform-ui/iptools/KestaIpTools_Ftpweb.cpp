@@ -9,6 +9,7 @@
 #include "platform-ui/iptools/KestaIpToolsUiWords.h"
 #include "platform-ui/iptools/KestaIpTools_FtpwebResults.h"
 #include "platform-ui/iptools/KestaIpTools_FtpwebSetup.h"
+#include "platform-ui/shell/controls/KestaTabViews.h"
 #include "platform-ui/shell/frame/KestaMainFrame.h"
 #include "platform-ui/shell/pages/KestaBrowserParam.h"
 #include "store/KestaStore_Result.h"
@@ -340,21 +341,16 @@ CWnd* CKestaIpTools_Ftpweb::allocResultTab()
 
 int CKestaIpTools_Ftpweb::onTabChangeNotify(int id, int index)
 {
+    using Tab = CKestaIpTools_Ftpweb;
+    static const SKestaTabView<Tab> kViews[] = {
+        {IDC_SETUP, &Tab::createSetupUI, &Tab::deleteSetupUI},
+        {IDC_RESULT, &Tab::createResultUI, &Tab::deleteResultUI},
+    };
     // The strip may already show the new tab: the sub-tab made is the one shown.
-    const int current = getChild(IDC_SETUP) ? IDC_SETUP : getChild(IDC_RESULT) ? IDC_RESULT : 0;
+    const int current = kestaShownView(*this, kViews);
     if (id == current)
         return 0;
-    if (current == IDC_SETUP)
-        deleteSetupUI();
-    else if (current == IDC_RESULT)
-        deleteResultUI();
-    if (id == IDC_SETUP)
-        createSetupUI();
-    else if (id == IDC_RESULT)
-        createResultUI();
-    else
-        index = -1;
-    setCurTabByIndex(index);
+    setCurTabByIndex(kestaSwapView(*this, current, id, index, kViews));
     return 0;
 }
 

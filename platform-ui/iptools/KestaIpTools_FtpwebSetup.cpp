@@ -9,6 +9,7 @@
 #include "platform-ui/iptools/KestaIpTools_Ftpweb.h"
 #include "platform-ui/iptools/KestaIpTools_FtpwebSetups.h"
 #include "platform-ui/shell/controls/KestaRowTable.h"
+#include "platform-ui/shell/controls/KestaTabFrame.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <deque>
@@ -59,11 +60,7 @@ CKestaIpTools_FtpwebSetup::CKestaIpTools_FtpwebSetup(const char* name, int port,
 
 int CKestaIpTools_FtpwebSetup::onCreateChild()
 {
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int width = rc.right - rc.left;
-    const int title = width * g_stUIScheme.titlePercent / 100;
-    const int rowH = g_stUIScheme.rowHeight;
+    const auto [rc, width, title, rowH] = kestaTabFrame(this);
     int32_t family = 0;
     kestaIpToolsGetUIWord(m_pUI, CKestaIpTools_Ftpweb::UIWORD_FAMILY, &family);
 

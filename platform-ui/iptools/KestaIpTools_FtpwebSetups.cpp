@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr unsigned int kProfileLoaded = 60101;
-
 CStoreOBJ_base* profileOf(CKestaClientOBJ_base* client)
 {
     return client ? client->getProfileOBJ() : nullptr;
@@ -45,21 +43,7 @@ int CKestaIpTools_ProfileSetup::onInitChild()
 
 int CKestaIpTools_ProfileSetup::onCommand(unsigned int id, unsigned int code, CWnd*)
 {
-    if (id == IDC_PROFILE) {
-        if (code == kProfileLoaded)
-            recreateChild(0);
-        return 0;
-    }
-    const CKestaFtpwebForm::EResult r = m_form.command(this, id, code);
-    if (r == CKestaFtpwebForm::Unchanged)
-        return 0;
-    if (m_pProfile)
-        m_pProfile->forceOBJModified(1);
-    if (r == CKestaFtpwebForm::ChangedRebuild)
-        recreateChild(0);
-    else
-        onInitChild();
-    return 0;
+    return m_form.onCommand(this, IDC_PROFILE, m_pProfile, id, code);
 }
 
 CKestaIpTools_FtpgetSetup::CKestaIpTools_FtpgetSetup(const char* name, int port, CKestaNetTestClient_ftpget* client)

@@ -13,6 +13,7 @@
 #include "platform-ui/iptools/KestaIpTools_IPV6Setup.h"
 #include "platform-ui/iptools/KestaIpTools_PPPoESetup.h"
 #include "platform-ui/shell/controls/KestaStoreComboBox.h"
+#include "platform-ui/shell/controls/KestaTabFrame.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -126,11 +127,7 @@ CTabControl* CKestaIpTools_NetSetup::allocModeTab()
 int CKestaIpTools_NetSetup::onCreateChild()
 {
     quorlog(2, "start ...");
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int width = rc.right - rc.left;
-    const int title = width * g_stUIScheme.titlePercent / 100;
-    const int row = g_stUIScheme.rowHeight;
+    const auto [rc, width, title, row] = kestaTabFrame(this);
     int y = rc.top + g_stUIScheme.firstRowOffset;
 
     // The mode box offers the port's profile a mode only where it holds one.

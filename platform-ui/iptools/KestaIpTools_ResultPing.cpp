@@ -4,6 +4,7 @@
 #include "base/qolog.h"
 #include "client/KestaNetTestClient_copy.h"
 #include "gui/scheme/UIScheme.h"
+#include "platform-ui/shell/controls/KestaTabFrame.h"
 #include "store/iptools/IpBlocks.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -81,11 +82,7 @@ const char* CKestaIpTools_ResultPing::statusLine(const stIPC_PING_result& r)
 int CKestaIpTools_ResultPing::onCreateChild()
 {
     quorlog(2, "start ...");
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int width = rc.right - rc.left;
-    const int title = width * g_stUIScheme.titlePercent / 100;
-    const int rowH = g_stUIScheme.rowHeight;
+    const auto [rc, width, title, rowH] = kestaTabFrame(this);
     std::vector<_QUOR_CTRLDATA> table;
     for (const SCell& c : kCells) {
         const int y = rc.top + c.row * rowH;

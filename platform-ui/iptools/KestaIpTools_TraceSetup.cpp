@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -44,18 +43,7 @@ CKestaIpTools_TraceSetup::CKestaIpTools_TraceSetup(const char* name, int port, C
 int CKestaIpTools_TraceSetup::onCreateChild()
 {
     quorlog(2, "start ...");
-    const SRowFrame frame = placeProfileBox(g_strProfileTitle);
-    int y = frame.top;
-    _QUORCTRL_EDITLIMITS limits[sizeof kRows / sizeof kRows[0]];
-    std::vector<_QUOR_CTRLDATA> table;
-    for (size_t i = 0; i < sizeof kRows / sizeof kRows[0]; ++i, y += frame.row) {
-        const SRow& r = kRows[i];
-        limits[i] = {{r.low, r.high}};
-        addRow(table, frame, y, r.cls, r.id, *r.label, "", r.field == Host ? nullptr : &limits[i]);
-    }
-    const int ret = initControls(1, static_cast<int>(table.size()), table.data()) ? CTabControl::onCreateChild() : -1;
-    if (ret == 0)
-        sendWndMessage(this, MSG_MAINTAIN, 0, 0);
+    const int ret = createProfileRows(g_strProfileTitle, kRows, [](const SRow& r) { return r.field != Host; });
     quorlog(2, "done!(ret=%d)", ret);
     return ret;
 }

@@ -5,6 +5,7 @@
 #include "gui/kit-ext/CtrlEdit.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/controls/KestaRowTable.h"
+#include "platform-ui/shell/controls/KestaTabFrame.h"
 #include "store/StoreOBJ_base.h"
 #include "store/iptools/IpBlocks.h"
 #include "store/strtable/QuorStrTable.h"
@@ -91,11 +92,7 @@ int CKestaIpTools_VLANSetup::tagCount() const
 int CKestaIpTools_VLANSetup::onCreateChild()
 {
     quorlog(2, "start ...");
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int width = rc.right - rc.left;
-    const int title = width * g_stUIScheme.titlePercent / 100;
-    const int row = g_stUIScheme.rowHeight;
+    const auto [rc, width, title, row] = kestaTabFrame(this);
     // The value column holds a caption and an edit of each field.
     const int cell = (width - title) / (2 * kFieldCount);
 

@@ -3,6 +3,7 @@
 #include "gui/framework/CPushButton.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/iptools/KestaPlexaEZConnPage.h"
+#include "platform-ui/shell/controls/KestaToolRows.h"
 
 #include <new>
 
@@ -50,15 +51,6 @@ int CKestaPlexaEZConnBox::createTools()
 int CKestaPlexaEZConnBox::resetContent(int id)
 {
     CToolBox::resetContent(id);
-    for (const SButton& b : kButtons) {
-        if (id >= 0 && id != b.id)
-            continue;
-        CWnd* button = getChild(b.id);
-        if (!button)
-            continue;
-        const int shown = m_pPage && (m_pPage->*b.shown)() ? 1 : 0;
-        button->showWindow(shown ? SW_SHOW : SW_HIDE, 0);
-        button->markWindowVisible(shown);
-    }
+    kestaShowToolRows(this, id, kButtons, m_pPage);
     return 0;
 }

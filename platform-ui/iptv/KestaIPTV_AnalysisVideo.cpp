@@ -6,6 +6,7 @@
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/iptv/KestaIPTV_AnalysisDetails.h"
 #include "platform-ui/iptv/KestaIptvAnalysisCells.h"
+#include "platform-ui/shell/controls/KestaPaging.h"
 #include "store/features/IptvNumberText.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -202,14 +203,8 @@ int CKestaIPTV_Analysis_Details_Video::onCommand(unsigned int id, unsigned int c
 {
     if (id != IDC_PAGE || code != kSpinSelected || !m_pPageBox)
         return 0;
-    int page = 0;
-    if (m_pPageBox->getSelIndex(&page) != 0 || page < 0 || page >= PAGES)
-        return 0;
-    m_pPageBox->setCurIndex(page);
-    m_iCurPage = page;
-    // The spin box goes with the other children.
-    m_pPageBox = nullptr;
-    recreateChild(0);
+    if (kestaStepPage(&m_pPageBox, PAGES, &m_iCurPage))
+        recreateChild(0);
     return 0;
 }
 

@@ -7,6 +7,8 @@
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/iptv/KestaIPTV_Setup_Editor.h"
 #include "platform-ui/iptv/KestaIptvTables.h"
+#include "platform-ui/shell/controls/KestaPaging.h"
+#include "platform-ui/shell/controls/KestaTabViews.h"
 #include "store/features/KestaIptvRecords.h"
 #include "store/records/RecordRows.h"
 #include "store/strtable/QuorStrTable.h"
@@ -68,18 +70,15 @@ int CKestaIPTV_Setup::currentSub()
 
 int CKestaIPTV_Setup::onTabChangeNotify(int id, int index)
 {
+    using Tab = CKestaIPTV_Setup;
+    static const SKestaTabView<Tab> kViews[] = {
+        {IDT_EDITOR, &Tab::createEditorUI, &Tab::deleteEditorUI},
+        {IDT_PROBE, &Tab::createProbeUI, &Tab::deleteProbeUI},
+    };
     const int current = currentSub();
     if (id == current)
         return 0;
-    if (current == IDT_EDITOR)
-        deleteEditorUI();
-    else if (current == IDT_PROBE)
-        deleteProbeUI();
-    if (id == IDT_EDITOR)
-        createEditorUI();
-    else if (id == IDT_PROBE)
-        createProbeUI();
-    setCurTabByIndex(id == IDT_EDITOR || id == IDT_PROBE ? index : -1);
+    setCurTabByIndex(kestaSwapView(*this, current, id, index, kViews));
     resetToolBox(-1);
     return 0;
 }
@@ -180,12 +179,7 @@ int CKestaIPTV_Setup_Probe::onMaintain(int arg)
     int page = -1;
     if (m_pPageBox)
         m_pPageBox->getCurIndex(&page);
-    if (arg == 0 || page < 0 || page >= pages)
-        page = pages - 1;
-    if (m_pPageBox) {
-        m_pPageBox->setSize(pages);
-        m_pPageBox->setCurIndex(page);
-    }
+    page = kestaShowPage(m_pPageBox, pages, arg == 0 ? -1 : page);
     for (int r = 0; r < ROWS; ++r) {
         const int i = page * ROWS + r;
         if (i >= n) {

@@ -4,13 +4,12 @@
 #include "client/KestaClient.h"
 #include "client/KestaNetClient.h"
 #include "client/KestaNetTestClient_netpcap.h"
-#include "gui/framework/CPushButton.h"
-#include "gui/scheme/UIScheme.h"
 #include "platform-ui/pcap/KestaPCapResults_Frames.h"
 #include "platform-ui/pcap/KestaPCapResults_Summary.h"
 #include "platform-ui/pcap/KestaPCapResults_Trace.h"
 #include "platform-ui/pcap/KestaPCapTabs.h"
-#include "platform-ui/pcap/KestaPacketCapturePage.h"
+#include "platform-ui/shell/controls/KestaToolColumn.h"
+#include "platform-ui/shell/controls/KestaToolRows.h"
 #include "store/StoreWire.h"
 #include "store/features/KestaPcapRecords.h"
 #include "store/strtable/QuorStrTable.h"
@@ -23,7 +22,7 @@ struct SDetailTool {
     int id;
     const char* caption;
     const char* skin;
-    int (CKestaPCAPDetailPage::*ask)();
+    int (CKestaPCAPDetailPage::*shown)();
 };
 
 const SDetailTool kTools[] = {
@@ -39,31 +38,16 @@ const _QUORCTRL_TABCONTROLITEM kTabs[] = {
 };
 
 constexpr int kSetupSize = KESTA_PCAP_SETUP_SIZE;
-constexpr int kResultSize = KESTA_PCAP_STATUS_SIZE;
-constexpr int kResultType = KESTA_PCAP_RESULT_TYPE;
 constexpr DWORD kButtonStyle = 2;
 constexpr DWORD kButtonExStyle = 32;
 
-void showTool(CWnd* tool, bool shown)
-{
-    if (!tool)
-        return;
-    tool->showWindow(shown ? SW_SHOW : SW_HIDE, 0);
-    tool->markWindowVisible(shown ? 1 : 0);
-}
-
 }  // namespace
 
-CKestaPCAPDetailPage::CKestaPCAPDetailPage(const char* caption, int port) : CMainPage(caption, 3, kTabs), m_iPort(port)
+CKestaPCAPDetailPage::CKestaPCAPDetailPage(const char* caption, int port) : CKestaPCapPage(caption, 3, kTabs, port)
 {
-    m_pNetClient = g_pKestaClient ? g_pKestaClient->getNetClientOBJ(port) : nullptr;
-    m_pCapture = CKestaPacketCapturePage::captureClientOf(port);
-    if (m_pCapture) {
-        m_pSetup = static_cast<unsigned char*>(m_pCapture->getMeasSetupPtr());
-        m_pResult = static_cast<unsigned char*>(m_pCapture->getMeasResultPtr());
-        // The tabs read the client's file; it opens the one the result names.
+    // The tabs read the client's file; it opens the one the result names.
+    if (m_pCapture)
         m_pCapture->reopenCaptureFile();
-    }
 }
 
 int CKestaPCAPDetailPage::onCreateChild()
@@ -161,63 +145,24 @@ int CKestaPCAPDetailPage::deleteFramesUI()
 int CKestaPCAPDetailPage::getResultInfo(char* name, int* port, int* type, size_t size)
 {
     const int32_t state = m_pResult ? qostore_get32(m_pResult) : 0;
-    if (!m_pResult || state < 4 || state > 6)
-        return -1;
-    if (name)
-        std::snprintf(name, size, "%s", g_strDocType_PCapResult);
-    if (port)
-        *port = m_iPort;
-    if (type)
-        *type = kResultType;
-    return 0;
-}
-
-int CKestaPCAPDetailPage::getEnvSetup(int, int, void**, int*, int*)
-{
-    return 0;
-}
-
-int CKestaPCAPDetailPage::getEnvResult(int, int, void**, int*, int*)
-{
-    return 0;
-}
-
-int CKestaPCAPDetailPage::getMeasSetup(int port, int type, void** data, int* size, int* flag)
-{
-    return kestaPCapRecord(m_iPort, port, type, m_pSetup, kSetupSize, data, size, flag);
-}
-
-int CKestaPCAPDetailPage::getMeasResult(int port, int type, void** data, int* size, int* flag)
-{
-    return kestaPCapRecord(m_iPort, port, type, m_pResult, kResultSize, data, size, flag);
+    return resultInfo(m_pResult && state >= 4 && state <= 6, g_strDocType_PCapResult, name, port, type, size);
 }
 
 int CKestaNetPCapBox_detail::createTools()
 {
     CToolBox::createTools();
-    const int w = g_stUIScheme.toolBoxButtonWidth > 0 ? g_stUIScheme.toolBoxButtonWidth : 120;
-    const int h = g_stUIScheme.toolBoxButtonHeight > 0 ? g_stUIScheme.toolBoxButtonHeight : 40;
-    const int pitch = g_stUIScheme.toolBoxRowPitch > 0 ? g_stUIScheme.toolBoxRowPitch : 44;
-    const RECT& area = toolsRect();
+    const SKestaToolColumn column(this);
     // The second slot from the bottom.
-    const int top = area.bottom - 2 * pitch + (pitch - h) / 2;
-    for (const SDetailTool& tool : kTools) {
-        auto* button = new CPushButton(tool.caption, tool.skin);
-        if (!button->createWindow(area.left + (area.right - area.left - w) / 2, top, w, h, tool.id, this, kButtonStyle,
-                                  kButtonExStyle)) {
-            delete button;
+    const int top = column.area.bottom - 2 * column.pitch + (column.pitch - column.h) / 2;
+    for (const SDetailTool& tool : kTools)
+        if (column.addButton(this, tool.id, tool.caption, tool.skin, top, kButtonStyle, kButtonExStyle) != 0)
             return -1;
-        }
-    }
     return 0;
 }
 
 int CKestaNetPCapBox_detail::resetContent(int id)
 {
     CToolBox::resetContent(id);
-    const bool live = CWnd::isValidCWnd(m_pPage) != 0;
-    for (const SDetailTool& tool : kTools)
-        if (id < 0 || id == tool.id)
-            showTool(getChild(tool.id), live && (m_pPage->*tool.ask)() != 0);
+    kestaShowToolRows(this, id, kTools, CWnd::isValidCWnd(m_pPage) ? m_pPage : nullptr);
     return 0;
 }

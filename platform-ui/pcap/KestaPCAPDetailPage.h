@@ -4,13 +4,10 @@
 // client reopens itself when needed.
 #pragma once
 
-#include "gui/framework/CMainPage.h"
 #include "gui/framework/CToolBox.h"
+#include "platform-ui/pcap/KestaPCapPage.h"
 
-class CKestaNetClient;
-class CKestaNetTestClient_netpcap;
-
-class CKestaPCAPDetailPage : public CMainPage {
+class CKestaPCAPDetailPage : public CKestaPCapPage {
 public:
     static constexpr int PAGE_ID = 37052;
     static constexpr int TAB_SUMMARY = 101;
@@ -24,7 +21,6 @@ public:
     int onCreateChild() override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     int onTabChangeNotify(int id, int index) override;
-    int getPortID() override { return m_iPort; }
     int getTopNavigationText(char* buf, size_t size) override;
     int isWithToolBox() override { return 1; }
     CToolBox* allocToolBox() override;
@@ -40,21 +36,8 @@ public:
     virtual int deleteFramesUI();
     // Once the capture runs or has ended (state 4, 5 or 6); -1 otherwise.
     virtual int getResultInfo(char* name, int* port, int* type, size_t size);
-    virtual int getEnvSetup(int port, int type, void** data, int* size, int* flag);
-    virtual int getEnvResult(int port, int type, void** data, int* size, int* flag);
-    // The setup (140 bytes) and result (268 bytes) records for the page's
-    // port and type 12503; -1 for another.
-    virtual int getMeasSetup(int port, int type, void** data, int* size, int* flag);
-    virtual int getMeasResult(int port, int type, void** data, int* size, int* flag);
     // Run flag 0 in the setup record, command 10123, the tool box reset; 0.
     int pcapStop();
-
-private:
-    int32_t m_iPort;
-    CKestaNetClient* m_pNetClient = nullptr;
-    CKestaNetTestClient_netpcap* m_pCapture = nullptr;
-    unsigned char* m_pSetup = nullptr;
-    unsigned char* m_pResult = nullptr;
 };
 
 class CKestaNetPCapBox_detail : public CToolBox {

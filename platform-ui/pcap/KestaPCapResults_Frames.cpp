@@ -5,6 +5,7 @@
 #include "gui/framework/CHorizSpinBox.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/pcap/KestaPCapFetch.h"
+#include "platform-ui/shell/controls/KestaPaging.h"
 #include "store/StoreWire.h"
 #include "store/features/KestaPcapRecords.h"
 
@@ -218,12 +219,7 @@ void CKestaPCapResults_Frames::showPayload(int resultUpdate)
     int page = -1;
     if (m_pPageBox)
         m_pPageBox->getSelIndex(&page);
-    if (page < 0 || page >= pages || resultUpdate == 1)
-        page = pages - 1;
-    if (m_pPageBox) {
-        m_pPageBox->setSize(pages);
-        m_pPageBox->setCurIndex(page);
-    }
+    page = kestaShowPage(m_pPageBox, pages, resultUpdate == 1 ? -1 : page);
     for (int i = 0; i < 2; ++i) {
         const int line = 2 * page + i;
         char text[LINE_SIZE + 1] = "";

@@ -5,11 +5,11 @@
 #include "client/KestaNetClient.h"
 #include "client/KestaNetTestClient_netpcap.h"
 #include "gui/framework/CMainFrame.h"
-#include "gui/framework/CPushButton.h"
-#include "gui/scheme/UIScheme.h"
 #include "platform-ui/pcap/KestaPCapTabs.h"
 #include "platform-ui/pcap/KestaPacketCaptureResults.h"
 #include "platform-ui/pcap/KestaPacketCaptureSetup.h"
+#include "platform-ui/shell/controls/KestaToolColumn.h"
+#include "platform-ui/shell/controls/KestaToolRows.h"
 #include "store/StoreWire.h"
 #include "store/features/KestaPcapRecords.h"
 #include "store/strtable/QuorStrTable.h"
@@ -33,7 +33,6 @@ const _QUORCTRL_TABCONTROLITEM kTabs[] = {
 constexpr int kSetupSize = KESTA_PCAP_SETUP_SIZE;
 constexpr int kResultSize = KESTA_PCAP_STATUS_SIZE;
 constexpr int kRunFlag = 0, kStartTime = 16;
-constexpr int kResultType = KESTA_PCAP_RESULT_TYPE;
 // The trace tab's kept page choice in the port's UI settings.
 constexpr int kTracePageChosen = 84, kTracePage = 88;
 constexpr DWORD kButtonStyle = 2;
@@ -44,33 +43,9 @@ int32_t state(const unsigned char* result)
     return result ? qostore_get32(result) : 0;
 }
 
-// Visible or not, also while the box is not on screen yet, when showing
-// and hiding by the kit leaves the style bit as it was.
-void showTool(CWnd* tool, bool shown)
-{
-    if (!tool)
-        return;
-    tool->showWindow(shown ? SW_SHOW : SW_HIDE, 0);
-    tool->markWindowVisible(shown ? 1 : 0);
-}
-
 }  // namespace
 
-CKestaNetTestClient_netpcap* CKestaPacketCapturePage::captureClientOf(int port)
-{
-    CKestaNetClient* net = g_pKestaClient ? g_pKestaClient->getNetClientOBJ(port) : nullptr;
-    return net ? dynamic_cast<CKestaNetTestClient_netpcap*>(net->getClient_netpcap()) : nullptr;
-}
-
-CKestaPacketCapturePage::CKestaPacketCapturePage(const char* name, int port) : CMainPage(name, 2, kTabs), m_iPort(port)
-{
-    m_pNetClient = g_pKestaClient ? g_pKestaClient->getNetClientOBJ(port) : nullptr;
-    m_pCapture = captureClientOf(port);
-    if (m_pCapture) {
-        m_pSetup = static_cast<unsigned char*>(m_pCapture->getMeasSetupPtr());
-        m_pResult = static_cast<unsigned char*>(m_pCapture->getMeasResultPtr());
-    }
-}
+CKestaPacketCapturePage::CKestaPacketCapturePage(const char* name, int port) : CKestaPCapPage(name, 2, kTabs, port) {}
 
 CKestaPacketCapturePage::~CKestaPacketCapturePage()
 {
@@ -280,64 +255,26 @@ CTabControl* CKestaPacketCapturePage::allocSetupTab()
 int CKestaPacketCapturePage::getResultInfo(char* name, int* port, int* type, size_t size)
 {
     const int32_t s = state(m_pResult);
-    if (!m_pResult || (s != 5 && s != 6))
-        return -1;
-    if (name)
-        std::snprintf(name, size, "%s", "Packet Capture Result");
-    if (port)
-        *port = m_iPort;
-    if (type)
-        *type = kResultType;
-    return 0;
-}
-
-int CKestaPacketCapturePage::getEnvSetup(int, int, void**, int*, int*)
-{
-    return 0;
-}
-
-int CKestaPacketCapturePage::getEnvResult(int, int, void**, int*, int*)
-{
-    return 0;
-}
-
-int CKestaPacketCapturePage::getMeasSetup(int port, int type, void** data, int* size, int* flag)
-{
-    return kestaPCapRecord(m_iPort, port, type, m_pSetup, kSetupSize, data, size, flag);
-}
-
-int CKestaPacketCapturePage::getMeasResult(int port, int type, void** data, int* size, int* flag)
-{
-    return kestaPCapRecord(m_iPort, port, type, m_pResult, kResultSize, data, size, flag);
+    return resultInfo(m_pResult && (s == 5 || s == 6), "Packet Capture Result", name, port, type, size);
 }
 
 // ---- tool box ----
 
 int CKestaPacketCaptureBox::createTools()
 {
-    const int w = g_stUIScheme.toolBoxButtonWidth > 0 ? g_stUIScheme.toolBoxButtonWidth : 120;
-    const int h = g_stUIScheme.toolBoxButtonHeight > 0 ? g_stUIScheme.toolBoxButtonHeight : 40;
-    const int pitch = g_stUIScheme.toolBoxRowPitch > 0 ? g_stUIScheme.toolBoxRowPitch : 44;
-    const RECT& area = toolsRect();
+    const SKestaToolColumn column(this);
     for (int i = 0; i < g_iKestaPCapToolCount; ++i) {
         const SKestaPCapTool& tool = g_stKestaPCapTools[i];
-        auto* button = new CPushButton(tool.caption, tool.skin);
-        if (!button->createWindow(area.left + (area.right - area.left - w) / 2, area.top + (pitch - h) / 2, w, h,
-                                  tool.id, this, kButtonStyle, kButtonExStyle)) {
-            delete button;
+        if (column.addButton(this, tool.id, tool.caption, tool.skin, column.rowTop(1), kButtonStyle, kButtonExStyle) !=
+            0)
             return -1;
-        }
     }
     return 0;
 }
 
 int CKestaPacketCaptureBox::resetContent(int id)
 {
-    const bool live = CWnd::isValidCWnd(m_pPage) != 0;
-    for (int i = 0; i < g_iKestaPCapToolCount; ++i) {
-        const SKestaPCapTool& tool = g_stKestaPCapTools[i];
-        if (id < 0 || id == tool.id)
-            showTool(getChild(tool.id), live && (m_pPage->*tool.ask)() != 0);
-    }
+    kestaShowToolRows(this, id, g_stKestaPCapTools, static_cast<size_t>(g_iKestaPCapToolCount),
+                      CWnd::isValidCWnd(m_pPage) ? m_pPage : nullptr);
     return 0;
 }

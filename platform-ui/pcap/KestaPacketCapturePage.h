@@ -7,16 +7,14 @@
 // shows Stop at once. User-interface thread only.
 #pragma once
 
-#include "gui/framework/CMainPage.h"
 #include "gui/framework/CToolBox.h"
+#include "platform-ui/pcap/KestaPCapPage.h"
 
 #include <cstdint>
 
-class CKestaNetClient;
-class CKestaNetTestClient_netpcap;
 class CTabControl;
 
-class CKestaPacketCapturePage : public CMainPage {
+class CKestaPacketCapturePage : public CKestaPCapPage {
 public:
     static constexpr int PAGE_ID = 37051;
     static constexpr int TAB_SETUP = 101;
@@ -28,7 +26,6 @@ public:
     // Closes the capture file the client holds.
     ~CKestaPacketCapturePage() override;
 
-    int getPortID() override { return m_iPort; }
     int onCreateChild() override;
     int onTabChangeNotify(int id, int index) override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
@@ -69,26 +66,11 @@ public:
     // The saved result's description, once the capture has ended (state 5
     // or 6); -1 otherwise.
     virtual int getResultInfo(char* name, int* port, int* type, size_t size);
-    virtual int getEnvSetup(int port, int type, void** data, int* size, int* flag);
-    virtual int getEnvResult(int port, int type, void** data, int* size, int* flag);
-    // The setup (140 bytes) and result (268 bytes) records for the page's
-    // port and type 12503; -1 for another.
-    virtual int getMeasSetup(int port, int type, void** data, int* size, int* flag);
-    virtual int getMeasResult(int port, int type, void** data, int* size, int* flag);
 
     CKestaNetTestClient_netpcap* getCaptureClient() const { return m_pCapture; }
 
-    // The capture client of a port, or null.
-    static CKestaNetTestClient_netpcap* captureClientOf(int port);
-
 private:
     int isRunning();
-
-    int32_t m_iPort;
-    CKestaNetClient* m_pNetClient = nullptr;
-    CKestaNetTestClient_netpcap* m_pCapture = nullptr;
-    unsigned char* m_pSetup = nullptr;
-    unsigned char* m_pResult = nullptr;
 };
 
 // The tool box: Start or Stop in the first place, by the page's questions.
@@ -109,7 +91,7 @@ struct SKestaPCapTool {
     int id;
     const char* caption;
     const char* skin;
-    int (CKestaPacketCapturePage::*ask)();
+    int (CKestaPacketCapturePage::*shown)();
 };
 // The rows of KestaPCapTools.def, in button order.
 extern const SKestaPCapTool g_stKestaPCapTools[];

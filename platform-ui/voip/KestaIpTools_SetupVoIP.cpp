@@ -10,6 +10,7 @@
 #include "gui/kit-ext/CtrlStatic.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/controls/KestaStoreComboBox.h"
+#include "platform-ui/shell/controls/KestaTabFrame.h"
 #include "platform-ui/voip/KestaIpTools_VoIP.h"
 #include "platform-ui/voip/VoipEngine.h"
 #include "platform-ui/voip/VoipStores.h"
@@ -266,11 +267,10 @@ int CKestaIpTools_SetupVoIP::createIPPhoneProfile(int y, int height)
 int CKestaIpTools_SetupVoIP::onCreateChild()
 {
     quorlog(2, "start ...");
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int width = rc.right - rc.left;
-    const int title = width * g_stUIScheme.titlePercent / 100;
-    const int rowH = g_stUIScheme.rowHeight;
+    // Named copies, not bindings: the row makers below capture them.
+    const SKestaTabFrame frame = kestaTabFrame(this);
+    const RECT rc = frame.rc;
+    const int width = frame.width, title = frame.title, rowH = frame.row;
     CVoipEngine* eng = engine();
     const bool phone = m_iMode == eVoipIpPhone;
     const int engineProtocol = eng ? eng->getCurrentProtocol() : -1;

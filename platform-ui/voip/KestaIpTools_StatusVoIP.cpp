@@ -1,4 +1,5 @@
 #include "platform-ui/voip/KestaIpTools_StatusVoIP.h"
+#include "platform-ui/shell/controls/KestaTabViews.h"
 #include "platform-ui/voip/KestaVoipSubTab.h"
 
 #include "base/qolog.h"
@@ -145,25 +146,14 @@ int CKestaIpTools_StatusVoIP::onMaintain(int)
 
 int CKestaIpTools_StatusVoIP::onTabChangeNotify(int id, int index)
 {
-    int current = -1, currentIndex = -1;
-    getCurTab(&current, &currentIndex);
-    if (id == current)
-        return 0;
-    switch (current) {
-    case IDC_STATUS: deleteStatusUI(); break;
-    case IDC_MOS: deleteMOSUI(); break;
-    case IDC_PACKETS: deletePacketsUI(); break;
-    case IDC_EVENTS: deleteEventsUI(); break;
-    default: break;
-    }
-    switch (id) {
-    case IDC_STATUS: createStatusUI(); break;
-    case IDC_MOS: createMOSUI(); break;
-    case IDC_PACKETS: createPacketsUI(); break;
-    case IDC_EVENTS: createEventsUI(); break;
-    default: setCurTabByIndex(-1); return 0;
-    }
-    setCurTabByIndex(index);
+    using Tab = CKestaIpTools_StatusVoIP;
+    static const SKestaTabView<Tab> kViews[] = {
+        {IDC_STATUS, &Tab::createStatusUI, &Tab::deleteStatusUI},
+        {IDC_MOS, &Tab::createMOSUI, &Tab::deleteMOSUI},
+        {IDC_PACKETS, &Tab::createPacketsUI, &Tab::deletePacketsUI},
+        {IDC_EVENTS, &Tab::createEventsUI, &Tab::deleteEventsUI},
+    };
+    kestaChangeView(*this, id, index, kViews);
     return 0;
 }
 

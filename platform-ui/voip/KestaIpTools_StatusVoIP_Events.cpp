@@ -2,6 +2,7 @@
 
 #include "base/qolog.h"
 #include "gui/framework/CHorizSpinBox.h"
+#include "platform-ui/shell/controls/KestaPaging.h"
 #include "platform-ui/voip/KestaVoipGrid.h"
 #include "platform-ui/voip/VoipEngine.h"
 #include "platform-ui/voip/VoipResultManager.h"
@@ -39,11 +40,7 @@ int CKestaIpTools_StatusVoIP_Events::onCreateChild()
         table.push_back(cell(kEntryStyle, g.left, g.rowY(1 + r), timeW, g.rowH, IDC_TIME + r, ""));
         table.push_back(cell(kEntryStyle, g.left + timeW, g.rowY(1 + r), g.width - timeW, g.rowH, IDC_TEXT + r, ""));
     }
-    int step = 0;
-    if (!initControls(1, static_cast<int>(table.size()), table.data()))
-        step = 12;
-    else if (CTabControl::onCreateChild() != 0)
-        step = 2;
+    int step = makeControls(this, static_cast<int>(table.size()), table.data());
     if (step == 0)
         step = makePageBox(this, rc, IDC_PAGE, 1, &m_pPageBox);
     if (step == 0)
@@ -66,12 +63,7 @@ int CKestaIpTools_StatusVoIP_Events::onMaintain(int keep)
     // The page the last paging made current.
     if (m_pPageBox)
         m_pPageBox->getCurIndex(&page);
-    if (page < 0 || page >= pages || keep == 0)
-        page = pages - 1;
-    if (m_pPageBox) {
-        m_pPageBox->setSize(pages);
-        m_pPageBox->setCurIndex(page);
-    }
+    page = kestaShowPage(m_pPageBox, pages, keep == 0 ? -1 : page);
     for (int r = 0; r < ROWS; ++r) {
         const int e = page * ROWS + r;
         stIPC_VOIP_Event event;

@@ -1,4 +1,6 @@
 #include "platform-ui/voip/KestaIpTools_StatusVoIP_IPPhone.h"
+#include "platform-ui/shell/controls/KestaPaging.h"
+#include "platform-ui/shell/controls/KestaTabViews.h"
 #include "platform-ui/voip/KestaVoipSubTab.h"
 
 #include "base/qolog.h"
@@ -89,11 +91,7 @@ int CKestaIpTools_StatusVoIP_IPPhone_Status::onCreateChild()
         cell(kVisible, g.left, g.rowY(1), g.width, g.rowH, IDC_REGISTER, ""),
         cell(kVisible, g.left, g.rowY(2), g.width, g.rowH, IDC_CALL, ""),
     };
-    int step = 0;
-    if (!initControls(1, 4, table))
-        step = 12;
-    else if (CTabControl::onCreateChild() != 0)
-        step = 2;
+    int step = makeControls(this, 4, table);
     postWndMessage(this, MSG_MAINTAIN, 0, 1);
     quorlog(2, "done!(ret=%d)", step);
     return 0;
@@ -171,19 +169,9 @@ int CKestaIpTools_StatusVoIP_IPPhone_Figures::onCreateChild()
         table.push_back(cell(kCell, g.left + g.labelW, g.rowY(row), g.width - g.labelW, g.rowH, f.id, *f.caption));
         ++row;
     }
-    int step = 0;
-    if (!initControls(1, static_cast<int>(table.size()), table.data()))
-        step = 12;
-    else if (CTabControl::onCreateChild() != 0)
-        step = 2;
-    if (step == 0 && m_bPackets) {
-        step = makePageBox(this, rc, IDC_PAGE, kPacketPages, &m_pPageBox);
-        if (step == 0) {
-            m_pPageBox->setSize(kPacketPages);
-            m_pPageBox->setCurIndex(m_iPage);
-            m_pPageBox->showWindow(SW_SHOW, 0);
-        }
-    }
+    int step = makeControls(this, static_cast<int>(table.size()), table.data());
+    if (step == 0 && m_bPackets)
+        step = makeShownPageBox(this, rc, IDC_PAGE, kPacketPages, m_iPage, &m_pPageBox);
     if (step == 0)
         sendWndMessage(this, MSG_MAINTAIN, 0, 0);
     quorlog(2, "done!(ret=%d)", step);
@@ -224,14 +212,8 @@ int CKestaIpTools_StatusVoIP_IPPhone_Figures::onCommand(unsigned int id, unsigne
 {
     if (!m_bPackets || id != IDC_PAGE || code != 61301 || !m_pPageBox)
         return 0;
-    int selected = -1;
-    if (m_pPageBox->getSelIndex(&selected) != 0 || selected < 0 || selected >= kPacketPages)
-        return 0;
-    m_pPageBox->setCurIndex(selected);
-    m_iPage = selected;
-    // The spin box goes with the children; onCreateChild makes a new one.
-    m_pPageBox = nullptr;
-    recreateChild(0);
+    if (kestaStepPage(&m_pPageBox, kPacketPages, &m_iPage))
+        recreateChild(0);
     return 0;
 }
 
@@ -305,23 +287,13 @@ int CKestaIpTools_StatusVoIP_IPPhone::onCreateChild()
 
 int CKestaIpTools_StatusVoIP_IPPhone::onTabChangeNotify(int id, int index)
 {
-    int current = -1, currentIndex = -1;
-    getCurTab(&current, &currentIndex);
-    if (id == current)
-        return 0;
-    switch (current) {
-    case IDC_STATUS: deleteStatusUI(); break;
-    case IDC_MOS: deleteMOSUI(); break;
-    case IDC_PACKETS: deletePacketsUI(); break;
-    default: break;
-    }
-    switch (id) {
-    case IDC_STATUS: createStatusUI(); break;
-    case IDC_MOS: createMOSUI(); break;
-    case IDC_PACKETS: createPacketsUI(); break;
-    default: setCurTabByIndex(-1); return 0;
-    }
-    setCurTabByIndex(index);
+    using Tab = CKestaIpTools_StatusVoIP_IPPhone;
+    static const SKestaTabView<Tab> kViews[] = {
+        {IDC_STATUS, &Tab::createStatusUI, &Tab::deleteStatusUI},
+        {IDC_MOS, &Tab::createMOSUI, &Tab::deleteMOSUI},
+        {IDC_PACKETS, &Tab::createPacketsUI, &Tab::deletePacketsUI},
+    };
+    kestaChangeView(*this, id, index, kViews);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/qolog.h"
 #include "gui/framework/CHorizSpinBox.h"
+#include "platform-ui/shell/controls/KestaPaging.h"
 #include "platform-ui/voip/KestaVoipGrid.h"
 #include "platform-ui/voip/VoipEngine.h"
 #include "platform-ui/voip/VoipResultManager.h"
@@ -161,18 +162,9 @@ int CKestaIpTools_StatusVoIP_Packets::onCreateChild()
             table.push_back(cell(kCell, x1, g.rowY(row), g.width - g.labelW, g.rowH, CHECK_FIRST + k, ""));
         }
     }
-    int step = 0;
-    if (!initControls(1, static_cast<int>(table.size()), table.data()))
-        step = 12;
-    else if (CTabControl::onCreateChild() != 0)
-        step = 2;
+    int step = makeControls(this, static_cast<int>(table.size()), table.data());
     if (step == 0)
-        step = makePageBox(this, rc, IDC_PAGE, pageCount(mode), &m_pPageBox);
-    if (step == 0) {
-        m_pPageBox->setSize(pageCount(mode));
-        m_pPageBox->setCurIndex(m_iPage);
-        m_pPageBox->showWindow(SW_SHOW, 0);
-    }
+        step = makeShownPageBox(this, rc, IDC_PAGE, pageCount(mode), m_iPage, &m_pPageBox);
     if (step == 0)
         sendWndMessage(this, MSG_MAINTAIN, 0, 0);
     quorlog(2, "done!(ret=%d)", step);
@@ -215,13 +207,7 @@ int CKestaIpTools_StatusVoIP_Packets::onCommand(unsigned int id, unsigned int co
 {
     if (id != IDC_PAGE || code != kPageStepped || !m_pPageBox)
         return 0;
-    int selected = -1;
-    if (m_pPageBox->getSelIndex(&selected) != 0 || selected < 0 || selected >= pageCount(currentMode()))
-        return 0;
-    m_pPageBox->setCurIndex(selected);
-    m_iPage = selected;
-    // The spin box goes with the children; onCreateChild makes a new one.
-    m_pPageBox = nullptr;
-    recreateChild(0);
+    if (kestaStepPage(&m_pPageBox, pageCount(currentMode()), &m_iPage))
+        recreateChild(0);
     return 0;
 }

@@ -70,11 +70,7 @@ int CKestaIpTools_StatusVoIP_Status::onCreateChild()
         table.push_back(cell(kVisible, g.left, g.rowY(row++), g.width, g.rowH, IDC_SERVER, ""));
     table.push_back(cell(kVisible, g.left, g.rowY(row++), g.width, g.rowH, 0, g_strVoipCurrentEvent));
     table.push_back(cell(kVisible, g.left, g.rowY(row), g.width, g.rowH, IDC_EVENT, ""));
-    int step = 0;
-    if (!initControls(1, static_cast<int>(table.size()), table.data()))
-        step = 12;
-    else if (CTabControl::onCreateChild() != 0)
-        step = 2;
+    int step = makeControls(this, static_cast<int>(table.size()), table.data());
     if (step == 0) {
         postWndMessage(this, MSG_MAINTAIN, 0, 1);
         m_bTimer = setTimer(ID, TIMER_TICKS) != 0;

@@ -4,6 +4,7 @@
 #include "base/qolog.h"
 #include "base/qosave.h"
 #include "gui/framework/CHorizSpinBox.h"
+#include "platform-ui/shell/controls/KestaPaging.h"
 #include "platform-ui/voip/KestaIpTools_VoIPTraceViewPage.h"
 #include "platform-ui/voip/KestaVoipGrid.h"
 #include "platform-ui/voip/VoipEngine.h"
@@ -105,12 +106,7 @@ int CKestaIpTools_TraceVoIP::onMaintain(int keepPage)
             int page = -1;
             if (keepPage && m_pPageBox)
                 m_pPageBox->getSelIndex(&page);
-            if (page < 0 || page >= pages)
-                page = pages - 1;
-            if (m_pPageBox) {
-                m_pPageBox->setSize(pages);
-                m_pPageBox->setCurIndex(page);
-            }
+            page = kestaShowPage(m_pPageBox, pages, page);
             char text[VOIP_TRACE_HEADER_SIZE + 16];
             for (int r = 0; r < ROWS; ++r) {
                 const int e = page * ROWS + r;

@@ -1,6 +1,7 @@
 #include "platform-ui/voip/KestaVoipGrid.h"
 
 #include "gui/framework/CHorizSpinBox.h"
+#include "gui/framework/CTabControl.h"
 #include "gui/scheme/UIScheme.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -32,6 +33,24 @@ int makePageBox(CWnd* owner, const RECT& rc, int id, int pages, CHorizSpinBox** 
         return 2;
     }
     return 0;
+}
+
+int makeShownPageBox(CWnd* owner, const RECT& client, int id, int pages, int page, CHorizSpinBox** box)
+{
+    const int step = makePageBox(owner, client, id, pages, box);
+    if (step == 0) {
+        (*box)->setSize(pages);
+        (*box)->setCurIndex(page);
+        (*box)->showWindow(SW_SHOW, 0);
+    }
+    return step;
+}
+
+int makeControls(CTabControl* tab, int count, const _QUOR_CTRLDATA* table)
+{
+    if (!tab->initControls(1, count, table))
+        return 12;
+    return tab->CTabControl::onCreateChild() != 0 ? 2 : 0;
 }
 
 }  // namespace voipgrid

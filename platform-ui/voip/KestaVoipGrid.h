@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class CHorizSpinBox;
+class CTabControl;
 class CWnd;
 
 namespace voipgrid {
@@ -38,5 +39,12 @@ inline _QUOR_CTRLDATA cell(uint32_t style, int x, int y, int w, int h, int id, c
 // *box: 0, 11 when it cannot be allocated, 2 when its window cannot be made
 // (*box then null).
 int makePageBox(CWnd* owner, const RECT& client, int id, int pages, CHorizSpinBox** box);
+// makePageBox, the box then on page `page` of its `pages` and shown; the
+// step makePageBox gives.
+int makeShownPageBox(CWnd* owner, const RECT& client, int id, int pages, int page, CHorizSpinBox** box);
+
+// The sub-tab's `count` controls of `table`, then the tab's own children:
+// 0, 12 when the controls cannot be made, 2 when the children cannot.
+int makeControls(CTabControl* tab, int count, const _QUOR_CTRLDATA* table);
 
 }  // namespace voipgrid

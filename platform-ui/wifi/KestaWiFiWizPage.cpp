@@ -4,6 +4,7 @@
 #include "client/KestaClient.h"
 #include "client/KestaNetClient_wifi.h"
 #include "gui/framework/CMainFrame.h"
+#include "platform-ui/shell/controls/KestaRowById.h"
 #include "platform-ui/wifi/KestaWiFiTexts.h"
 #include "platform-ui/wifi/KestaWiFiWizInfoDlg.h"
 #include "platform-ui/wifi/KestaWiFiWiz_Connect.h"
@@ -56,14 +57,6 @@ const SCommand kCommands[] = {
 #undef KESTA_WIFI_BUTTON
 };
 
-const STab* findTab(int id)
-{
-    for (const STab& t : kTabs)
-        if (t.id == id)
-            return &t;
-    return nullptr;
-}
-
 }  // namespace
 
 CKestaWiFiWizPage::CKestaWiFiWizPage(const char* name, int port)
@@ -92,7 +85,7 @@ int CKestaWiFiWizPage::modalWiFiWizInfo()
 
 int CKestaWiFiWizPage::isWithSubTab(int id, char* caption, size_t size)
 {
-    const STab* t = findTab(id);
+    const STab* t = kestaRowById(kTabs, id);
     if (caption)
         std::snprintf(caption, size, "%s", t ? *t->caption : "");
     return t ? 1 : 0;
@@ -126,7 +119,7 @@ int CKestaWiFiWizPage::onTabChangeNotify(int id, int index)
 {
     if (id == getTestTabID())
         return -1;
-    const STab* t = findTab(id);
+    const STab* t = kestaRowById(kTabs, id);
     const bool associated = m_pWiFi && m_pWiFi->isWiFiAPConnected();
     const bool up = m_pWiFi && m_pWiFi->isNetConnected();
     ENeeds missing = None;

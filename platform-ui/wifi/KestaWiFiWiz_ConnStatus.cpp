@@ -4,6 +4,7 @@
 #include "client/KestaNetClient_wifi.h"
 #include "gui/framework/CProgressBar.h"
 #include "gui/scheme/UIScheme.h"
+#include "platform-ui/shell/controls/KestaTabFrame.h"
 #include "platform-ui/wifi/KestaWiFiTexts.h"
 #include "platform-ui/wifi/KestaWiFiWiz_Connect.h"
 #include "store/features/FeatureBlocks.h"
@@ -41,11 +42,7 @@ CKestaWiFiWiz_ConnStatus::CKestaWiFiWiz_ConnStatus(const char* name, int port)
 
 int CKestaWiFiWiz_ConnStatus::onCreateChild()
 {
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int width = rc.right - rc.left;
-    const int title = width * g_stUIScheme.titlePercent / 100;
-    const int row = g_stUIScheme.rowHeight;
+    const auto [rc, width, title, row] = kestaTabFrame(this);
     // In the bar rows the value is a narrow field and the bar the rest.
     const int narrow = (width - title) / 4;
     int y = rc.top + g_stUIScheme.firstRowOffset;

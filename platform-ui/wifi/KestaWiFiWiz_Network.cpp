@@ -4,6 +4,7 @@
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/iptools/KestaIpTools_IPV4Setup.h"
 #include "platform-ui/iptools/KestaNetConn.h"
+#include "platform-ui/shell/controls/KestaTabViews.h"
 #include "store/strtable/QuorStrTable.h"
 
 #include <new>
@@ -83,19 +84,12 @@ int CKestaWiFiWiz_Network::deleteStatusUI()
 
 int CKestaWiFiWiz_Network::onTabChangeNotify(int id, int index)
 {
-    int current = -1, currentIndex = -1;
-    getCurTab(&current, &currentIndex);
-    if (id == current)
-        return 0;
-    if (current == IDC_SETUP)
-        deleteIpSetupUI();
-    else if (current == IDC_STATUS)
-        deleteStatusUI();
-    if (id == IDC_SETUP)
-        createIpSetupUI();
-    else if (id == IDC_STATUS)
-        createStatusUI();
-    return setCurTabByIndex(id == IDC_SETUP || id == IDC_STATUS ? index : -1);
+    using Tab = CKestaWiFiWiz_Network;
+    static const SKestaTabView<Tab> kViews[] = {
+        {IDC_SETUP, &Tab::createIpSetupUI, &Tab::deleteIpSetupUI},
+        {IDC_STATUS, &Tab::createStatusUI, &Tab::deleteStatusUI},
+    };
+    return kestaChangeView(*this, id, index, kViews);
 }
 
 int CKestaWiFiWiz_Network::switchToResultTab()

@@ -2,6 +2,7 @@
 
 #include "client/KestaNetClient_wifi.h"
 #include "gui/scheme/UIScheme.h"
+#include "platform-ui/shell/controls/KestaTabViews.h"
 #include "platform-ui/wifi/KestaWiFiwiz_ScanResult.h"
 #include "platform-ui/wifi/KestaWiFiwiz_ScanSetup.h"
 #include "store/strtable/QuorStrTable.h"
@@ -60,19 +61,12 @@ int CKestaWiFiWiz_Scan::deleteResultUI()
 
 int CKestaWiFiWiz_Scan::onTabChangeNotify(int id, int index)
 {
-    int current = -1, currentIndex = -1;
-    getCurTab(&current, &currentIndex);
-    if (id == current)
-        return 0;
-    if (current == IDC_SETUP)
-        deleteSetupUI();
-    else if (current == IDC_RESULT)
-        deleteResultUI();
-    if (id == IDC_SETUP)
-        createSetupUI();
-    else if (id == IDC_RESULT)
-        createResultUI();
-    return setCurTabByIndex(id == IDC_SETUP || id == IDC_RESULT ? index : -1);
+    using Tab = CKestaWiFiWiz_Scan;
+    static const SKestaTabView<Tab> kViews[] = {
+        {IDC_SETUP, &Tab::createSetupUI, &Tab::deleteSetupUI},
+        {IDC_RESULT, &Tab::createResultUI, &Tab::deleteResultUI},
+    };
+    return kestaChangeView(*this, id, index, kViews);
 }
 
 int CKestaWiFiWiz_Scan::switchToResultTab()

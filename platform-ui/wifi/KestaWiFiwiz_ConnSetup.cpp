@@ -5,6 +5,7 @@
 #include "gui/kit-ext/CtrlEdit.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/controls/KestaStoreComboBox.h"
+#include "platform-ui/shell/controls/KestaTabFrame.h"
 #include "platform-ui/wifi/KestaWiFiTexts.h"
 #include "platform-ui/wifi/KestaWiFiWizPage.h"
 #include "store/features/FeatureBlocks.h"
@@ -56,11 +57,10 @@ CWnd* CKestaWiFiwiz_ConnSetup::allocStoreBox(const char* caption)
 
 int CKestaWiFiwiz_ConnSetup::onCreateChild()
 {
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int width = rc.right - rc.left;
-    const int title = width * g_stUIScheme.titlePercent / 100;
-    const int row = g_stUIScheme.rowHeight;
+    // Named copies, not bindings: the row maker below captures them.
+    const SKestaTabFrame frame = kestaTabFrame(this);
+    const RECT rc = frame.rc;
+    const int width = frame.width, title = frame.title, row = frame.row;
     int y = rc.top + g_stUIScheme.firstRowOffset;
     // A rebuild keeps the box: it is made once.
     if (!getChild(IDC_PROFILE))

@@ -6,6 +6,7 @@
 #include "gui/kit-ext/CtrlStatic.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/controls/KestaChildUpdate.h"
+#include "platform-ui/shell/controls/KestaPaging.h"
 #include "store/features/FeatureBlocks.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -119,12 +120,7 @@ int CKestaWiFiwiz_ScanResult::onInitChild()
     int page = -1;
     if (m_pPageBox)
         m_pPageBox->getSelIndex(&page);
-    if (page < 0 || page >= pages)
-        page = pages - 1;
-    if (m_pPageBox) {
-        m_pPageBox->setSize(pages);
-        m_pPageBox->setCurIndex(page);
-    }
+    page = kestaShowPage(m_pPageBox, pages, page);
     const int selected = m_pWiFi ? m_pWiFi->getScanAPSelect() : -1;
     for (int r = 0; r < ROWS; ++r) {
         const int n = page * ROWS + r;

@@ -2,9 +2,8 @@
 
 #include "gui/framework/CDC.h"
 #include "gui/framework/CMainFrame.h"
-#include "gui/framework/CPushButton.h"
 #include "gui/kit-ext/CtrlButtons.h"
-#include "gui/scheme/UIScheme.h"
+#include "platform-ui/shell/controls/KestaToolColumn.h"
 #include "platform-ui/wsa/KestaWSAEngine.h"
 #include "platform-ui/wsa/WsaBand.h"
 #include "store/strtable/QuorStrTable.h"
@@ -511,19 +510,11 @@ constexpr STool kTools[] = {
 int CKestaWSA_ToolBox::createTools()
 {
     CToolBox::createTools();
-    const int w = g_stUIScheme.toolBoxButtonWidth > 0 ? g_stUIScheme.toolBoxButtonWidth : 120;
-    const int h = g_stUIScheme.toolBoxButtonHeight > 0 ? g_stUIScheme.toolBoxButtonHeight : 40;
-    const int pitch = g_stUIScheme.toolBoxRowPitch > 0 ? g_stUIScheme.toolBoxRowPitch : 44;
-    const RECT& area = toolsRect();
-    for (const STool& t : kTools) {
-        auto* button = new CPushButton(t.caption, t.skin);
-        if (!button->createWindow(area.left + (area.right - area.left - w) / 2,
-                                  area.top + (pitch - h) / 2 + (t.row - 1) * pitch, w, h, t.id, this,
-                                  WS_VISIBLE | VBTNS_3STATEIMAGE, 32)) {
-            delete button;
+    const SKestaToolColumn column(this);
+    for (const STool& t : kTools)
+        if (column.addButton(this, t.id, t.caption, t.skin, column.rowTop(t.row), WS_VISIBLE | VBTNS_3STATEIMAGE, 32) !=
+            0)
             return -1;
-        }
-    }
     return 0;
 }
 

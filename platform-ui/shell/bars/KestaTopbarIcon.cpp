@@ -21,6 +21,16 @@ int CKestaTopbarIcon::onCreatePrepare()
     return ret;
 }
 
+void CKestaTopbarIcon::showOrRepaint(int shown)
+{
+    if (!shown)
+        showWindow(SW_HIDE, 0);
+    else if (isWindowVisible(0))
+        invalidateRect(nullptr, 1, 0);
+    else
+        showWindow(SW_SHOW, 0);
+}
+
 int CKestaTopbarIcon::onPaint(CDC* dc)
 {
     const int column = VCtrlIsActive(m_hWnd, 1) ? 2 : 0;

@@ -22,6 +22,9 @@ public:
     virtual int onGetPaintIconIndex() { return -1; }
 
     CBitMap* icon() const { return m_pIcon; }
+    // Hidden while `shown` is 0; else shown, or repainted when it shows
+    // already.
+    void showOrRepaint(int shown);
 
 private:
     CBitMap* m_pIcon = nullptr;  // owned, loaded once for this window

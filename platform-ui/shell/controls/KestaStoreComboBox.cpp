@@ -5,6 +5,7 @@
 #include "gui/framework/CSoftKBDControl.h"
 #include "gui/framework/CSoftKBDDialog.h"
 #include "gui/scheme/UIScheme.h"
+#include "platform-ui/shell/controls/KestaTabFrame.h"
 #include "store/StoreListUnit.h"
 #include "store/StoreOBJ_base.h"
 #include "store/strtable/QuorStrTable.h"
@@ -24,11 +25,7 @@ CKestaStoreComboBox::CKestaStoreComboBox(const char* caption, CStoreOBJ_base* st
 
 int CKestaStoreComboBox::onCreateChild()
 {
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int width = rc.right - rc.left;
-    const int row = g_stUIScheme.rowHeight;
-    const int title = width * g_stUIScheme.titlePercent / 100;
+    const auto [rc, width, title, row] = kestaTabFrame(this);
     _QUORCTRL_COMBOBOXDATA actions = {{nullptr, nullptr, g_strStoreDelete, g_strStoreSave, g_strStoreSaveAs}};
     const _QUOR_CTRLDATA table[] = {
         {"quorstatic", static_cast<uint32_t>(getTitleStyle()), 0, 0, title, row, 1, getName(), nullptr, nullptr, 0,

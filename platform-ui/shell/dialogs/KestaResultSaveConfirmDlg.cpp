@@ -1,27 +1,12 @@
 #include "platform-ui/shell/dialogs/KestaResultSaveConfirmDlg.h"
 
 #include "client/KestaClient.h"
+#include "platform-ui/shell/controls/KestaDialogButtons.h"
 #include "platform-ui/shell/pages/KestaAdvSaveInfoTab.h"
 #include "platform-ui/shell/pages/KestaSignatureTab.h"
-#include "store/strtable/QuorStrTable.h"
-
-namespace {
-
-constexpr uint32_t kButtonStyle = 0x8000220;
-
-const _QUOR_CTRLDATA* buttons()
-{
-    static const _QUOR_CTRLDATA table[] = {
-        {"pushbutton", kButtonStyle, 0, 0, 0, 0, 1, g_strBtnOK, nullptr, nullptr, 0, nullptr},
-        {"pushbutton", kButtonStyle, 0, 0, 0, 0, 3, g_strBtnAbort, nullptr, nullptr, 0, nullptr},
-    };
-    return table;
-}
-
-}  // namespace
 
 CKestaResultSaveConfirmDlg::CKestaResultSaveConfirmDlg(const char* title, CWnd* owner)
-    : CSkinDialog(title, 2, buttons(), 0, nullptr, owner)
+    : CSkinDialog(title, 2, kestaOkAbortButtons(), 0, nullptr, owner)
 {
 }
 

@@ -4,6 +4,7 @@
 #include "gui/framework/CComboBox.h"
 #include "gui/kit-ext/CtrlEdit.h"
 #include "gui/scheme/UIScheme.h"
+#include "platform-ui/shell/controls/KestaDialogButtons.h"
 #include "store/KestaRecords.h"
 #include "store/KestaSettingStores.h"
 #include "store/StoreNames.h"
@@ -19,7 +20,6 @@ constexpr const char* kLocatorList = "savelocator.txt";
 constexpr const char* kTypeList = "savetype.txt";
 constexpr uint32_t kLabelStyle = 0x8400400;
 constexpr uint32_t kFieldStyle = 0x8400000;
-constexpr uint32_t kButtonStyle = 0x8000220;
 // A line of a list file: 63 characters and the end of line.
 constexpr int kLineBytes = 64;
 
@@ -35,15 +35,6 @@ char* textField(stKesta_Result_ADVInfo* r, unsigned int id, size_t* size)
     case CKestaAdvSaveInfoTab::IDC_TYPE: *size = sizeof r->advtype; return r->advtype;
     default: return nullptr;
     }
-}
-
-const _QUOR_CTRLDATA* buttons()
-{
-    static const _QUOR_CTRLDATA table[] = {
-        {"pushbutton", kButtonStyle, 0, 0, 0, 0, 1, g_strBtnOK, nullptr, nullptr, 0, nullptr},
-        {"pushbutton", kButtonStyle, 0, 0, 0, 0, 3, g_strBtnAbort, nullptr, nullptr, 0, nullptr},
-    };
-    return table;
 }
 
 }  // namespace
@@ -193,7 +184,7 @@ int CKestaAdvSaveInfoTab::onCommand(unsigned int id, unsigned int code, CWnd*)
 }
 
 CKestaSigAdvSavePopDlg::CKestaSigAdvSavePopDlg(const char* title, stKesta_Result_ADVInfo* record, CWnd* owner)
-    : CSkinDialog(title, 2, buttons(), 0, nullptr, owner), m_pRecord(record)
+    : CSkinDialog(title, 2, kestaOkAbortButtons(), 0, nullptr, owner), m_pRecord(record)
 {
 }
 

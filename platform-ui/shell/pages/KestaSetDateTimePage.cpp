@@ -1,10 +1,10 @@
 #include "platform-ui/shell/pages/KestaSetDateTimePage.h"
 
 #include "client/KestaClient.h"
-#include "gui/framework/CPushButton.h"
 #include "gui/framework/FrameworkLog.h"
 #include "gui/kit-ext/Binding.h"
 #include "gui/scheme/UIScheme.h"
+#include "platform-ui/shell/controls/KestaToolColumn.h"
 #include "platform-ui/shell/pages/KestaTimeSetTabs.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -192,16 +192,10 @@ int CKestaSetDateTimePage::onMaintain(int)
 
 int CTimeSetToolBox::createTools()
 {
-    const int w = g_stUIScheme.toolBoxButtonWidth > 0 ? g_stUIScheme.toolBoxButtonWidth : 120;
-    const int h = g_stUIScheme.toolBoxButtonHeight > 0 ? g_stUIScheme.toolBoxButtonHeight : 40;
-    const int pitch = g_stUIScheme.toolBoxRowPitch > 0 ? g_stUIScheme.toolBoxRowPitch : 44;
-    const RECT& area = toolsRect();
-    for (int id : {CTimeSetBaseTab::IDC_APPLY_TOD, CTimeSetBaseTab::IDC_APPLY_TZ}) {
-        auto* apply = new CPushButton(g_strApplyBtn, "RCTB_BUTTONGREEN_3states.png");
-        if (!apply->createWindow(area.left + (area.right - area.left - w) / 2, area.top + (pitch - h) / 2, w, h, id,
-                                 this, kApplyStyle, kApplyExStyle))
-            delete apply;
-    }
+    const SKestaToolColumn column(this);
+    for (int id : {CTimeSetBaseTab::IDC_APPLY_TOD, CTimeSetBaseTab::IDC_APPLY_TZ})
+        column.addButton(this, id, g_strApplyBtn, "RCTB_BUTTONGREEN_3states.png", column.rowTop(1), kApplyStyle,
+                         kApplyExStyle);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "gui/framework/FrameworkLog.h"
 #include "gui/scheme/UIScheme.h"
 #include "platform-ui/shell/controls/KestaStoreControl.h"
+#include "platform-ui/shell/controls/KestaTabFrame.h"
 #include "store/StoreOBJ_base.h"
 #include "store/strtable/QuorStrTable.h"
 
@@ -119,11 +120,7 @@ int CKestaStorePage_tmpl::findStoreCellIndex(CStoreOBJ_base* obj) const
 
 int CKestaStorePage_tmpl::addCellRow(int y, int id, const char* label, DWORD titleStyle, DWORD valueStyle)
 {
-    RECT rc{0, 0, 0, 0};
-    getClientRect(&rc);
-    const int width = rc.right - rc.left;
-    const int row = g_stUIScheme.rowHeight;
-    const int title = width * g_stUIScheme.titlePercent / 100;
+    const auto [rc, width, title, row] = kestaTabFrame(this);
     // Labels take ids of their own beside the status ids.
     const _QUOR_CTRLDATA table[] = {
         {"quorstatic", static_cast<uint32_t>(titleStyle), 0, y, title, row, id + LABEL_ID_OFFSET, label, nullptr,

@@ -7,8 +7,7 @@
 #include "client/LumoClientOBJ_ModsList.h"
 #include "gui/framework/CBitMap.h"
 #include "gui/framework/CDC.h"
-#include "gui/framework/CPushButton.h"
-#include "gui/scheme/UIScheme.h"
+#include "platform-ui/shell/controls/KestaToolColumn.h"
 #include "platform-ui/shell/panel/LumoPanelBoardControl.h"
 #include "platform-ui/shell/panel/LumoPanelPortSetControl.h"
 #include "store/strtable/QuorStrTable.h"
@@ -328,13 +327,9 @@ int CLumoPanelConfigPage::onTestReport(int type, int port, void* data, int size)
 
 int CLumoPanelConfigBox::createTools()
 {
-    const int w = g_stUIScheme.toolBoxButtonWidth > 0 ? g_stUIScheme.toolBoxButtonWidth : 120;
-    const int h = g_stUIScheme.toolBoxButtonHeight > 0 ? g_stUIScheme.toolBoxButtonHeight : 40;
-    const int pitch = g_stUIScheme.toolBoxRowPitch > 0 ? g_stUIScheme.toolBoxRowPitch : 44;
-    const RECT& area = toolsRect();
-    auto* release = new CPushButton(g_strLumoCFG_Release, "RCTB_BUTTONRED_3states.png");
-    release->createWindow(area.left + (area.right - area.left - w) / 2, area.top + (pitch - h) / 2, w, h,
-                          CLumoPanelConfigPage::IDC_RELEASE, this, 0, 0);
+    const SKestaToolColumn column(this);
+    column.addButton(this, CLumoPanelConfigPage::IDC_RELEASE, g_strLumoCFG_Release, "RCTB_BUTTONRED_3states.png",
+                     column.rowTop(1), 0, 0);
     return 0;
 }
 
