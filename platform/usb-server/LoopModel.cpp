@@ -178,6 +178,21 @@ uint8_t field(uint8_t byte, uint8_t mask)
     return byte;
 }
 
+// The transmit bytes whose set bits a sensor row senses.
+const std::bitset<0x10000>& sensedAddresses()
+{
+    static const std::bitset<0x10000> addresses = [] {
+        std::bitset<0x10000> at;
+        for (const CLoopRow& row : CLoopModel::Rows()) {
+            if (row.target == ELoopTarget::Sensor && row.match == ELoopMatch::Set)
+                for (int tx = 0; tx < 2; ++tx)
+                    at.set(transmitAddress(tx, row.txAt));
+        }
+        return at;
+    }();
+    return addresses;
+}
+
 #define LOOP_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size)
 #define LOOP_RX_MEMORY(Name, AddressRegister, AddressBytes, DataRegister, Size)
 #define LOOP_COMPUTED(Memory, Offset, Count)
@@ -494,6 +509,8 @@ void CLoopModel::SetMode(const CLoopMode& mode)
 
 void CLoopModel::Written(uint16_t address, uint8_t value, const uint8_t* writePlane)
 {
+    if (value != 0 && sensedAddresses()[address])
+        setSinceTick_[address] |= value;
     const bool receive = (address & 0x4000) != 0;
     const int set = address >> 15;
     const uint16_t offset = static_cast<uint16_t>(address & 0x3FFF);
@@ -660,8 +677,12 @@ bool CLoopModel::Matches(const CLoopRow& row, int tx, int rx, const CLoopModule&
     const uint8_t taken = field(written[receiveAddress(rx, row.rxAt)], row.rxMask);
     if (row.match == ELoopMatch::Clear)
         return sent == 0;
-    if (row.match == ELoopMatch::Set)
-        return sent != 0;
+    if (row.match == ELoopMatch::Set) {
+        if (sent != 0 || unused || row.target != ELoopTarget::Sensor)
+            return sent != 0;
+        const auto since = setSinceTick_.find(transmitAddress(tx, row.txAt));
+        return since != setSinceTick_.end() && field(since->second, row.txMask) != 0;
+    }
     if (row.match == ELoopMatch::Is)
         return sent == row.rxMask;
     if (row.match == ELoopMatch::Same)
@@ -804,6 +825,7 @@ void CLoopModel::Tick(const CLoopModule& module)
             Apply(k, tx < 0 ? rx : tx, rx, line, ppm, module);
         pulled_[rx] = false;
     }
+    setSinceTick_.clear();
 }
 
 void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, const CLoopModule& module)

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace usbsim {
@@ -377,6 +378,10 @@ private:
     std::array<std::vector<CRowState>, 2> state_;                  // by receiving set, then row
     std::array<CDds, 2> dds_;
     std::array<uint32_t, 2> chain_{};  // the 5 V chain word of each set
+    // The bits written set since the last tick, by address: a defect that a
+    // sensor row senses and that came and went between two ticks still shows
+    // for one tick instead of none.
+    std::unordered_map<uint16_t, uint8_t> setSinceTick_;
     // The pointer sequencers' actions by Actions argument: counted so far, and run in this tick.
     static constexpr size_t kActionKinds = 4 * 3;
     std::array<std::array<uint64_t, kActionKinds>, 2> actionsSeen_{};

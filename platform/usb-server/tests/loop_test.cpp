@@ -653,6 +653,14 @@ TEST_F(UsbLoopApsSensor, TheDefectLastsTheTicksTheLineShowsIt)
         M().Tick(1);
         EXPECT_EQ(Defective(0), perTick[tick]) << "tick " << tick;
     }
+    // A burst shorter than a tick between two ticks: it is one tick, not none.
+    Write(kMsAis, 0x08);
+    Write(kMsAis, 0x00);
+    const uint32_t burst[] = {0, 100, 0};
+    for (size_t tick = 0; tick < std::size(burst); ++tick) {
+        M().Tick(1);
+        EXPECT_EQ(Defective(0), burst[tick]) << "burst tick " << tick;
+    }
     // Another sensor selected while MS-AIS goes on: the entries show its own.
     Write(kMsAis, 0x08);
     Select(0, 19);
