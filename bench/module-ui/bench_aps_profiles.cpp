@@ -9,6 +9,7 @@
 #include "engine/remote/RemoteServicePath.h"
 #include "module-ui/aux-pages/CApsTimingGrids.h"
 #include "module-ui/aux-pages/CProfileSheet.h"
+#include "module-ui/report/HtmlDocuments.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiProfile.h"
 
@@ -20,6 +21,9 @@
 #include <string>
 
 namespace {
+
+// A save writes its HTML copy, as ostrum's frame has it do.
+const bool g_profileReport = (installProfileReport(), true);
 
 // The sheet's sensor row as the setup grid builds it, counting the trials.
 class CCountingSensorList : public CGuiReorderEnumParameter {

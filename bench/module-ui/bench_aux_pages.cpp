@@ -14,6 +14,7 @@
 #include "module-ui/aux-pages/BrennUiScheme.h"
 #include "module-ui/aux-pages/CRtdCalConfigBox.h"
 #include "module-ui/aux-pages/CRtdPage.h"
+#include "module-ui/report/HtmlDocuments.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,9 @@
 #include <string>
 
 namespace {
+
+// A save writes its HTML copy, as ostrum's frame has it do.
+const bool g_profileReport = (installProfileReport(), true);
 
 void BM_MakeHomePage(benchmark::State& state)
 {

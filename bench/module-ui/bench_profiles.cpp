@@ -5,6 +5,7 @@
 // applies it in one strict transaction. Time per operation, in ms.
 #include "bench/blocks/BlockBench.h"
 #include "bench/module-ui/Quiet.h"
+#include "module-ui/report/HtmlDocuments.h"
 #include "module-ui/widgets/CGuiProfile.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,9 @@
 #include <cstdio>
 
 namespace {
+
+// A save writes its HTML copy, as ostrum's frame has it do.
+const bool g_profileReport = (installProfileReport(), true);
 
 void BM_ProfileSave(benchmark::State& state)
 {
