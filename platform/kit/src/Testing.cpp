@@ -21,27 +21,48 @@ namespace kit {
 
 namespace {
 
-struct TraceLog {
+// What a test asked the kit to record: kept from start to the next start.
+template <typename Entry>
+struct RecordLog {
     std::mutex mu;
     std::atomic<bool> on{false};
-    std::vector<KIT_TRACE_ENTRY> entries;
+    std::vector<Entry> entries;
+
+    void start()
+    {
+        std::lock_guard<std::mutex> lk(mu);
+        entries.clear();
+        on.store(true);
+    }
+    void add(const Entry& e)
+    {
+        std::lock_guard<std::mutex> lk(mu);
+        entries.push_back(e);
+    }
+    int count()
+    {
+        std::lock_guard<std::mutex> lk(mu);
+        return static_cast<int>(entries.size());
+    }
+    BOOL get(int index, Entry* entry)
+    {
+        std::lock_guard<std::mutex> lk(mu);
+        if (!entry || index < 0 || static_cast<size_t>(index) >= entries.size())
+            return FALSE;
+        *entry = entries[static_cast<size_t>(index)];
+        return TRUE;
+    }
 };
 
-TraceLog& traceLog()
+RecordLog<KIT_TRACE_ENTRY>& traceLog()
 {
-    static TraceLog* t = new TraceLog;
+    static auto* t = new RecordLog<KIT_TRACE_ENTRY>;
     return *t;
 }
 
-struct TextLog {
-    std::mutex mu;
-    std::atomic<bool> on{false};
-    std::vector<KIT_TEXT_OVERFLOW> entries;
-};
-
-TextLog& textLog()
+RecordLog<KIT_TEXT_OVERFLOW>& textLog()
 {
-    static TextLog* t = new TextLog;
+    static auto* t = new RecordLog<KIT_TEXT_OVERFLOW>;
     return *t;
 }
 
@@ -89,7 +110,6 @@ void traceText(const CDcRec& dc, const CFontUse& font, const CTextLayout& layout
     const RECT box{std::max<int>(within.left, s.left), std::max<int>(within.top, s.top),
                    std::min<int>(within.right, s.right), std::min<int>(within.bottom, s.bottom)};
     const RECT inkBox = inkFree ? RECT{s.left, box.top, s.right, box.bottom} : box;
-    TextLog& t = textLog();
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const CTextLine& l = layout.lines[i];
         if (l.width <= 0)
@@ -108,8 +128,7 @@ void traceText(const CDcRec& dc, const CFontUse& font, const CTextLayout& layout
         std::memcpy(e.text, text + from, static_cast<size_t>(std::max(bytes, 0)));
         e.line = line;
         e.box = box;
-        std::lock_guard<std::mutex> lk(t.mu);
-        t.entries.push_back(e);
+        textLog().add(e);
     }
 }
 
@@ -119,7 +138,7 @@ void traceCutBox(const CDcRec& dc, const char* text, const RECT& box)
         box.top >= box.bottom)
         return;
     const RECT& s = dc.shown;
-    if (box.left >= s.left && box.right <= s.right && box.top >= s.top && box.bottom <= s.bottom)
+    if (inside(box, s))
         return;
     KIT_TEXT_OVERFLOW e{};
     e.hwnd = dc.hwnd;
@@ -129,18 +148,13 @@ void traceCutBox(const CDcRec& dc, const char* text, const RECT& box)
     e.line = box;
     e.box = RECT{std::max<int>(box.left, s.left), std::max<int>(box.top, s.top), std::min<int>(box.right, s.right),
                  std::min<int>(box.bottom, s.bottom)};
-    TextLog& t = textLog();
-    std::lock_guard<std::mutex> lk(t.mu);
-    t.entries.push_back(e);
+    textLog().add(e);
 }
 
 void traceDelivery(HWND hwnd, int message, WPARAM wParam, LPARAM lParam)
 {
-    TraceLog& t = traceLog();
-    if (!t.on.load())
-        return;
-    std::lock_guard<std::mutex> lk(t.mu);
-    t.entries.push_back(KIT_TRACE_ENTRY{hwnd, message, wParam, lParam});
+    if (traceLog().on.load())
+        traceLog().add(KIT_TRACE_ENTRY{hwnd, message, wParam, lParam});
 }
 
 }  // namespace kit
@@ -175,10 +189,7 @@ int kit_test_pump(void)
 
 void kit_test_trace_start(void)
 {
-    TraceLog& t = traceLog();
-    std::lock_guard<std::mutex> lk(t.mu);
-    t.entries.clear();
-    t.on.store(true);
+    traceLog().start();
 }
 
 void kit_test_trace_stop(void)
@@ -188,27 +199,17 @@ void kit_test_trace_stop(void)
 
 int kit_test_trace_count(void)
 {
-    TraceLog& t = traceLog();
-    std::lock_guard<std::mutex> lk(t.mu);
-    return static_cast<int>(t.entries.size());
+    return traceLog().count();
 }
 
 BOOL kit_test_trace_get(int index, KIT_TRACE_ENTRY* entry)
 {
-    TraceLog& t = traceLog();
-    std::lock_guard<std::mutex> lk(t.mu);
-    if (!entry || index < 0 || static_cast<size_t>(index) >= t.entries.size())
-        return FALSE;
-    *entry = t.entries[static_cast<size_t>(index)];
-    return TRUE;
+    return traceLog().get(index, entry);
 }
 
 void kit_test_text_watch_start(void)
 {
-    TextLog& t = textLog();
-    std::lock_guard<std::mutex> lk(t.mu);
-    t.entries.clear();
-    t.on.store(true);
+    textLog().start();
 }
 
 void kit_test_text_watch_stop(void)
@@ -218,19 +219,12 @@ void kit_test_text_watch_stop(void)
 
 int kit_test_text_overflow_count(void)
 {
-    TextLog& t = textLog();
-    std::lock_guard<std::mutex> lk(t.mu);
-    return static_cast<int>(t.entries.size());
+    return textLog().count();
 }
 
 BOOL kit_test_text_overflow_get(int index, KIT_TEXT_OVERFLOW* entry)
 {
-    TextLog& t = textLog();
-    std::lock_guard<std::mutex> lk(t.mu);
-    if (!entry || index < 0 || static_cast<size_t>(index) >= t.entries.size())
-        return FALSE;
-    *entry = t.entries[static_cast<size_t>(index)];
-    return TRUE;
+    return textLog().get(index, entry);
 }
 
 }  // extern "C"
