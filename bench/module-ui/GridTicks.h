@@ -8,16 +8,16 @@
 
 #include <benchmark/benchmark.h>
 
-// The grid's timer ticks, timed, the screen drawn between two ticks outside
-// the timing as on the unit; sets the counter "allocs", the heap calls of a
-// tick.
-inline void TimedGridTicks(benchmark::State& state, CWnd& grid)
+// The grid's (or sheet's) timer ticks, timed, the screen drawn between two
+// ticks outside the timing as on the unit; sets the counter "allocs", the
+// heap calls of a tick.
+inline void TimedGridTicks(benchmark::State& state, CWnd& grid, int timer = CGuiResultGrid::TIMER_ID)
 {
     drain();
     TakeAllocationCount();
     for (auto _ : state) {
         CountAllocations(true);
-        grid.onTimer(CGuiResultGrid::TIMER_ID);
+        grid.onTimer(timer);
         CountAllocations(false);
         state.PauseTiming();
         drain();

@@ -145,16 +145,7 @@ void BM_LevelSheetRefreshUnchanged(benchmark::State& state)
         sheet.createWindow(0, 0, 400, 240, 5, &frame, WS_VISIBLE, 0);
         drain();
         sheet.paints = 0;
-        TakeAllocationCount();
-        for (auto _ : state) {
-            CountAllocations(true);
-            sheet.onTimer(CLevelSheet::TIMER_ID);
-            CountAllocations(false);
-            state.PauseTiming();
-            drain();
-            state.ResumeTiming();
-        }
-        state.counters["allocs"] = static_cast<double>(TakeAllocationCount()) / static_cast<double>(state.iterations());
+        TimedGridTicks(state, sheet, CLevelSheet::TIMER_ID);
         state.counters["repaints"] = static_cast<double>(sheet.paints) / static_cast<double>(state.iterations());
         sheet.destroyWindow(0);
     });
