@@ -55,7 +55,6 @@ public:
     static constexpr int SETUP_HEIGHT = 140;
     static constexpr int RESULTS_HEIGHT = 200;
     static constexpr int POPUP_WARNING = 40006;
-    static constexpr int POPUP_ERROR = 43000;
 
     CRtdPage(int port, eRtdPagePosition position);
     ~CRtdPage() override;
