@@ -322,6 +322,8 @@ bool Exists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0;
 }
 
+}  // namespace
+
 class EngineWideCommands : public apptest::CAppLineTest {
 protected:
     uint8_t Written(uint16_t address)
@@ -331,8 +333,6 @@ protected:
         return bytes.empty() ? 0 : bytes[0];
     }
 };
-
-}  // namespace
 
 TEST_F(EngineWideCommands, EveryRowMakesItsCall)
 {

@@ -111,9 +111,9 @@ std::vector<std::pair<const char*, const void*>> Singles()
 }
 
 // Sets (or clears) bit 0 of the queue it is fired into; changes nothing else.
-class CTestEvent : public CStatusEvent {
+class CManagerTestEvent : public CStatusEvent {
 public:
-    CTestEvent(CStatusEventQueue* queue, bool action) : CStatusEvent(queue, 0), m_bAction(action) {}
+    CManagerTestEvent(CStatusEventQueue* queue, bool action) : CStatusEvent(queue, 0), m_bAction(action) {}
     void Execute() override {}
     bool getAction() override { return m_bAction; }
 
@@ -190,8 +190,8 @@ TEST(AppManager, EachSubQueueReportsToItsOwnInstancesHead)
     for (int i = 0; i < 2; ++i) {
         for (const SSub& sub : subs) {
             SCOPED_TRACE(std::string(sub.name) + " of instance " + std::to_string(i));
-            CTestEvent set(sub.queues[i], true);
-            CTestEvent clear(sub.queues[i], false);
+            CManagerTestEvent set(sub.queues[i], true);
+            CManagerTestEvent clear(sub.queues[i], false);
             set.FireEvent();
             // The head runs the sub-queue's event on its own (here: this) thread.
             ppStatusEventQueue[i]->processEvents();

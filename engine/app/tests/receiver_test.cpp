@@ -35,6 +35,8 @@ bool IsRegistered(const SRcmdRow& row, int instance)
                                            : pRemoteProcessor->GetCommand(instance, row.number) != nullptr;
 }
 
+}  // namespace
+
 class ReceiverRows : public apptest::CAppLineTest {
 protected:
     // Runs the status events that the line's commands fired, then one tick,
@@ -45,8 +47,6 @@ protected:
         m_engine.Pass();
     }
 };
-
-}  // namespace
 
 TEST_F(ReceiverRows, RowsWhoseNumberHasNoObjectFailWithoutAReply)
 {

@@ -23,8 +23,6 @@
 using apptest::CAppEngine;
 using apptest::Eventually;
 
-namespace {
-
 class RemoteRun : public ::testing::Test {
 protected:
     void SetUp() override
@@ -63,8 +61,6 @@ protected:
     CRcmdLoopbackClient m_client;
     uint16_t m_port = 0;
 };
-
-}  // namespace
 
 TEST_F(RemoteRun, ContinuousTestRunsFromStartToStop)
 {

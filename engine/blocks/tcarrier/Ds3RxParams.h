@@ -14,7 +14,7 @@
 #include "engine/blocks/kit/SlotDeclarations.inc"
 
 // "HIGH", "DSX", "MON", "LOW".
-enum eDs3Level : int32_t { DS3_LEVEL_HIGH = 0, DS3_LEVEL_DSX = 1, DS3_LEVEL_MON = 2, DS3_LEVEL_LOW = 3 };
+enum eDs3Level : int32_t { DS3_LEVEL_HIGH = 0, DS3_LEVEL_RX_DSX = 1, DS3_LEVEL_MON = 2, DS3_LEVEL_LOW = 3 };
 
 // The auto modes under which the auto channel applies, ended by -1.
 extern const int32_t param45MAutoChanValid[];

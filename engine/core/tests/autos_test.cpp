@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,14 +11,15 @@
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/Rules.h"
+#include "engine/core/tests/support/TakeError.h"
 
 namespace {
 
-const int32_t kList35[] = {3, 5, -1};
-const int32_t kList3[] = {3, -1};
-const int32_t kList5[] = {5, -1};
+const int32_t kAutoList35[] = {3, 5, -1};
+const int32_t kAutoList3[] = {3, -1};
+const int32_t kAutoList5[] = {5, -1};
 
-struct Bench {
+struct CAutoBench {
     CErrorLogger logger;
     CParamManager mgr{nullptr, &logger};
     CBoolParameter a{&mgr, "A", nullptr, false};
@@ -40,21 +40,15 @@ struct Bench {
     }
 };
 
-std::string TakeError(CErrorLogger& logger)
-{
-    char* text = logger.GetError();
-    std::string s = text ? text : "<none>";
-    std::free(text);
-    return s;
-}
+using coretest::TakeError;
 
-using Step = std::function<void(Bench&)>;
+using AutoStep = std::function<void(CAutoBench&)>;
 
 struct AutoCase {
     const char* name;
-    std::function<std::unique_ptr<CAuto>(Bench&)> make;
-    Step setup;  // committed before the transaction (may be empty)
-    Step write;
+    std::function<std::unique_ptr<CAuto>(CAutoBench&)> make;
+    AutoStep setup;  // committed before the transaction (may be empty)
+    AutoStep write;
     bool expected;  // OUT's value after the writes
 };
 
@@ -63,17 +57,17 @@ void PrintTo(const AutoCase& c, std::ostream* os)
     *os << c.name;
 }
 
-#define AUTO(expr) [](Bench& t) -> std::unique_ptr<CAuto> { return std::unique_ptr<CAuto>(expr); }
-#define STEP(body) [](Bench& t) { body; }
-const Step kNoSetup;
+#define AUTO(expr) [](CAutoBench& t) -> std::unique_ptr<CAuto> { return std::unique_ptr<CAuto>(expr); }
+#define STEP(body) [](CAutoBench& t) { body; }
+const AutoStep kNoAutoSetup;
 
-std::unique_ptr<CAuto> MakeOrList(Bench& t)
+std::unique_ptr<CAuto> MakeOrList(CAutoBench& t)
 {
     CBoolParameter* members[] = {&t.a, &t.b, &t.c, nullptr};
     return std::make_unique<COrListAuto>(members, &t.out);  // the array need not outlive the auto
 }
 
-std::unique_ptr<CAuto> MakeOrGroup(Bench& t)
+std::unique_ptr<CAuto> MakeOrGroup(CAutoBench& t)
 {
     auto group = std::make_unique<COrGroupAuto>(&t.out);
     group->Add(&t.a);
@@ -82,68 +76,70 @@ std::unique_ptr<CAuto> MakeOrGroup(Bench& t)
 }
 
 const AutoCase kAutoCases[] = {
-    {"EnumList_inList", AUTO(new CEnumListAuto(&t.e1, kList35, &t.out)), kNoSetup, STEP(t.e1.Write(5, 0)), true},
-    {"EnumList_outOfList", AUTO(new CEnumListAuto(&t.e1, kList35, &t.out)), kNoSetup,
+    {"EnumList_inList", AUTO(new CEnumListAuto(&t.e1, kAutoList35, &t.out)), kNoAutoSetup, STEP(t.e1.Write(5, 0)),
+     true},
+    {"EnumList_outOfList", AUTO(new CEnumListAuto(&t.e1, kAutoList35, &t.out)), kNoAutoSetup,
      STEP(t.e1.Write(5, 0); t.e1.Write(4, 0)), false},
 
-    {"BoolAndEnumList_both", AUTO(new CBoolAndEnumListAuto(&t.a, &t.e1, kList3, &t.out, true)), kNoSetup,
+    {"BoolAndEnumList_both", AUTO(new CBoolAndEnumListAuto(&t.a, &t.e1, kAutoList3, &t.out, true)), kNoAutoSetup,
      STEP(t.e1.Write(3, 0); t.a.Write(true, 0)), true},
-    {"BoolAndEnumList_boolDiffers", AUTO(new CBoolAndEnumListAuto(&t.a, &t.e1, kList3, &t.out, true)),
+    {"BoolAndEnumList_boolDiffers", AUTO(new CBoolAndEnumListAuto(&t.a, &t.e1, kAutoList3, &t.out, true)),
      STEP(t.a.Write(true, 0); t.e1.Write(3, 0)), STEP(t.a.Write(false, 0)), false},
 
-    {"BoolAnd2EnumList_all", AUTO(new CBoolAnd2EnumListAuto(&t.a, &t.b, &t.e1, kList3, &t.out, true, false)), kNoSetup,
-     STEP(t.a.Write(true, 0); t.e1.Write(3, 0)), true},
+    {"BoolAnd2EnumList_all", AUTO(new CBoolAnd2EnumListAuto(&t.a, &t.b, &t.e1, kAutoList3, &t.out, true, false)),
+     kNoAutoSetup, STEP(t.a.Write(true, 0); t.e1.Write(3, 0)), true},
     {"BoolAnd2EnumList_secondBoolDiffers",
-     AUTO(new CBoolAnd2EnumListAuto(&t.a, &t.b, &t.e1, kList3, &t.out, true, false)),
+     AUTO(new CBoolAnd2EnumListAuto(&t.a, &t.b, &t.e1, kAutoList3, &t.out, true, false)),
      STEP(t.a.Write(true, 0); t.e1.Write(3, 0)), STEP(t.b.Write(true, 0)), false},
 
-    {"TwoEnumList_both", AUTO(new CTwoEnumListAuto(&t.e1, kList3, &t.e2, kList5, &t.out)), kNoSetup,
+    {"TwoEnumList_both", AUTO(new CTwoEnumListAuto(&t.e1, kAutoList3, &t.e2, kAutoList5, &t.out)), kNoAutoSetup,
      STEP(t.e1.Write(3, 0); t.e2.Write(5, 0)), true},
-    {"TwoEnumList_secondLeaves", AUTO(new CTwoEnumListAuto(&t.e1, kList3, &t.e2, kList5, &t.out)),
+    {"TwoEnumList_secondLeaves", AUTO(new CTwoEnumListAuto(&t.e1, kAutoList3, &t.e2, kAutoList5, &t.out)),
      STEP(t.e1.Write(3, 0); t.e2.Write(5, 0)), STEP(t.e2.Write(4, 0)), false},
 
-    {"BoolAndTwoEnumList_all", AUTO(new CBoolAndTwoEnumListAuto(&t.a, &t.e1, kList3, &t.e2, kList5, &t.out)), kNoSetup,
-     STEP(t.e1.Write(3, 0); t.e2.Write(5, 0); t.a.Write(true, 0)), true},
-    {"BoolAndTwoEnumList_boolFalse", AUTO(new CBoolAndTwoEnumListAuto(&t.a, &t.e1, kList3, &t.e2, kList5, &t.out)),
+    {"BoolAndTwoEnumList_all", AUTO(new CBoolAndTwoEnumListAuto(&t.a, &t.e1, kAutoList3, &t.e2, kAutoList5, &t.out)),
+     kNoAutoSetup, STEP(t.e1.Write(3, 0); t.e2.Write(5, 0); t.a.Write(true, 0)), true},
+    {"BoolAndTwoEnumList_boolFalse",
+     AUTO(new CBoolAndTwoEnumListAuto(&t.a, &t.e1, kAutoList3, &t.e2, kAutoList5, &t.out)),
      STEP(t.a.Write(true, 0); t.e1.Write(3, 0); t.e2.Write(5, 0)), STEP(t.a.Write(false, 0)), false},
 
-    {"Equal_true", AUTO(new CEqualAuto(&t.a, &t.out)), kNoSetup, STEP(t.a.Write(true, 0)), true},
+    {"Equal_true", AUTO(new CEqualAuto(&t.a, &t.out)), kNoAutoSetup, STEP(t.a.Write(true, 0)), true},
     {"Equal_false", AUTO(new CEqualAuto(&t.a, &t.out)), STEP(t.a.Write(true, 0)), STEP(t.a.Write(false, 0)), false},
 
     {"Not_true", AUTO(new CNotAuto(&t.a, &t.out)), STEP(t.a.Write(true, 0)), STEP(t.a.Write(false, 0)), true},
     {"Not_false", AUTO(new CNotAuto(&t.a, &t.out)), STEP(t.a.Write(true, 0); t.a.Write(false, 0)),
      STEP(t.a.Write(true, 0)), false},
 
-    {"Or_second", AUTO(new COrAuto(&t.a, &t.b, &t.out)), kNoSetup, STEP(t.b.Write(true, 0)), true},
+    {"Or_second", AUTO(new COrAuto(&t.a, &t.b, &t.out)), kNoAutoSetup, STEP(t.b.Write(true, 0)), true},
     {"Or_none", AUTO(new COrAuto(&t.a, &t.b, &t.out)), STEP(t.a.Write(true, 0)), STEP(t.a.Write(false, 0)), false},
 
-    {"Or3_third", AUTO(new COr3Auto(&t.a, &t.b, &t.c, &t.out)), kNoSetup, STEP(t.c.Write(true, 0)), true},
+    {"Or3_third", AUTO(new COr3Auto(&t.a, &t.b, &t.c, &t.out)), kNoAutoSetup, STEP(t.c.Write(true, 0)), true},
     {"Or3_none", AUTO(new COr3Auto(&t.a, &t.b, &t.c, &t.out)), STEP(t.c.Write(true, 0)), STEP(t.c.Write(false, 0)),
      false},
 
-    {"OrList_last", MakeOrList, kNoSetup, STEP(t.c.Write(true, 0)), true},
+    {"OrList_last", MakeOrList, kNoAutoSetup, STEP(t.c.Write(true, 0)), true},
     {"OrList_none", MakeOrList, STEP(t.b.Write(true, 0)), STEP(t.b.Write(false, 0)), false},
 
-    {"And_values", AUTO(new CAndAuto(&t.a, &t.b, &t.out, true, false)), kNoSetup, STEP(t.a.Write(true, 0)), true},
+    {"And_values", AUTO(new CAndAuto(&t.a, &t.b, &t.out, true, false)), kNoAutoSetup, STEP(t.a.Write(true, 0)), true},
     {"And_secondDiffers", AUTO(new CAndAuto(&t.a, &t.b, &t.out, true, false)), STEP(t.a.Write(true, 0)),
      STEP(t.b.Write(true, 0)), false},
 
-    {"And3_values", AUTO(new CAnd3Auto(&t.a, &t.b, &t.c, &t.out, true, false, true)), kNoSetup,
+    {"And3_values", AUTO(new CAnd3Auto(&t.a, &t.b, &t.c, &t.out, true, false, true)), kNoAutoSetup,
      STEP(t.a.Write(true, 0); t.c.Write(true, 0)), true},
     {"And3_secondDiffers", AUTO(new CAnd3Auto(&t.a, &t.b, &t.c, &t.out, true, false, true)),
      STEP(t.a.Write(true, 0); t.c.Write(true, 0)), STEP(t.b.Write(true, 0)), false},
 
-    {"And4_values", AUTO(new CAnd4Auto(&t.a, &t.b, &t.c, &t.d, &t.out, true, true, true, false)), kNoSetup,
+    {"And4_values", AUTO(new CAnd4Auto(&t.a, &t.b, &t.c, &t.d, &t.out, true, true, true, false)), kNoAutoSetup,
      STEP(t.a.Write(true, 0); t.b.Write(true, 0); t.c.Write(true, 0)), true},
     {"And4_fourthDiffers", AUTO(new CAnd4Auto(&t.a, &t.b, &t.c, &t.d, &t.out, true, true, true, false)),
      STEP(t.a.Write(true, 0); t.b.Write(true, 0); t.c.Write(true, 0)), STEP(t.d.Write(true, 0)), false},
 
-    {"OrGroup_member", MakeOrGroup, kNoSetup, STEP(t.b.Write(true, 0)), true},
+    {"OrGroup_member", MakeOrGroup, kNoAutoSetup, STEP(t.b.Write(true, 0)), true},
     {"OrGroup_none", MakeOrGroup, STEP(t.b.Write(true, 0)), STEP(t.b.Write(false, 0)), false},
 
     {"ResetOnChange_anyValue", AUTO(new CResetOnChangeAuto(&t.e1, &t.out)), STEP(t.out.Write(true, 0)),
      STEP(t.e1.Write(2, 0); t.e1.Write(0, 0)), false},
-    {"ResetOnChange_directWriteWins", AUTO(new CResetOnChangeAuto(&t.e1, &t.out)), kNoSetup,
+    {"ResetOnChange_directWriteWins", AUTO(new CResetOnChangeAuto(&t.e1, &t.out)), kNoAutoSetup,
      STEP(t.out.Write(true, 0); t.e1.Write(2, 0)), true},
 };
 
@@ -155,7 +151,7 @@ class AutoTable : public ::testing::TestWithParam<AutoCase> {};
 TEST_P(AutoTable, DerivesInsideTheWriteAndCommitsWithIt)
 {
     const AutoCase& row = GetParam();
-    Bench t;
+    CAutoBench t;
     std::unique_ptr<CAuto> autoCalc = row.make(t);
     if (row.setup)
         t.Commit([&] { row.setup(t); });
@@ -206,11 +202,11 @@ private:
 
 TEST(AutoGraph, RipplesDepthFirstBeforeTheWriteReturns)
 {
-    Bench t;
+    CAutoBench t;
     std::vector<std::string> trace;
     // E1 -> A (in list) -> B and C (equal A); E1 -> D (second list).
-    CEnumListAuto toA(&t.e1, kList35, &t.a);
-    CEnumListAuto toD(&t.e1, kList5, &t.d);
+    CEnumListAuto toA(&t.e1, kAutoList35, &t.a);
+    CEnumListAuto toD(&t.e1, kAutoList5, &t.d);
     CEqualAuto toB(&t.a, &t.b);
     CEqualAuto toC(&t.a, &t.c);
     CTraceAuto traceA(&t.a, &trace);
@@ -257,8 +253,8 @@ TEST(AutoGraph, RipplesDepthFirstBeforeTheWriteReturns)
 
 TEST(AutoGraph, WrittenOutputKeepsItsValueAndPrintsTheCircularLine)
 {
-    Bench t;
-    CEnumListAuto toOut(&t.e1, kList35, &t.out);
+    CAutoBench t;
+    CEnumListAuto toOut(&t.e1, kAutoList35, &t.out);
 
     t.mgr.StartWrite(0);
     t.out.Write(true, 0);
@@ -282,7 +278,7 @@ TEST(AutoGraph, WrittenOutputKeepsItsValueAndPrintsTheCircularLine)
 
 TEST(AutoGraph, TwoAutoCycleStopsAtTheGuard)
 {
-    Bench t;
+    CAutoBench t;
     CEqualAuto yFromX(&t.a, &t.b);  // X = A, Y = B
     CNotAuto xFromY(&t.b, &t.a);
 
@@ -314,8 +310,8 @@ TEST(AutoGraph, TwoAutoCycleStopsAtTheGuard)
 
 TEST(AutoTransaction, RulesJudgeDerivedValuesAndRecoverRestoresThem)
 {
-    Bench t;
-    CEnumListAuto toOut(&t.e1, kList3, &t.out);
+    CAutoBench t;
+    CEnumListAuto toOut(&t.e1, kAutoList3, &t.out);
     CInvalidBoolRule rule("Derived refused", &t.out, true);
 
     t.mgr.StartWrite(0);
@@ -333,7 +329,7 @@ TEST(AutoTransaction, RulesJudgeDerivedValuesAndRecoverRestoresThem)
 
 TEST(AutoTransaction, ResetRunsNoAuto)
 {
-    Bench t;
+    CAutoBench t;
     const int32_t listWithDefault[] = {0, -1};
     CEnumListAuto toOut(&t.e1, listWithDefault, &t.out);
     t.Commit([&] { t.e1.Write(2, 0); });
@@ -346,7 +342,7 @@ TEST(AutoTransaction, ResetRunsNoAuto)
 
 TEST(OrGroupAuto, FollowsMembersFromTheirNextRecalculation)
 {
-    Bench t;
+    CAutoBench t;
     COrGroupAuto group(&t.out);
     t.Commit([&] { t.a.Write(true, 0); });
 
@@ -373,7 +369,7 @@ TEST(OrGroupAuto, FollowsMembersFromTheirNextRecalculation)
 
 TEST(EnumGroupAuto, FirstSelectedPairWinsElseDefault)
 {
-    Bench t;
+    CAutoBench t;
     CEnumGroupAuto group(&t.eout, 3);
     group.Add(&t.a, &t.e1);
     group.Add(&t.b, &t.e2);
@@ -398,7 +394,7 @@ TEST(EnumGroupAuto, FirstSelectedPairWinsElseDefault)
 
 TEST(EnumGroupAuto, RemovingAPairKeepsParametersOtherPairsHold)
 {
-    Bench t;
+    CAutoBench t;
     CEnumGroupAuto group(&t.eout, 3);
     group.Add(&t.a, &t.e1);
     group.Add(&t.b, &t.e1);  // two selections of the same setting

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/tests/support/TakeError.h"
 
 namespace {
 
@@ -42,13 +42,7 @@ struct Bench {
     }
 };
 
-std::string TakeError(CErrorLogger& logger)
-{
-    char* text = logger.GetError();
-    std::string s = text ? text : "<none>";
-    std::free(text);
-    return s;
-}
+using coretest::TakeError;
 
 using Make = std::function<std::unique_ptr<CRule>(Bench&, const char* message)>;
 using Step = std::function<void(Bench&)>;

@@ -17,7 +17,7 @@ namespace {
 
 using Sets = std::vector<std::string>;
 
-const uint8_t kArrayDefault[3] = {1, 2, 3};
+const uint8_t kTypedArrayDefault[3] = {1, 2, 3};
 const uint8_t kMultiDefault[6] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15};
 
 // One instance's parameters with one typed executable of each kind.
@@ -76,7 +76,7 @@ struct CTypedWorld {
     CBoolParameter pQualE{&manager, "QualE", nullptr, false};
     CEnumParameter pQualEnum{&manager, 4, "QualEnum", nullptr, nullptr, 2};
     CUint8Parameter pUint8{&manager, "Uint8", nullptr, 5, 200, 0};
-    CUint8ArrayParameter pArray{&manager, "Array", nullptr, 3, kArrayDefault};
+    CUint8ArrayParameter pArray{&manager, "Array", nullptr, 3, kTypedArrayDefault};
     CUint8MultiArrayParameter pMulti{&manager, "Multi", nullptr, 2, 3, kMultiDefault};
     CBoolParameter pMultiEnable{&manager, "MultiEnable", nullptr, false};
 

@@ -32,7 +32,7 @@ constexpr uint32_t kBase = 0x1000;
 constexpr uint32_t kSync = 0xF0;  // offset read to wait for the server
 constexpr std::chrono::seconds kWait{10};
 
-std::string Hex(unsigned value, int digits)
+std::string HexValue(unsigned value, int digits)
 {
     char text[16];
     std::snprintf(text, sizeof(text), "0x%0*X", digits, value);
@@ -42,7 +42,7 @@ std::string Hex(unsigned value, int digits)
 // Write "W 0x1010=0x01", read "R 0x1010", end of batch "|".
 std::string Op(uint32_t offset, uint8_t value)
 {
-    return "W " + Hex(kBase + offset, 4) + "=" + Hex(value, 2);
+    return "W " + HexValue(kBase + offset, 4) + "=" + HexValue(value, 2);
 }
 
 class Drivers : public ::testing::Test {
@@ -82,9 +82,9 @@ protected:
             if (isSync(e))
                 break;
             if (e.op == ELogOp::Write)
-                ops.push_back("W " + Hex(e.address, 4) + "=" + Hex(e.value, 2));
+                ops.push_back("W " + HexValue(e.address, 4) + "=" + HexValue(e.value, 2));
             else if (e.op == ELogOp::Read)
-                ops.push_back("R " + Hex(e.address, 4));
+                ops.push_back("R " + HexValue(e.address, 4));
             else if (e.op == ELogOp::EndOfBatch)
                 ops.push_back("|");
         }
@@ -198,7 +198,10 @@ TEST_F(Drivers, EachDriverQueuesTheRegisterValues)
 class CElementLog : public CAbstractUint8ArrayDriver {
 public:
     using CAbstractUint8ArrayDriver::Set;
-    void Set(uint32_t index, uint8_t value) override { calls.push_back(std::to_string(index) + "=" + Hex(value, 2)); }
+    void Set(uint32_t index, uint8_t value) override
+    {
+        calls.push_back(std::to_string(index) + "=" + HexValue(value, 2));
+    }
     std::vector<std::string> calls;
 };
 
@@ -299,7 +302,7 @@ TEST_F(Drivers, ReadBackSeesThePendingWrites)
     rwDriver.Set(static_cast<uint8_t>(0x5A));
     EXPECT_EQ(rwDriver.ReadBack(), 0x5A);
     // The queued write travels ahead of the read, in the read's batch.
-    EXPECT_EQ(Since(from), (Ops{Op(0x70, 0x5A), "R " + Hex(rwAddress, 4), "|"}));
+    EXPECT_EQ(Since(from), (Ops{Op(0x70, 0x5A), "R " + HexValue(rwAddress, 4), "|"}));
 
     // A write-only register answers from its shadow: nothing is read or sent.
     from = Mark();

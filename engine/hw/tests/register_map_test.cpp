@@ -88,6 +88,9 @@ const std::vector<CEntry> kSerial = {
 #undef MAP_FIELDN
 #undef MAP_FIELDS
 #undef MAP_FIELDAT
+#undef AT1
+#undef ATJ
+#undef ATK
 
 bool IsField(EMapKind k)
 {

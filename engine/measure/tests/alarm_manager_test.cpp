@@ -45,7 +45,7 @@ public:
 
 // ---- Suppression
 
-enum EAlarm { LOS, LOF, AIS, RDI, ALARMS };
+enum EAlarm { ALARM_LOS, ALARM_LOF, ALARM_AIS, ALARM_RDI, ALARMS };
 const char* const kNames[ALARMS] = {"LOS", "LOF", "AIS", "RDI"};
 
 // LOS above LOF, both above AIS, AIS the only superior of RDI.
@@ -54,10 +54,10 @@ struct CHierarchy {
     {
         for (int i = 0; i < ALARMS; ++i)
             alarms[i].reset(new CAlarmResult(manager, superiors[i]));
-        supLof[0] = alarms[LOS].get();
-        supAis[0] = alarms[LOS].get();
-        supAis[1] = alarms[LOF].get();
-        supRdi[0] = alarms[AIS].get();
+        supLof[0] = alarms[ALARM_LOS].get();
+        supAis[0] = alarms[ALARM_LOS].get();
+        supAis[1] = alarms[ALARM_LOF].get();
+        supRdi[0] = alarms[ALARM_AIS].get();
         for (int i = 0; i < ALARMS; ++i)
             evals[i].reset(new CScriptedEval(manager, alarms[i].get()));
     }
@@ -136,21 +136,21 @@ TEST(AlarmSuppression, WorkedOutAfreshEveryTick)
     for (auto& e : h.evals)
         e->Switch(true);
 
-    h.evals[LOF]->active = true;
-    h.evals[AIS]->active = true;
+    h.evals[ALARM_LOF]->active = true;
+    h.evals[ALARM_AIS]->active = true;
     rig.Pass();
-    EXPECT_TRUE(h.alarms[AIS]->IsSuppressed());
-    EXPECT_FALSE(h.alarms[AIS]->Read());
+    EXPECT_TRUE(h.alarms[ALARM_AIS]->IsSuppressed());
+    EXPECT_FALSE(h.alarms[ALARM_AIS]->Read());
 
     // LOF gone: AIS shows again and suppresses RDI itself.
-    h.evals[LOF]->active = false;
+    h.evals[ALARM_LOF]->active = false;
     rig.Pass();
-    EXPECT_TRUE(h.alarms[AIS]->Read());
-    EXPECT_FALSE(h.alarms[AIS]->IsSuppressed());
-    EXPECT_TRUE(h.alarms[RDI]->IsSuppressed());
+    EXPECT_TRUE(h.alarms[ALARM_AIS]->Read());
+    EXPECT_FALSE(h.alarms[ALARM_AIS]->IsSuppressed());
+    EXPECT_TRUE(h.alarms[ALARM_RDI]->IsSuppressed());
 
     // Nothing active: every state of the last tick is cleared.
-    h.evals[AIS]->active = false;
+    h.evals[ALARM_AIS]->active = false;
     rig.Pass();
     for (auto& a : h.alarms) {
         EXPECT_FALSE(a->Read());

@@ -101,8 +101,8 @@ protected:
     CUint8ArrayResult result2{nullptr, "POH:2", kBytes, false};
 };
 
-const std::vector<uint8_t> kFirst = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09};
-const std::vector<uint8_t> kSecond = {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8};
+const std::vector<uint8_t> kFirstBytes = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09};
+const std::vector<uint8_t> kSecondBytes = {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8};
 
 TEST_F(ArrayEvalTest, InhibitedPassInvalidatesAndTheNextCopiesThatTicksBytes)
 {
@@ -110,19 +110,19 @@ TEST_F(ArrayEvalTest, InhibitedPassInvalidatesAndTheNextCopiesThatTicksBytes)
     EXPECT_TRUE(eval.IsEnabled()) << "on at once without a parameter";
     EXPECT_FALSE(result1.IsValid(0));
 
-    poke(kCapture1, kFirst);
+    poke(kCapture1, kFirstBytes);
     tick(false);
     EXPECT_TRUE(result1.IsValid(0));
-    EXPECT_EQ(bytes(result1), kFirst);
+    EXPECT_EQ(bytes(result1), kFirstBytes);
 
-    poke(kCapture1, kSecond);
+    poke(kCapture1, kSecondBytes);
     tick(true);
     EXPECT_FALSE(result1.IsValid(0)) << "on the same tick";
-    EXPECT_EQ(bytes(result1), kFirst) << "the last bytes stay";
+    EXPECT_EQ(bytes(result1), kFirstBytes) << "the last bytes stay";
     tick(true);
     EXPECT_FALSE(result1.IsValid(0));
 
-    std::vector<uint8_t> third = kSecond;
+    std::vector<uint8_t> third = kSecondBytes;
     third[8] = 0x55;
     poke(kCapture1, third);
     tick(false);
@@ -136,7 +136,7 @@ TEST_F(ArrayEvalTest, CopiesOnlyTheByteCount)
     CUint8ArrayResult four{nullptr, "FOUR", kBytes, false};
     CContUint8ArrayEval zero(&rig.Evaluations(), inhibitList, &none0, &capture1, 0, nullptr);
     CContUint8ArrayEval part(&rig.Evaluations(), inhibitList, &four, &capture1, 4, nullptr);
-    poke(kCapture1, kFirst);
+    poke(kCapture1, kFirstBytes);
     rig.Passes(3);
     EXPECT_FALSE(none0.IsValid(0)) << "a byte count of 0 never validates";
     EXPECT_EQ(bytes(none0), std::vector<uint8_t>(kBytes, 0));
@@ -162,8 +162,8 @@ TEST_F(ArrayEvalTest, SwitchingTheViewedChannel)
     CContUint8ChanArrayEval eval2(&rig.Evaluations(), inhibitList, &result2, &capture2, kBytes, &enable, &channel, 2);
     EXPECT_TRUE(registeredOn(enable, &eval1));
     EXPECT_TRUE(registeredOn(channel, &eval1));
-    poke(kCapture1, kFirst);
-    poke(kCapture2, kSecond);
+    poke(kCapture1, kFirstBytes);
+    poke(kCapture2, kSecondBytes);
 
     // Enable false: channel changes change nothing.
     ASSERT_TRUE(Commit(&channel, static_cast<uint8_t>(2)));
@@ -178,19 +178,19 @@ TEST_F(ArrayEvalTest, SwitchingTheViewedChannel)
     EXPECT_FALSE(eval2.IsEnabled());
     tick(false);
     EXPECT_TRUE(result1.IsValid(0));
-    EXPECT_EQ(bytes(result1), kFirst);
+    EXPECT_EQ(bytes(result1), kFirstBytes);
     EXPECT_FALSE(result2.IsValid(0));
 
     ASSERT_TRUE(Commit(&channel, static_cast<uint8_t>(2)));
     EXPECT_FALSE(eval1.IsEnabled());
     EXPECT_TRUE(eval2.IsEnabled());
     EXPECT_FALSE(result1.IsValid(0)) << "switched away: no value";
-    EXPECT_EQ(bytes(result1), kFirst) << "but its bytes stay";
+    EXPECT_EQ(bytes(result1), kFirstBytes) << "but its bytes stay";
     EXPECT_FALSE(result2.IsValid(0)) << "invalid until its first copy";
     const uint32_t sampled1 = capture1.m_nSampled;
     tick(false);
     EXPECT_TRUE(result2.IsValid(0));
-    EXPECT_EQ(bytes(result2), kSecond);
+    EXPECT_EQ(bytes(result2), kSecondBytes);
     EXPECT_EQ(capture1.m_nSampled, sampled1) << "the first capture is no longer read";
     EXPECT_EQ(capture2.m_nSampled, 1u);
 
@@ -235,7 +235,7 @@ TEST_F(ArrayEvalTest, MeasurementCopyRunsOnlyDuringTheTest)
     COnceTrigger trigger{&rig.Triggers(), &results, &rig.Samples(), &run, nullptr};
     CMeasUint8ArrayEval eval(&rig.Evaluations(), &trigger, inhibitList, &result1, &capture1, kBytes, &enable);
     ASSERT_TRUE(Commit(&enable, true));
-    poke(kCapture1, kFirst);
+    poke(kCapture1, kFirstBytes);
     tick(false);
     EXPECT_FALSE(result1.IsValid(0)) << "no test yet";
     EXPECT_EQ(capture1.m_nSampled, 0u);
@@ -245,20 +245,20 @@ TEST_F(ArrayEvalTest, MeasurementCopyRunsOnlyDuringTheTest)
     EXPECT_FALSE(result1.IsValid(0));
     tick(false);
     EXPECT_TRUE(result1.IsValid(0));
-    EXPECT_EQ(bytes(result1), kFirst);
+    EXPECT_EQ(bytes(result1), kFirstBytes);
     tick(true);
     EXPECT_FALSE(result1.IsValid(0));
-    poke(kCapture1, kSecond);
+    poke(kCapture1, kSecondBytes);
     tick(false);
-    EXPECT_EQ(bytes(result1), kSecond);
+    EXPECT_EQ(bytes(result1), kSecondBytes);
 
     ASSERT_TRUE(Commit(&run, false));
     tick(false);  // copied once more, then stopped
-    poke(kCapture1, kFirst);
+    poke(kCapture1, kFirstBytes);
     const uint32_t sampled = capture1.m_nSampled;
     rig.Passes(2);
     EXPECT_TRUE(result1.IsValid(0)) << "the result keeps its last value";
-    EXPECT_EQ(bytes(result1), kSecond);
+    EXPECT_EQ(bytes(result1), kSecondBytes);
     EXPECT_EQ(capture1.m_nSampled, sampled);
 
     // The next start begins from no value.
@@ -266,7 +266,7 @@ TEST_F(ArrayEvalTest, MeasurementCopyRunsOnlyDuringTheTest)
     tick(false);
     EXPECT_FALSE(result1.IsValid(0));
     tick(false);
-    EXPECT_EQ(bytes(result1), kFirst);
+    EXPECT_EQ(bytes(result1), kFirstBytes);
     ASSERT_TRUE(Commit(&run, false));
     tick(false);
 }

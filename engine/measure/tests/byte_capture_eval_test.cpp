@@ -32,6 +32,8 @@ namespace {
 using measuretest::CManualTick;
 using measuretest::Commit;
 using measuretest::kRxBase;
+using measuretest::operator+;
+using measuretest::Repeat;
 
 typedef std::vector<std::string> Strings;
 
@@ -39,17 +41,6 @@ typedef std::vector<std::string> Strings;
 const uint32_t kFlags = 0x28;
 const uint8_t LOS = 0x01;
 const uint8_t AIS = 0x02;
-
-std::vector<uint8_t> Repeat(uint8_t flags, size_t passes)
-{
-    return std::vector<uint8_t>(passes, flags);
-}
-
-std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // Counts the firings of the events queued on it; runs none.
 class CCountingQueue : public CStatusEventQueue {

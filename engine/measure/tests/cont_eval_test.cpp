@@ -27,13 +27,13 @@ using measuretest::Commit;
 using measuretest::kRxBase;
 
 // Receive-area offsets of the registers the samples read.
-const uint32_t kCount = 0x10;    // 32-bit count of the tick
-const uint32_t kInhibit = 0x18;  // bit 0: the inhibiting alarm
+const uint32_t kContCount = 0x10;    // 32-bit count of the tick
+const uint32_t kContInhibit = 0x18;  // bit 0: the inhibiting alarm
 const uint32_t kValue16 = 0x20;
 const uint32_t kValue8 = 0x24;
-const uint32_t kFlag = 0x28;
+const uint32_t kContFlag = 0x28;
 
-const int32_t kList25[] = {2, 5, -1};
+const int32_t kContList25[] = {2, 5, -1};
 
 // Counts the passes that sampled it.
 class CCountedUint16Sample : public CUint16Sample {
@@ -66,8 +66,8 @@ protected:
     // One pass with this tick's count and alarm state.
     void tick(uint32_t count, bool inhibit)
     {
-        poke(kCount, count, 4);
-        poke(kInhibit, inhibit ? 1 : 0, 1);
+        poke(kContCount, count, 4);
+        poke(kContInhibit, inhibit ? 1 : 0, 1);
         rig.Pass();
     }
 
@@ -85,11 +85,11 @@ protected:
     CBoolParameter enable{&params, "EVAL:ON", nullptr, false};
     CEnumParameter mode{&params, 8, "EVAL:MODE", nullptr, nullptr, 0};
 
-    CROPort32 countPort{&rig.Rx(), kCount};
-    CROPort8 inhibitPort{&rig.Rx(), kInhibit};
+    CROPort32 countPort{&rig.Rx(), kContCount};
+    CROPort8 inhibitPort{&rig.Rx(), kContInhibit};
     CROPort16 value16Port{&rig.Rx(), kValue16};
     CROPort8 value8Port{&rig.Rx(), kValue8};
-    CROPort8 flagPort{&rig.Rx(), kFlag};
+    CROPort8 flagPort{&rig.Rx(), kContFlag};
 
     CUint32CountSample count{&rig.Samples(), &countPort};
     CBoolUint8Sample inhibitSample{&rig.Samples(), &inhibitPort, 0x01, 0x01};
@@ -231,8 +231,8 @@ TEST_F(ContEvalTest, ErrorEvalReenablingStartsAFreshPeriod)
 TEST_F(ContEvalTest, EnumFormsAreOnWhileTheValueIsListed)
 {
     CUint8Result value{nullptr, "VALUE", false};
-    CContErrorEval error(&rig.Evaluations(), inhibitList, &count, &current, &mode, kList25);
-    CContUint8ValueEval copy(&rig.Evaluations(), inhibitList, &value8, &value, &mode, kList25);
+    CContErrorEval error(&rig.Evaluations(), inhibitList, &count, &current, &mode, kContList25);
+    CContUint8ValueEval copy(&rig.Evaluations(), inhibitList, &value8, &value, &mode, kContList25);
     const struct {
         int32_t value;
         bool on;
@@ -254,7 +254,7 @@ TEST_F(ContEvalTest, EnumFormsAreOnWhileTheValueIsListed)
     // Without its parameter an enumeration form has nothing to follow.
     CBoolResult other{nullptr, "OTHER:CUR", false};
     CContErrorEval orphan(&rig.Evaluations(), inhibitList, &count, &other, static_cast<CEnumParameter*>(nullptr),
-                          kList25);
+                          kContList25);
     orphan.Execute();
     EXPECT_FALSE(orphan.IsEnabled());
     tick(0, false);
@@ -363,13 +363,13 @@ TEST_F(ContEvalTest, DebugPrintsTheSampleOncePerPassWhileEnabled)
 {
     CContDebugEval eval(&rig.Evaluations(), &flagSample, &enable);
     testing::internal::CaptureStdout();
-    poke(kFlag, 1, 1);
+    poke(kContFlag, 1, 1);
     rig.Pass();
     ASSERT_TRUE(Commit(&enable, true));
     rig.Pass();
-    poke(kFlag, 0, 1);
+    poke(kContFlag, 0, 1);
     rig.Pass();
-    poke(kFlag, 3, 1);
+    poke(kContFlag, 3, 1);
     rig.Pass();
     ASSERT_TRUE(Commit(&enable, false));
     rig.Pass();

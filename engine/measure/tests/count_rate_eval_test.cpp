@@ -39,7 +39,7 @@ using measuretest::kRxBase;
 // Receive-area offsets: the error counter (events of the last tick) and the
 // flag byte whose bit 0 is the loss of sequence synchronisation.
 const uint32_t kCounter = 0x10;
-const uint32_t kFlags = 0x28;
+const uint32_t kSyncFlags = 0x28;
 
 const uint32_t kAllOnes32 = std::numeric_limits<uint32_t>::max();
 const uint64_t kAllOnes64 = std::numeric_limits<uint64_t>::max();
@@ -82,7 +82,7 @@ protected:
     void Run(const Counts& counts, const std::vector<bool>& inhibited = {})
     {
         std::string countLine = "script seq " + std::to_string(kRxBase + kCounter) + " 4";
-        std::string flagLine = "script seq " + std::to_string(kRxBase + kFlags) + " 1";
+        std::string flagLine = "script seq " + std::to_string(kRxBase + kSyncFlags) + " 1";
         for (size_t i = 0; i < counts.size(); ++i) {
             countLine += " " + std::to_string(counts[i]);
             flagLine += i < inhibited.size() && inhibited[i] ? " 1" : " 0";
@@ -131,7 +131,7 @@ protected:
 
     CROPort32 m_counterPort{&m_tick.Rx(), kCounter};
     CUint32CountSample m_sample{&m_tick.Samples(), &m_counterPort};
-    CROPort8 m_flagPort{&m_tick.Rx(), kFlags};
+    CROPort8 m_flagPort{&m_tick.Rx(), kSyncFlags};
     CBoolUint8Sample m_syncLossSample{&m_tick.Samples(), &m_flagPort, 0x01, 0x01};
     CAlarmResult* m_none[1] = {nullptr};
     CAlarmResult m_syncLoss{&m_tick.Alarms(), m_none};

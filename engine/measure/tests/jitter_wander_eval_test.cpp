@@ -38,13 +38,13 @@ using measuretest::kRxBase;
 // Receive-area offsets of the peak detectors and the flag byte.
 const uint32_t kPositive = 0x120;
 const uint32_t kNegative = 0x124;
-const uint32_t kFlags = 0x110;
+const uint32_t kDetectorFlags = 0x110;
 // Flag bits: loss of signal, the wander reference's clock lost.
-const uint8_t LOS = 0x01;
-const uint8_t EXT = 0x02;
+const uint8_t kDetectorLos = 0x01;
+const uint8_t kDetectorExt = 0x02;
 
 // A 24-bit detector value.
-uint32_t Counts(int32_t value)
+uint32_t DetectorCounts(int32_t value)
 {
     return static_cast<uint32_t>(value) & 0x00FFFFFFu;
 }
@@ -81,7 +81,7 @@ protected:
         }
     }
 
-    void SetFlags(uint8_t flags) { ASSERT_TRUE(m_tick.Server().Module().SetRead(kRxBase + kFlags, {flags})); }
+    void SetFlags(uint8_t flags) { ASSERT_TRUE(m_tick.Server().Module().SetRead(kRxBase + kDetectorFlags, {flags})); }
 
     CManualTick m_tick;
     CErrorLogger m_logger;
@@ -93,9 +93,9 @@ protected:
     CBoolStatusEvent m_stop{&m_queue, 8, &m_run, false, 0};
     CBoolParameter m_enable{&m_params, "MEAS:EN", nullptr, false};
 
-    CROPort8 m_flagPort{&m_tick.Rx(), kFlags};
-    CBoolUint8Sample m_losSample{&m_tick.Samples(), &m_flagPort, LOS, LOS};
-    CBoolUint8Sample m_extSample{&m_tick.Samples(), &m_flagPort, EXT, EXT};
+    CROPort8 m_flagPort{&m_tick.Rx(), kDetectorFlags};
+    CBoolUint8Sample m_losSample{&m_tick.Samples(), &m_flagPort, kDetectorLos, kDetectorLos};
+    CBoolUint8Sample m_extSample{&m_tick.Samples(), &m_flagPort, kDetectorExt, kDetectorExt};
     CAlarmResult m_los{&m_tick.Alarms(), nullptr};
     CAlarmResult m_ext{&m_tick.Alarms(), nullptr};
     CBoolAlarmEval m_losEval{&m_tick.Alarms(), &m_los, &m_losSample, static_cast<CBoolParameter*>(nullptr)};
@@ -142,7 +142,7 @@ protected:
     void Second(const std::vector<std::pair<int32_t, int32_t>>& peaks)
     {
         for (const auto& p : peaks)
-            Pass(Counts(p.first), Counts(p.second));
+            Pass(DetectorCounts(p.first), DetectorCounts(p.second));
         Quiet(static_cast<uint32_t>(10 - peaks.size()));
     }
 
@@ -197,13 +197,13 @@ TEST_F(JitterEvalTest, PeakToPeakOfASecondTable)
         {"largest detector values", 256.0f, 0.0f, 1.5f, 0x7FFFFF, 0x800000, 65535.99609375f, false},
         {"equal to the offset", 256.0f, 0.25f, 1.5f, 64, 0, 0.0f, true},
         {"below the offset", 256.0f, 0.5f, 1.5f, 64, 0, 0.0f, true},
-        {"equal to the limit is no pass", 256.0f, 0.0f, 1.0f, 128, Counts(-128), 1.0f, false},
-        {"just below the limit", 256.0f, 0.0f, 1.0f, 127, Counts(-128), 0.99609375f, true},
-        {"peaks on the wrong side count as 0", 256.0f, 0.0f, 1.5f, Counts(-10), 10, 0.0f, true},
+        {"equal to the limit is no pass", 256.0f, 0.0f, 1.0f, 128, DetectorCounts(-128), 1.0f, false},
+        {"just below the limit", 256.0f, 0.0f, 1.0f, 127, DetectorCounts(-128), 0.99609375f, true},
+        {"peaks on the wrong side count as 0", 256.0f, 0.0f, 1.5f, DetectorCounts(-10), 10, 0.0f, true},
         // 1000 / 18688 = 0.0535102747, -777 / 18688 = -0.0415774845.
-        {"2 Mbit/s detector", 18688.0f, 0.0f, 0.2f, 1000, Counts(-777), 0.0950877592f, true},
+        {"2 Mbit/s detector", 18688.0f, 0.0f, 0.2f, 1000, DetectorCounts(-777), 0.0950877592f, true},
         // 1500 / 18432 = 0.0813802108; 0.162760422 - 0.052.
-        {"45 Mbit/s filter with its offset", 18432.0f, 0.052f, 0.1f, 1500, Counts(-1500), 0.110760421f, false},
+        {"45 Mbit/s filter with its offset", 18432.0f, 0.052f, 0.1f, 1500, DetectorCounts(-1500), 0.110760421f, false},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,8 +280,8 @@ TEST_F(JitterEvalTest, AlarmLatchesFiresTheStopEventAndEndsTheMeasurement)
     ASSERT_EQ(m_current.Read(0), 1.0f);
 
     // One pass of loss of signal in the middle of the second.
-    Pass(Counts(256), Counts(-256));
-    Pass(0, 0, LOS);
+    Pass(DetectorCounts(256), DetectorCounts(-256));
+    Pass(0, 0, kDetectorLos);
     EXPECT_FALSE(m_valid.Read(0));
     EXPECT_TRUE(m_valid.IsValid(0));
     EXPECT_FALSE(m_current.IsValid(0));
@@ -296,8 +296,8 @@ TEST_F(JitterEvalTest, AlarmLatchesFiresTheStopEventAndEndsTheMeasurement)
     EXPECT_TRUE(m_maximumPass.Read(0));
     EXPECT_EQ(m_queue.Pending(), 1u) << "fired only while the alarm is there";
     // Asked again on every pass with the alarm.
-    Pass(0, 0, LOS);
-    Pass(0, 0, LOS);
+    Pass(0, 0, kDetectorLos);
+    Pass(0, 0, kDetectorLos);
     EXPECT_EQ(m_queue.Pending(), 3u);
 
     // The event clears the run parameter; the next pass stops the test.
@@ -554,10 +554,10 @@ TEST_F(WanderEvalTest, InvalidSecondsTable)
         bool invalid;
     };
     const SCase cases[] = {
-        {"loss of signal", {0, 0, LOS}, {1, 1, 1}, true},
-        {"the wander reference lost", {0, 0, EXT}, {1, 1, 1}, true},
-        {"alarm on the pass after missed ticks and the next", {0, LOS, LOS}, {1, 3, 1}, false},
-        {"alarm two passes after missed ticks", {0, 0, 0, LOS}, {1, 3, 1, 1}, true},
+        {"loss of signal", {0, 0, kDetectorLos}, {1, 1, 1}, true},
+        {"the wander reference lost", {0, 0, kDetectorExt}, {1, 1, 1}, true},
+        {"alarm on the pass after missed ticks and the next", {0, kDetectorLos, kDetectorLos}, {1, 3, 1}, false},
+        {"alarm two passes after missed ticks", {0, 0, 0, kDetectorLos}, {1, 3, 1, 1}, true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -37,7 +37,7 @@ using measuretest::Commit;
 // Offsets in the receive area; the drivers' registers are read-write.
 const uint32_t kDetectorOffset = 0x200;
 const uint32_t kDetector8Offset = 0x210;
-const uint32_t kLosOffset = 0x211;
+const uint32_t kLevelLosOffset = 0x211;
 const uint32_t kVoltageOffset = 0x220;
 const uint32_t kStage1Offset = 0x640;
 const uint32_t kStage2Offset = 0x641;
@@ -303,7 +303,7 @@ protected:
     void Pass8(uint8_t value, bool inhibited = false)
     {
         Poke(kDetector8Offset, {value});
-        Poke(kLosOffset, {static_cast<uint8_t>(inhibited ? 1 : 0)});
+        Poke(kLevelLosOffset, {static_cast<uint8_t>(inhibited ? 1 : 0)});
         m_tick.Pass();
     }
 
@@ -314,7 +314,7 @@ protected:
     CRWPort8 m_secondPort{&m_tick.Rx(), kHiAmpSecondOffset};
     CUint8Driver m_second{&m_secondPort};
 
-    CROPort8 m_losPort{&m_tick.Rx(), kLosOffset};
+    CROPort8 m_losPort{&m_tick.Rx(), kLevelLosOffset};
     CBoolUint8Sample m_losSample{&m_tick.Samples(), &m_losPort, 0x01, 0x01};
     CAlarmResult m_los{&m_tick.Alarms(), nullptr};
     CBoolAlarmEval m_losEval{&m_tick.Alarms(), &m_los, &m_losSample, static_cast<CBoolParameter*>(nullptr)};

@@ -36,24 +36,15 @@ using measuretest::CManualTick;
 using measuretest::Commit;
 using measuretest::Eventually;
 using measuretest::kRxBase;
+using measuretest::operator+;
+using measuretest::Repeat;
 
 typedef std::vector<std::string> Strings;
 
 // Receive-area flag byte: bit 0 loss of signal, bit 1 AIS (below loss of signal).
-const uint32_t kFlags = 0x28;
-const uint8_t LOS = 0x01;
-const uint8_t AIS = 0x02;
-
-std::vector<uint8_t> Repeat(uint8_t flags, size_t passes)
-{
-    return std::vector<uint8_t>(passes, flags);
-}
-
-std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+const uint32_t kMeasFlags = 0x28;
+const uint8_t kMeasLos = 0x01;
+const uint8_t kMeasAis = 0x02;
 
 class MeasAlarmEvalTest : public ::testing::Test {
 protected:
@@ -68,7 +59,7 @@ protected:
     // The flag byte of the next passes, one a pass; back to 0 on the pass after.
     void SetFlags(const std::vector<uint8_t>& flags)
     {
-        std::string line = "script seq " + std::to_string(kRxBase + kFlags) + " 1";
+        std::string line = "script seq " + std::to_string(kRxBase + kMeasFlags) + " 1";
         for (uint8_t f : flags)
             line += " " + std::to_string(f);
         ASSERT_EQ(m_tick.Server().Control("script clear").rfind("ok", 0), 0u);
@@ -107,9 +98,9 @@ protected:
     CBoolParameter m_run{&m_params, nullptr, nullptr, false};
     COnceTrigger m_trigger{&m_tick.Triggers(), &m_results, &m_tick.Samples(), &m_run, nullptr};
 
-    CROPort8 m_flagPort{&m_tick.Rx(), kFlags};
-    CBoolUint8Sample m_losSample{&m_tick.Samples(), &m_flagPort, LOS, LOS};
-    CBoolUint8Sample m_aisSample{&m_tick.Samples(), &m_flagPort, AIS, AIS};
+    CROPort8 m_flagPort{&m_tick.Rx(), kMeasFlags};
+    CBoolUint8Sample m_losSample{&m_tick.Samples(), &m_flagPort, kMeasLos, kMeasLos};
+    CBoolUint8Sample m_aisSample{&m_tick.Samples(), &m_flagPort, kMeasAis, kMeasAis};
     CAlarmResult* m_none[1] = {nullptr};
     CAlarmResult m_los{&m_tick.Alarms(), m_none};
     CAlarmResult* m_aboveAis[2] = {&m_los, nullptr};
@@ -139,7 +130,7 @@ TEST_F(MeasAlarmEvalTest, EpisodesAndAlarmSecondsTable)
         {"one pass",
          true,
          0,
-         Repeat(0, 2) + Repeat(AIS, 1) + Repeat(0, 7),
+         Repeat(0, 2) + Repeat(kMeasAis, 1) + Repeat(0, 7),
          0,
          {{9, 0}, {10, 1}},
          {"start@3", "stop@4"},
@@ -147,7 +138,7 @@ TEST_F(MeasAlarmEvalTest, EpisodesAndAlarmSecondsTable)
         {"three whole seconds",
          true,
          0,
-         Repeat(AIS, 30) + Repeat(0, 5),
+         Repeat(kMeasAis, 30) + Repeat(0, 5),
          0,
          {{10, 1}, {20, 2}, {30, 3}, {35, 3}},
          {"start@1", "stop@31"},
@@ -155,23 +146,30 @@ TEST_F(MeasAlarmEvalTest, EpisodesAndAlarmSecondsTable)
         {"suppressed while active",
          true,
          0,
-         Repeat(AIS, 14) + Repeat(AIS | LOS, 16) + Repeat(AIS, 5),
+         Repeat(kMeasAis, 14) + Repeat(kMeasAis | kMeasLos, 16) + Repeat(kMeasAis, 5),
          0,
          {{10, 1}, {20, 2}, {30, 2}},
          {"start@1", "stop@15", "start@31"},
          true},
-        {"suppressed from the start", true, 0, Repeat(AIS | LOS, 10), 0, {{10, 0}}, {}, false},
+        {"suppressed from the start", true, 0, Repeat(kMeasAis | kMeasLos, 10), 0, {{10, 0}}, {}, false},
         {"active before the start",
          true,
-         AIS,
-         Repeat(AIS, 5) + Repeat(0, 5),
+         kMeasAis,
+         Repeat(kMeasAis, 5) + Repeat(0, 5),
          0,
          {{10, 1}},
          {"start@1", "stop@6"},
          true},
-        {"alarm switched off", false, AIS, Repeat(AIS, 20), 0, {{10, 0}, {20, 0}}, {}, false},
+        {"alarm switched off", false, kMeasAis, Repeat(kMeasAis, 20), 0, {{10, 0}, {20, 0}}, {}, false},
         // The alarm keeps its last state once its evaluator is off; it must not count on.
-        {"switched off while active", true, 0, Repeat(AIS, 30), 12, {{10, 1}, {20, 2}, {30, 2}}, {"start@1"}, true},
+        {"switched off while active",
+         true,
+         0,
+         Repeat(kMeasAis, 30),
+         12,
+         {{10, 1}, {20, 2}, {30, 2}},
+         {"start@1"},
+         true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,14 +202,14 @@ TEST_F(MeasAlarmEvalTest, EpisodeOpenAtTheStopIsForgottenAtTheNextStart)
 {
     ASSERT_TRUE(Commit(&m_aisOn, true));
     CMeasAlarmEval eval(&m_tick.Evaluations(), &m_trigger, &m_ais, &m_history, &m_seconds, &m_event, nullptr);
-    SetFlags(Repeat(0, 1) + Repeat(AIS, 12));
+    SetFlags(Repeat(0, 1) + Repeat(kMeasAis, 12));
     Start();
     m_tick.Passes(11);
     Stop();
     EXPECT_EQ(Drain(), Strings({"start@1"})) << "no stop event for an episode open at the stop";
     EXPECT_EQ(m_seconds.Read(0), 1u) << "kept after the stop";
 
-    SetFlags(Repeat(0, 6) + Repeat(AIS, 1));
+    SetFlags(Repeat(0, 6) + Repeat(kMeasAis, 1));
     Start();
     m_tick.Passes(5);
     EXPECT_TRUE(Drain().empty()) << "the next start closes it silently";
@@ -224,7 +222,7 @@ TEST_F(MeasAlarmEvalTest, AlarmSecondsSaturate)
 {
     ASSERT_TRUE(Commit(&m_aisOn, true));
     CMeasAlarmEval eval(&m_tick.Evaluations(), &m_trigger, &m_ais, &m_history, &m_seconds, nullptr, nullptr);
-    SetFlags(Repeat(0, 1) + Repeat(AIS, 20));
+    SetFlags(Repeat(0, 1) + Repeat(kMeasAis, 20));
     Start();
     m_seconds.Write(UINT32_MAX - 1, 0);
     m_tick.Passes(10);
@@ -239,7 +237,7 @@ TEST_F(MeasAlarmEvalTest, EnableParameterSwitchesBetweenTests)
     ASSERT_TRUE(Commit(&m_aisOn, true));
     CBoolParameter enable(&m_params, "2M:AIS:MEAS", nullptr, false);
     CMeasAlarmEval eval(&m_tick.Evaluations(), &m_trigger, &m_ais, &m_history, &m_seconds, &m_event, &enable);
-    SetFlags(Repeat(AIS, 12));
+    SetFlags(Repeat(kMeasAis, 12));
     Start();
     m_tick.Passes(10);
     EXPECT_FALSE(m_seconds.IsValid(0));
@@ -247,7 +245,7 @@ TEST_F(MeasAlarmEvalTest, EnableParameterSwitchesBetweenTests)
     Stop();
 
     ASSERT_TRUE(Commit(&enable, true));
-    SetFlags(Repeat(AIS, 12));
+    SetFlags(Repeat(kMeasAis, 12));
     Start();
     m_tick.Passes(10);
     EXPECT_EQ(m_seconds.Read(0), 1u);

@@ -48,10 +48,10 @@ const int32_t kUpperCount = sizeof(kUpper) / sizeof(kUpper[0]);
 const int32_t kLowerCount = sizeof(kLower) / sizeof(kLower[0]);
 
 // Receive-area flag byte: bit 0 loss of signal (the inhibiting alarm).
-const uint32_t kFlags = 0x28;
+const uint32_t kPulseFlags = 0x28;
 
 // Keeps the stop event's firings until the test runs them.
-class CHeldQueue : public CStatusEventQueue {
+class CHeldStopQueue : public CStatusEventQueue {
 public:
     void AddEvent(CStatusEvent* event) override
     {
@@ -155,10 +155,10 @@ protected:
     CBoolParameter run{&params, "RX:PDH:2M:PULSE:RUN", nullptr, false};
     CBoolParameter isolatedOn{&params, "RX:PDH:2M:PULSE:ENHA", nullptr, true};
     COnceTrigger trigger{&tick.Triggers(), &results, &tick.Samples(), &run, nullptr};
-    CHeldQueue queue;
+    CHeldStopQueue queue;
     CBoolStatusEvent stop{&queue, 3, &run, false, 0};
 
-    CROPort8 flagPort{&tick.Rx(), kFlags};
+    CROPort8 flagPort{&tick.Rx(), kPulseFlags};
     CBoolUint8Sample losSample{&tick.Samples(), &flagPort, 0x01, 0x01};
     CAlarmResult los{&tick.Alarms(), nullptr};
     CBoolAlarmEval losEval{&tick.Alarms(), &los, &losSample, nullptr};
@@ -451,7 +451,10 @@ protected:
         ASSERT_EQ(tick.Server().Control(line).rfind("ok", 0), 0u);
     }
 
-    void SetLos(bool on) { tick.Server().Control("poke " + std::to_string(kRxBase + kFlags) + (on ? " 1" : " 0")); }
+    void SetLos(bool on)
+    {
+        tick.Server().Control("poke " + std::to_string(kRxBase + kPulseFlags) + (on ? " 1" : " 0"));
+    }
 
     // Start pulses the capture has seen.
     uint32_t Starts()

@@ -29,15 +29,15 @@ using measuretest::Commit;
 using measuretest::kRxBase;
 
 // Receive-area offsets.
-const uint32_t kCount = 0x100;
-const uint32_t kCount2 = 0x104;
-const uint32_t kFlags = 0x110;
+const uint32_t kSlipCount = 0x100;
+const uint32_t kSlipCount2 = 0x104;
+const uint32_t kSlipFlags = 0x110;
 // Flag bits: loss of signal, external reference lost, an alarm above loss of signal.
-const uint8_t LOS = 0x01;
-const uint8_t EXT = 0x02;
-const uint8_t SUP = 0x04;
+const uint8_t kSlipLos = 0x01;
+const uint8_t kSlipExt = 0x02;
+const uint8_t kSlipSup = 0x04;
 
-const uint32_t k2MTick = 204800;
+const uint32_t kSlip2MTick = 204800;
 
 class SlipEvalTest : public ::testing::Test {
 protected:
@@ -59,8 +59,8 @@ protected:
     // One pass with this tick's count and flags.
     void Pass(uint32_t count, uint8_t flags = 0)
     {
-        SetCount(kCount, count);
-        ASSERT_TRUE(m_tick.Server().Module().SetRead(kRxBase + kFlags, {flags}));
+        SetCount(kSlipCount, count);
+        ASSERT_TRUE(m_tick.Server().Module().SetRead(kRxBase + kSlipFlags, {flags}));
         m_tick.Pass();
     }
     void Passes(uint32_t passes, uint32_t count)
@@ -73,12 +73,12 @@ protected:
     void StartTest()
     {
         ASSERT_TRUE(Commit(&m_run, true));
-        Pass(k2MTick);
+        Pass(kSlip2MTick);
     }
     void StopTest()
     {
         ASSERT_TRUE(Commit(&m_run, false));
-        Pass(k2MTick);
+        Pass(kSlip2MTick);
     }
 
     CManualTick m_tick;
@@ -89,12 +89,12 @@ protected:
     COnceTrigger m_trigger{&m_tick.Triggers(), &m_results, &m_tick.Samples(), &m_run, nullptr};
     CBoolParameter m_tickExt{&m_params, "TICK:EXT", nullptr, false};
 
-    CROPort32 m_countPort{&m_tick.Rx(), kCount};
+    CROPort32 m_countPort{&m_tick.Rx(), kSlipCount};
     CUint32CountSample m_count{&m_tick.Samples(), &m_countPort};
-    CROPort8 m_flagPort{&m_tick.Rx(), kFlags};
-    CBoolUint8Sample m_supSample{&m_tick.Samples(), &m_flagPort, SUP, SUP};
-    CBoolUint8Sample m_losSample{&m_tick.Samples(), &m_flagPort, LOS, LOS};
-    CBoolUint8Sample m_extSample{&m_tick.Samples(), &m_flagPort, EXT, EXT};
+    CROPort8 m_flagPort{&m_tick.Rx(), kSlipFlags};
+    CBoolUint8Sample m_supSample{&m_tick.Samples(), &m_flagPort, kSlipSup, kSlipSup};
+    CBoolUint8Sample m_losSample{&m_tick.Samples(), &m_flagPort, kSlipLos, kSlipLos};
+    CBoolUint8Sample m_extSample{&m_tick.Samples(), &m_flagPort, kSlipExt, kSlipExt};
     CAlarmResult m_sup{&m_tick.Alarms(), nullptr};
     CAlarmResult* m_aboveLos[2] = {&m_sup, nullptr};
     CAlarmResult m_los{&m_tick.Alarms(), m_aboveLos};
@@ -119,11 +119,11 @@ TEST_F(SlipEvalTest, StateNamesTheLostSignalTable)
     };
     const SCase cases[] = {
         {"all there", false, 0, 0},
-        {"signal lost", false, LOS, 1},
-        {"reference lost without tick-ext", false, EXT, 0},
-        {"reference lost with tick-ext", true, EXT, 2},
-        {"both lost: the signal wins", true, LOS | EXT, 1},
-        {"signal lost under a superior alarm", false, LOS | SUP, 0},
+        {"signal lost", false, kSlipLos, 1},
+        {"reference lost without tick-ext", false, kSlipExt, 0},
+        {"reference lost with tick-ext", true, kSlipExt, 2},
+        {"both lost: the signal wins", true, kSlipLos | kSlipExt, 1},
+        {"signal lost under a superior alarm", false, kSlipLos | kSlipSup, 0},
     };
     CContSlipAlarmEval eval(&m_tick.Evaluations(), &m_los, &m_ext, &m_state, &m_tickExt, nullptr);
     for (const SCase& c : cases) {
@@ -131,7 +131,7 @@ TEST_F(SlipEvalTest, StateNamesTheLostSignalTable)
         // The tick-ext parameter's executable takes the setting at once.
         ASSERT_TRUE(Commit(&m_tickExt, c.tickExt));
         m_state.Invalidate(0);
-        Pass(k2MTick, c.flags);
+        Pass(kSlip2MTick, c.flags);
         EXPECT_TRUE(m_state.IsValid(0)) << "written on every pass";
         EXPECT_EQ(m_state.Read(0), c.state);
     }
@@ -142,20 +142,20 @@ TEST_F(SlipEvalTest, StateFollowsItsEnableParameter)
     CBoolParameter enable(&m_params, "2M:SLIP:EN", nullptr, false);
     {
         CContSlipAlarmEval eval(&m_tick.Evaluations(), &m_los, &m_ext, &m_state, &m_tickExt, &enable);
-        Pass(k2MTick, LOS);
+        Pass(kSlip2MTick, kSlipLos);
         EXPECT_FALSE(m_state.IsValid(0)) << "never enabled";
 
         ASSERT_TRUE(Commit(&enable, true));
-        Pass(k2MTick, LOS);
+        Pass(kSlip2MTick, kSlipLos);
         EXPECT_EQ(m_state.Read(0), 1);
         // With an enable parameter the tick-ext setting is still followed.
         ASSERT_TRUE(Commit(&m_tickExt, true));
-        Pass(k2MTick, EXT);
+        Pass(kSlip2MTick, kSlipExt);
         EXPECT_EQ(m_state.Read(0), 2);
 
         ASSERT_TRUE(Commit(&enable, false));
         EXPECT_FALSE(m_state.IsValid(0));
-        Pass(k2MTick, LOS);
+        Pass(kSlip2MTick, kSlipLos);
         EXPECT_FALSE(m_state.IsValid(0)) << "out of the pass";
         ASSERT_TRUE(Commit(&enable, true));
     }
@@ -163,7 +163,7 @@ TEST_F(SlipEvalTest, StateFollowsItsEnableParameter)
     ASSERT_TRUE(Commit(&m_tickExt, false));
     ASSERT_TRUE(Commit(&enable, false));
     m_state.Invalidate(0);
-    Pass(k2MTick, LOS);
+    Pass(kSlip2MTick, kSlipLos);
     EXPECT_FALSE(m_state.IsValid(0));
 }
 
@@ -193,10 +193,10 @@ TEST_F(SlipEvalTest, SlipPerSecondTable)
         {"a slow clock adds as much", false, {{-3, 0, 0}, {-3, 0, 0}}, {2.0f, 5.0f}},
         {"a sign change starts a new run", false, {{3, 0, 0}, {-2, 0, 0}}, {2.0f, 3.0f}},
         {"a second without difference keeps the carries", false, {{2, 0, 0}, {0, 0, 0}, {2, 0, 0}}, {1.0f, 1.0f, 3.0f}},
-        {"loss of signal discards the second", false, {{3, 0, 0}, {4, 0, LOS}, {2, 0, 0}}, {2.0f, 2.0f, 3.0f}},
-        {"so does a suppressed loss of signal", false, {{3, 0, 0}, {4, 0, SUP}, {2, 0, 0}}, {2.0f, 2.0f, 3.0f}},
-        {"a lost reference counts only with tick-ext", false, {{3, 0, EXT}, {3, 0, EXT}}, {2.0f, 5.0f}},
-        {"lost reference with tick-ext", true, {{3, 0, 0}, {4, 0, EXT}, {2, 0, 0}}, {2.0f, 2.0f, 3.0f}},
+        {"loss of signal discards the second", false, {{3, 0, 0}, {4, 0, kSlipLos}, {2, 0, 0}}, {2.0f, 2.0f, 3.0f}},
+        {"so does a suppressed loss of signal", false, {{3, 0, 0}, {4, 0, kSlipSup}, {2, 0, 0}}, {2.0f, 2.0f, 3.0f}},
+        {"a lost reference counts only with tick-ext", false, {{3, 0, kSlipExt}, {3, 0, kSlipExt}}, {2.0f, 5.0f}},
+        {"lost reference with tick-ext", true, {{3, 0, 0}, {4, 0, kSlipExt}, {2, 0, 0}}, {2.0f, 2.0f, 3.0f}},
         {"differences of every pass add up", false, {{1, 1, 0}}, {9.0f}},
         {"the count is below the nominal one", false, {{-204800, -204800, 0}}, {2047999.0f}},
         // 2^24 + 1 ten times: each sum rounds down, 167772160 instead of
@@ -206,18 +206,18 @@ TEST_F(SlipEvalTest, SlipPerSecondTable)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(Commit(&m_tickExt, c.tickExt));
-        CMeasSlipEval eval(&m_tick.Evaluations(), &m_trigger, &m_los, &m_ext, &m_slip, &m_count, k2MTick, &m_tickExt,
-                           nullptr);
+        CMeasSlipEval eval(&m_tick.Evaluations(), &m_trigger, &m_los, &m_ext, &m_slip, &m_count, kSlip2MTick,
+                           &m_tickExt, nullptr);
         m_slip.Write(7.0f, 0);
         StartTest();
         ASSERT_TRUE(m_slip.IsValid(0));
         ASSERT_EQ(m_slip.Read(0), 0.0f) << "from 0 at the start";
         for (size_t s = 0; s < c.seconds.size(); ++s) {
             const SSecond& second = c.seconds[s];
-            Pass(static_cast<uint32_t>(k2MTick + second.first), second.flags);
+            Pass(static_cast<uint32_t>(kSlip2MTick + second.first), second.flags);
             for (int i = 1; i < 10; ++i) {
                 ASSERT_EQ(m_slip.Read(0), s == 0 ? 0.0f : c.slip[s - 1]) << "within second " << s + 1;
-                Pass(static_cast<uint32_t>(k2MTick + second.others));
+                Pass(static_cast<uint32_t>(kSlip2MTick + second.others));
             }
             EXPECT_TRUE(m_slip.IsValid(0));
             EXPECT_EQ(m_slip.Read(0), c.slip[s]) << "after second " << s + 1;
@@ -228,61 +228,61 @@ TEST_F(SlipEvalTest, SlipPerSecondTable)
 
 TEST_F(SlipEvalTest, NewStartBeginsAgainAndTakesTheTickExtSetting)
 {
-    CMeasSlipEval eval(&m_tick.Evaluations(), &m_trigger, &m_los, &m_ext, &m_slip, &m_count, k2MTick, &m_tickExt,
+    CMeasSlipEval eval(&m_tick.Evaluations(), &m_trigger, &m_los, &m_ext, &m_slip, &m_count, kSlip2MTick, &m_tickExt,
                        nullptr);
     StartTest();
-    Pass(k2MTick + 3);
+    Pass(kSlip2MTick + 3);
     for (int i = 1; i < 10; ++i)
-        Pass(k2MTick);
+        Pass(kSlip2MTick);
     ASSERT_EQ(m_slip.Read(0), 2.0f);
 
     // Set during the test: not taken until the next start.
     ASSERT_TRUE(Commit(&m_tickExt, true));
-    Pass(k2MTick + 3, EXT);
+    Pass(kSlip2MTick + 3, kSlipExt);
     for (int i = 1; i < 10; ++i)
-        Pass(k2MTick);
+        Pass(kSlip2MTick);
     EXPECT_EQ(m_slip.Read(0), 5.0f);
     StopTest();
     // The stop pass itself was still evaluated; later ones are not.
-    Pass(k2MTick + 50);
+    Pass(kSlip2MTick + 50);
     EXPECT_EQ(m_slip.Read(0), 5.0f);
 
     // The new start: from 0, carries cleared, and the lost reference counts.
     StartTest();
     EXPECT_EQ(m_slip.Read(0), 0.0f);
-    Pass(k2MTick + 2);
+    Pass(kSlip2MTick + 2);
     for (int i = 1; i < 10; ++i)
-        Pass(k2MTick);
+        Pass(kSlip2MTick);
     EXPECT_EQ(m_slip.Read(0), 1.0f) << "first second of a run after the start";
-    Pass(k2MTick + 4, EXT);
+    Pass(kSlip2MTick + 4, kSlipExt);
     for (int i = 1; i < 10; ++i)
-        Pass(k2MTick);
+        Pass(kSlip2MTick);
     EXPECT_EQ(m_slip.Read(0), 1.0f);
-    Pass(k2MTick + 2);
+    Pass(kSlip2MTick + 2);
     for (int i = 1; i < 10; ++i)
-        Pass(k2MTick);
+        Pass(kSlip2MTick);
     EXPECT_EQ(m_slip.Read(0), 2.0f) << "first second of a run after an invalid one";
 }
 
 TEST_F(SlipEvalTest, SlipFollowsItsEnableParameter)
 {
     CBoolParameter enable(&m_params, "2M:SLIP:MEAS:EN", nullptr, false);
-    CMeasSlipEval eval(&m_tick.Evaluations(), &m_trigger, &m_los, &m_ext, &m_slip, &m_count, k2MTick, &m_tickExt,
+    CMeasSlipEval eval(&m_tick.Evaluations(), &m_trigger, &m_los, &m_ext, &m_slip, &m_count, kSlip2MTick, &m_tickExt,
                        &enable);
     m_slip.Invalidate(0);
     StartTest();
-    Passes(10, k2MTick + 1);
+    Passes(10, kSlip2MTick + 1);
     EXPECT_FALSE(m_slip.IsValid(0)) << "not a client of the trigger";
     StopTest();
 
     ASSERT_TRUE(Commit(&enable, true));
     StartTest();
-    Passes(20, k2MTick + 1);
+    Passes(20, kSlip2MTick + 1);
     EXPECT_EQ(m_slip.Read(0), 19.0f);
     // Switched off during the test: results invalid and out of the pass.
     ASSERT_TRUE(Commit(&enable, false));
     EXPECT_FALSE(m_slip.IsValid(0));
-    Passes(10, k2MTick + 1);
+    Passes(10, kSlip2MTick + 1);
     EXPECT_FALSE(m_slip.IsValid(0));
 }
 
@@ -292,7 +292,7 @@ class SlipRx2Test : public SlipEvalTest {
 protected:
     void Pass2(uint32_t first, uint32_t second, uint8_t flags = 0)
     {
-        SetCount(kCount2, second);
+        SetCount(kSlipCount2, second);
         Pass(first, flags);
     }
     void Second(uint32_t first, uint32_t second, uint8_t flags = 0)
@@ -302,7 +302,7 @@ protected:
             Pass2(first, second);
     }
 
-    CROPort32 m_count2Port{&m_tick.Rx(), kCount2};
+    CROPort32 m_count2Port{&m_tick.Rx(), kSlipCount2};
     CUint32CountSample m_count2{&m_tick.Samples(), &m_count2Port};
     CAlarmResult* m_inhibit[3] = {&m_los, &m_ext, nullptr};
 };
@@ -323,9 +323,9 @@ TEST_F(SlipRx2Test, InvalidUntilASecondWritesItAndFirstCountIsRounded)
     EXPECT_TRUE(m_slip.IsValid(0));
     EXPECT_EQ(m_slip.Read(0), 9.0f);
     // Slower first signal: the slip grows as well.
-    Second(k2MTick, k2MTick + 1);
+    Second(kSlip2MTick, kSlip2MTick + 1);
     EXPECT_EQ(m_slip.Read(0), 18.0f);
-    Second(k2MTick, k2MTick + 1);
+    Second(kSlip2MTick, kSlip2MTick + 1);
     EXPECT_EQ(m_slip.Read(0), 28.0f);
 }
 
@@ -333,11 +333,11 @@ TEST_F(SlipRx2Test, InhibitedSecondAddsNothingAndRestartsTheCarries)
 {
     CMeasSlipRx2Eval eval(&m_tick.Evaluations(), &m_trigger, m_inhibit, &m_slip, &m_count, &m_count2, nullptr);
     StartTest();
-    Second(k2MTick + 3, k2MTick);
+    Second(kSlip2MTick + 3, kSlip2MTick);
     ASSERT_EQ(m_slip.Read(0), 29.0f);
-    Second(k2MTick + 3, k2MTick, EXT);  // in its list: counts without a tick-ext setting
+    Second(kSlip2MTick + 3, kSlip2MTick, kSlipExt);  // in its list: counts without a tick-ext setting
     EXPECT_EQ(m_slip.Read(0), 29.0f);
-    Second(k2MTick + 3, k2MTick);
+    Second(kSlip2MTick + 3, kSlip2MTick);
     EXPECT_EQ(m_slip.Read(0), 58.0f) << "first second of a new run";
 }
 

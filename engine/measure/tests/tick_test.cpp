@@ -46,7 +46,7 @@ bool eventually(F condition)
 }
 
 template <typename F>
-std::string captured(F f)
+std::string capturedStdout(F f)
 {
     fflush(stdout);
     ::testing::internal::CaptureStdout();
@@ -172,7 +172,7 @@ TEST_P(TickSources, OneCallbackPerChangeOfTheTickNumber)
         timer.reset(new CSleepTimer2(&rig.TickPort()));
     std::atomic<int> count{0};
 
-    const std::string out = captured([&] {
+    const std::string out = capturedStdout([&] {
         timer->RegisterCallback(&countCallback, &count);
         int expected = 0;
         for (uint8_t move : c.moves) {
@@ -235,7 +235,7 @@ TEST_F(TickTest, DebugCheckerReportsPortsThatMoveApart)
         });
     };
     bool polled = false;
-    const std::string out = captured([&] {
+    const std::string out = capturedStdout([&] {
         checker.StartTimer();
         rig.Server().Step();  // in step: silent
         polled = polledAfterTheMove();
@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(HardwareTick, TickThreadStart,
 TEST_F(TickThreadTest, JumpFrom10To13GivesOnePassMarkedNotInSync)
 {
     setHardwareTick(10);
-    const std::string out = captured([&] {
+    const std::string out = capturedStdout([&] {
         tick->Start(nullptr);
         ASSERT_TRUE(waitPass(2));
         rig.Server().Skip(3);
@@ -358,7 +358,7 @@ TEST_F(TickThreadTest, TicksDuringALongPassAreRunBackToBack)
     rig.Server().Step();
     ASSERT_TRUE(recorder->WaitHeld());
     ASSERT_TRUE(tick->InTick());
-    const std::string out = captured([&] {
+    const std::string out = capturedStdout([&] {
         CTick::Interrupt(nullptr);  // no tick thread: nothing
         CTick::Interrupt(tick.get());
         CTick::Interrupt(tick.get());

@@ -3,7 +3,6 @@
 // branch grammar stands in for the command tables.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -12,27 +11,11 @@
 #include "engine/remote/RemoteCommand.h"
 #include "engine/remote/tests/lang/TestBranch.h"
 #include "engine/remote/tests/lang/TestRemoteProcessor.h"
+#include "engine/remote/tests/support/RcmdPrintable.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// Test names carry the case's text; control and non-ASCII bytes as \xNN.
-std::string Printable(const char* text)
-{
-    std::string out;
-    for (const char* p = text; *p; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c < 0x20 || c >= 0x7F) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            out += hex;
-        } else {
-            out += *p;
-        }
-    }
-    return out;
-}
 
 // A processor without parameter managers (the recording objects write
 // nothing) and a recording object under every number the test branch uses, on
@@ -91,7 +74,7 @@ struct SLineCase {
 
 void PrintTo(const SLineCase& c, std::ostream* os)
 {
-    *os << Printable(c.line);
+    *os << RcmdPrintable(c.line);
 }
 
 class ParserLines : public ParserTest, public ::testing::WithParamInterface<SLineCase> {};

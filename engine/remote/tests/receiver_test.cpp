@@ -18,7 +18,9 @@
 namespace {
 
 // The rows of the receiver's command table.
-constexpr size_t kTableRows = 384;
+constexpr size_t kReceiverTableRows = 384;
+
+}  // namespace
 
 class ReceiverBranch : public CRcmdBranchFixture {
 protected:
@@ -30,11 +32,9 @@ protected:
     ReceiverBranchWithoutObjects() : CRcmdBranchFixture(false) {}
 };
 
-}  // namespace
-
 TEST_F(ReceiverBranch, EveryRowCallsItsObjectOnTheSelectedInstance)
 {
-    EXPECT_EQ(RcmdReceiverRows().size(), kTableRows);
+    EXPECT_EQ(RcmdReceiverRows().size(), kReceiverTableRows);
     ExpectEveryRowCallsItsObject(RcmdReceiverRows());
 }
 

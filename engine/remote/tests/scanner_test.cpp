@@ -11,6 +11,7 @@
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/RemoteScanner.h"
 #include "engine/remote/RemoteWriter.h"
+#include "engine/remote/tests/support/RcmdPrintable.h"
 
 namespace {
 
@@ -82,26 +83,9 @@ struct SScanCase {
     const char* tokens;
 };
 
-// Test names carry the case's text; control and non-ASCII bytes as \xNN.
-std::string Printable(const char* text)
-{
-    std::string out;
-    for (const char* p = text; *p; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c < 0x20 || c >= 0x7F) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            out += hex;
-        } else {
-            out += *p;
-        }
-    }
-    return out;
-}
-
 void PrintTo(const SScanCase& c, std::ostream* os)
 {
-    *os << Printable(c.text);
+    *os << RcmdPrintable(c.text);
 }
 
 class ScannerCases : public ::testing::TestWithParam<SScanCase> {};
@@ -172,6 +156,8 @@ const SScanCase kCases[] = {
     {"", ""},
     {"\xC3\xA9", INV "|" INV},
 };
+
+#undef INV
 
 INSTANTIATE_TEST_SUITE_P(Table, ScannerCases, ::testing::ValuesIn(kCases));
 

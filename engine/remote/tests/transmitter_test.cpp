@@ -22,8 +22,10 @@ namespace {
 // keywords and the spellings that take the queries' answers back (:TX:ERROR
 // and :TX:ALARM with a bool, :TX:ERROR:FLOW SNG and CNT), and how many of them
 // begin with :TX:PDH and so also exist as :TX:DSN.
-constexpr size_t kTableRows = 364 + 275 + 1 + 4;
+constexpr size_t kTransmitterTableRows = 364 + 275 + 1 + 4;
 constexpr size_t kPdhRows = 188;
+
+}  // namespace
 
 class TransmitterBranch : public CRcmdBranchFixture {
 protected:
@@ -35,11 +37,9 @@ protected:
     TransmitterBranchWithoutObjects() : CRcmdBranchFixture(false) {}
 };
 
-}  // namespace
-
 TEST_F(TransmitterBranch, EveryRowCallsItsObjectOnTheSelectedInstance)
 {
-    EXPECT_EQ(RcmdTransmitterRows().size(), kTableRows + kPdhRows);
+    EXPECT_EQ(RcmdTransmitterRows().size(), kTransmitterTableRows + kPdhRows);
     ExpectEveryRowCallsItsObject(RcmdTransmitterRows());
 }
 

@@ -32,6 +32,9 @@
 namespace {
 
 using namespace berttest;
+using blocktest::values::HI_2M;
+using blocktest::values::LO_2M;
+using blocktest::values::LO_64K;
 
 constexpr uint16_t kLevel = kRx + 0x018;
 constexpr int kLss = 0x02;

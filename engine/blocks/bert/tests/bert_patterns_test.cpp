@@ -191,8 +191,8 @@ TEST(BertPatterns, PolarityFlipsOffPdhAndOnTheTCarrierRates)
         bool inPdh;
         int32_t hiRate;
         bool flip;
-    } cases[] = {{true, HI_2M, false}, {true, HI_34M, false}, {true, HI_140M, false}, {true, HI_8M, false},
-                 {true, HI_1M5, true}, {true, HI_45M, true},  {false, HI_2M, true}};
+    } cases[] = {{true, ::HI_2M, false}, {true, ::HI_34M, false}, {true, ::HI_140M, false}, {true, ::HI_8M, false},
+                 {true, ::HI_1M5, true}, {true, ::HI_45M, true},  {false, ::HI_2M, true}};
     for (const auto& c : cases)
         EXPECT_EQ(BertPolarityFlip(c.inPdh, c.hiRate), c.flip) << c.inPdh << ' ' << c.hiRate;
 }

@@ -33,6 +33,12 @@
 namespace {
 
 using namespace berttest;
+using blocktest::values::HI_1M5;
+using blocktest::values::HI_2M;
+using blocktest::values::HI_45M;
+using blocktest::values::LO_1M5;
+using blocktest::values::LO_2M;
+using blocktest::values::LO_45M;
 
 // O.150's generators x^degree + x^term + 1, and which tap register takes
 // which exponent (less one).

@@ -30,6 +30,20 @@
 
 namespace {
 
+using blocktest::values::HI_140M;
+using blocktest::values::HI_1M5;
+using blocktest::values::HI_2M;
+using blocktest::values::HI_34M;
+using blocktest::values::HI_45M;
+using blocktest::values::HI_8M;
+using blocktest::values::LO_140M;
+using blocktest::values::LO_1M5;
+using blocktest::values::LO_2M;
+using blocktest::values::LO_34M;
+using blocktest::values::LO_45M;
+using blocktest::values::LO_56K;
+using blocktest::values::LO_64K;
+using blocktest::values::LO_8M;
 using namespace berttest;
 namespace v = blocktest::values;
 

@@ -40,12 +40,6 @@ constexpr int32_t k45mAis = 126;
 constexpr int32_t kSng = INJ_FLOW_SNG, kCnt = INJ_FLOW_CNT, kRate = INJ_FLOW_RATE;
 constexpr int32_t kCont = INJ_ALM_CONT, kCounted = INJ_ALM_CNT;
 
-std::string Expect(double spacing, int source, int length, int rate, int starts)
-{
-    return Words(spacing) + " source=" + std::to_string(source) + " length=" + std::to_string(length) +
-           " rate=" + std::to_string(rate) + " starts=" + std::to_string(starts);
-}
-
 class InjErrors : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(e.IsReady()); }

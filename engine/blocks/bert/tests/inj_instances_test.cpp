@@ -55,7 +55,7 @@ std::vector<std::string> Entries(int instances, bool built)
     return found;
 }
 
-const std::vector<std::string> kNone;
+const std::vector<std::string> kNoArrays;
 
 bool WriteCount(int instance, uint32_t count)
 {
@@ -72,7 +72,7 @@ TEST(InjInstances, BothInstancesAreBuiltApartAndTornDownWhole)
         {
             berttest::CDualInjEngine engine;
             ASSERT_TRUE(engine.IsReady());
-            EXPECT_EQ(Entries(2, false), kNone) << "an entry left unbuilt";
+            EXPECT_EQ(Entries(2, false), kNoArrays) << "an entry left unbuilt";
             // The six connections of each instance are objects of their own.
             for (int k = 0; k < kInjTcms; ++k)
                 EXPECT_NE(ppParamTxInjErrorOtnTcmType[k], ppParamTxInjErrorOtnTcmType[kInjTcms + k]) << k;
@@ -91,7 +91,7 @@ TEST(InjInstances, BothInstancesAreBuiltApartAndTornDownWhole)
             EXPECT_TRUE(ppParamTxInjError[1]->Read(0));
             EXPECT_FALSE(ppParamTxInjError[0]->Read(0));
         }
-        EXPECT_EQ(Entries(2, true), kNone) << "an entry left after the teardown";
+        EXPECT_EQ(Entries(2, true), kNoArrays) << "an entry left after the teardown";
     }
 }
 
@@ -99,13 +99,13 @@ TEST(InjInstances, OneInstanceFillsOnlyTheFirstSlots)
 {
     berttest::CInjEngine engine;
     ASSERT_TRUE(engine.IsReady());
-    EXPECT_EQ(Entries(1, false), kNone);
+    EXPECT_EQ(Entries(1, false), kNoArrays);
     std::vector<std::string> second;
     for (const SArray& a : TableArrays())
         for (int k = a.perInstance; k < 2 * a.perInstance; ++k)
             if (a.entry(k) != nullptr)
                 second.push_back(a.name);
-    EXPECT_EQ(second, kNone);
+    EXPECT_EQ(second, kNoArrays);
     EXPECT_EQ(pRemoteProcessor->GetQuery(1, kRemoteQSourErrorCount), nullptr);
 }
 

@@ -37,6 +37,18 @@
 
 namespace {
 
+using blocktest::values::HI_140M;
+using blocktest::values::HI_1M5;
+using blocktest::values::HI_2M;
+using blocktest::values::HI_34M;
+using blocktest::values::HI_45M;
+using blocktest::values::HI_8M;
+using blocktest::values::LO_140M;
+using blocktest::values::LO_1M5;
+using blocktest::values::LO_2M;
+using blocktest::values::LO_34M;
+using blocktest::values::LO_45M;
+using blocktest::values::LO_8M;
 using namespace berttest;
 
 std::string Name(CEnumParameter* p, int32_t value)
@@ -143,7 +155,7 @@ TEST(InjValues, TheDefaultsAgree)
 
 // --- rules -----------------------------------------------------------------
 
-void RunCases(const std::vector<STransactionCase>& cases, size_t shard = 0, size_t shards = 1)
+void RunInjCases(const std::vector<STransactionCase>& cases, size_t shard = 0, size_t shards = 1)
 {
     RunTransactionCases<CInjEngine>(cases, shard, shards);
 }
@@ -159,11 +171,11 @@ bool Default(CBertEngine&)
 {
     return true;
 }
-Steps Pdh(int32_t high, int32_t low)
+Steps TxPdh(int32_t high, int32_t low)
 {
     return [=](CBertEngine& e) { return e.TransmitPdh(high, low); };
 }
-Steps Sdh(int32_t vc)
+Steps TxSdh(int32_t vc)
 {
     return [=](CBertEngine& e) { return e.TransmitSdh(vc, false); };
 }
@@ -190,18 +202,18 @@ const SWriteOf<CUint32Parameter, uint32_t> FrameErrors{ppParamTxInjFrameErrors};
 
 TEST_P(InjRulesRows, TypesAgainstTheStructure)
 {
-    const Steps e1 = Pdh(HI_2M, LO_2M);
+    const Steps e1 = TxPdh(HI_2M, LO_2M);
     const Steps e1Unframed = Then(e1, Framing2m(E1_UNFRAM));
     const Steps e1NoCrc = Then(e1, Framing2m(E1_PCM31));
-    const Steps sdhVc4 = Then(Sdh(VC_VC4), ErrMode(2));
-    const Steps sdhVc4Alarm = Then(Sdh(VC_VC4), AlmMode(1));
-    const Steps sdhVc12Alarm = Then(Sdh(VC_VC12), AlmMode(1));
+    const Steps sdhVc4 = Then(TxSdh(VC_VC4), ErrMode(2));
+    const Steps sdhVc4Alarm = Then(TxSdh(VC_VC4), AlmMode(1));
+    const Steps sdhVc12Alarm = Then(TxSdh(VC_VC12), AlmMode(1));
     // The pattern layer on an SDH line with the overhead pattern test on.
     const Steps sdhOverhead =
         Then(Then([](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, false) && e.TransmitSdh(VC_VC4, false); },
                   [] { ppParamTxPrbsOver[0]->Write(OVER_E1, 0); }),
              ErrMode(0));
-    RunCases(
+    RunInjCases(
         {
             {"2M:FAS on an unframed 2M", e1Unframed, ErrPdh(7), "Error only valid with 2M framing", nullptr},
             {"2M:CODE on an unframed 2M", e1Unframed, ErrPdh(6), kOk, nullptr},
@@ -260,15 +272,15 @@ TEST_P(InjRulesRows, TypesAgainstTheStructure)
 // of its list.
 TEST_P(InjRulesRows, EveryReachableTypeRuleRefusesWithItsMessage)
 {
-    const Steps e1 = Pdh(HI_2M, LO_2M);
-    const Steps e3 = Pdh(HI_34M, LO_34M);
+    const Steps e1 = TxPdh(HI_2M, LO_2M);
+    const Steps e3 = TxPdh(HI_34M, LO_34M);
     // An SDH line in the payload through mode, both layers on SDH.
     const Steps payload =
         Then(Then(Then([](CBertEngine& e) { return e.ReceiveSdh(VC_VC4, false) && e.TransmitSdh(VC_VC4, false); },
                        [] { ppParamTxThroughMode[0]->Write(THRU_PAYL, 0); }),
                   ErrMode(2)),
              AlmMode(1));
-    RunCases(
+    RunInjCases(
         {
             {"SDH:LOF in the payload through mode", payload, AlmSdh(1), "Alarm only valid with SDH", nullptr},
             {"SDH:HP:TIM in the payload through mode", payload, AlmSdh(10), "Alarm only valid with SDH", nullptr},
@@ -310,7 +322,7 @@ TEST_P(InjRulesRows, EveryReachableTypeRuleRefusesWithItsMessage)
 
 TEST(InjRules, CountsAndFrameErrorsOutOfRange)
 {
-    RunCases({
+    RunInjCases({
         {"count 0", Default, Count(0), "Number TX:ERROR:COUNT out of range 1<0<1000", nullptr},
         {"count 1001", Default, Count(1001), "Number TX:ERROR:COUNT out of range 1<1001<1000", nullptr},
         {"count 1", Default, Count(1), kOk, nullptr},
@@ -340,7 +352,7 @@ TEST_P(InjLayersRows, TheAutosMoveALayerTheStructureCannotCarry)
             EXPECT_EQ(ppParamTxInjAlarmMode[0]->Read(0), alarm);
         };
     };
-    RunCases(
+    RunInjCases(
         {
             {"the payload through mode moves both PDH layers to SDH", Then(Then(sdhBoth, ErrMode(1)), AlmMode(0)),
              through(THRU_PAYL), kOk, layers(2, 1)},
@@ -356,31 +368,31 @@ TEST_P(InjLayersRows, TheAutosMoveALayerTheStructureCannotCarry)
              }},
             {"writing PDH in the payload through mode", Then(sdhBoth, through(THRU_PAYL)), ErrMode(1),
              "Invalid Error Mode", nullptr},
-            {"SDH error layer on a PDH line becomes PDH", Then(Sdh(VC_VC4), ErrMode(2)),
+            {"SDH error layer on a PDH line becomes PDH", Then(TxSdh(VC_VC4), ErrMode(2)),
              [] { ppParamTxLine[0]->Write(LINE_PDH, 0); }, kOk,
              [] { EXPECT_EQ(ppParamTxInjErrorMode[0]->Read(0), 1); }},
-            {"PDH alarm layer on an SDH line with a VC-4 stays PDH", Sdh(VC_VC4), [] {}, kOk,
+            {"PDH alarm layer on an SDH line with a VC-4 stays PDH", TxSdh(VC_VC4), [] {}, kOk,
              [] { EXPECT_EQ(ppParamTxInjAlarmMode[0]->Read(0), 0); }},
             {"writing an OTN error layer on a PDH line", Default, ErrMode(3), "Invalid Error Mode", nullptr},
             {"writing an SDH alarm layer on a PDH line", Default, AlmMode(1), "Invalid Alarm Mode", nullptr},
-            {"writing the SDH error layer on an SDH line", Sdh(VC_VC4), ErrMode(2), kOk,
+            {"writing the SDH error layer on an SDH line", TxSdh(VC_VC4), ErrMode(2), kOk,
              [] { EXPECT_TRUE(ppParamTxInjErrorModeSdh[0]->Read(0)); }},
-            {"SDH:LP:BIP follows the structure to SDH:FAS", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
+            {"SDH:LP:BIP follows the structure to SDH:FAS", Then(Then(TxSdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
              [] { ppParamTxSdhVcType[0]->Write(VC_VC4, 0); }, kOk,
              [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 0); }},
-            {"SDH:TU:LOM on a VC-4 becomes SDH:LOS", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(11)),
+            {"SDH:TU:LOM on a VC-4 becomes SDH:LOS", Then(Then(TxSdh(VC_VC12), AlmMode(1)), AlmSdh(11)),
              container(AU_TYPE_AU4, VC_VC4), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 0); }},
-            {"SDH:TU:AIS stays on a VC-3 in AU-4", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(13)),
+            {"SDH:TU:AIS stays on a VC-3 in AU-4", Then(Then(TxSdh(VC_VC12), AlmMode(1)), AlmSdh(13)),
              container(AU_TYPE_AU4, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 13); }},
-            {"SDH:TU:LOM on a VC-3 in AU-4 becomes SDH:LOS", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(11)),
+            {"SDH:TU:LOM on a VC-3 in AU-4 becomes SDH:LOS", Then(Then(TxSdh(VC_VC12), AlmMode(1)), AlmSdh(11)),
              container(AU_TYPE_AU4, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 0); }},
-            {"SDH:TU:AIS on a VC-3 in AU-3 becomes SDH:LOS", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(13)),
+            {"SDH:TU:AIS on a VC-3 in AU-3 becomes SDH:LOS", Then(Then(TxSdh(VC_VC12), AlmMode(1)), AlmSdh(13)),
              container(AU_TYPE_AU3, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjAlarmSdhType[0]->Read(0), 0); }},
-            {"SDH:LP:BIP stays on a VC-3 in AU-4", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
+            {"SDH:LP:BIP stays on a VC-3 in AU-4", Then(Then(TxSdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
              container(AU_TYPE_AU4, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 6); }},
-            {"SDH:LP:BIP on a VC-3 in AU-3 becomes SDH:FAS", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
+            {"SDH:LP:BIP on a VC-3 in AU-3 becomes SDH:FAS", Then(Then(TxSdh(VC_VC12), ErrMode(2)), ErrSdh(6)),
              container(AU_TYPE_AU3, VC_VC3), kOk, [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 0); }},
-            {"an unselected PDH alarm type keeps its value on an SDH line", Then(Pdh(HI_2M, LO_2M), AlmPdh(13)),
+            {"an unselected PDH alarm type keeps its value on an SDH line", Then(TxPdh(HI_2M, LO_2M), AlmPdh(13)),
              [] {
                  ppParamTxLine[0]->Write(LINE_SDH, 0);
                  ppParamTxPortType[0]->Write(PORT_OPT, 0);
@@ -388,7 +400,7 @@ TEST_P(InjLayersRows, TheAutosMoveALayerTheStructureCannotCarry)
              },
              kOk, [] { EXPECT_EQ(ppParamTxInjAlarmPdhType[0]->Read(0), 13); }},
             {"an unselected SDH type keeps its value",
-             Then(Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)), ErrMode(0)),
+             Then(Then(Then(TxSdh(VC_VC12), ErrMode(2)), ErrSdh(6)), ErrMode(0)),
              [] { ppParamTxSdhVcType[0]->Write(VC_VC4, 0); }, kOk,
              [] { EXPECT_EQ(ppParamTxInjErrorSdhType[0]->Read(0), 6); }},
             {"flow RATE makes the rate valid", Default, [] { ppParamTxInjErrorFlow[0]->Write(2, 0); }, kOk,
@@ -397,7 +409,7 @@ TEST_P(InjLayersRows, TheAutosMoveALayerTheStructureCannotCarry)
                  EXPECT_FALSE(ppParamTxInjCountValid[0]->Read(0));
                  EXPECT_FALSE(ppParamTxInjSingleValid[0]->Read(0));
              }},
-            {"45M:FAS makes the frame errors valid whatever the layer", Then(Pdh(HI_45M, LO_45M), ErrMode(0)),
+            {"45M:FAS makes the frame errors valid whatever the layer", Then(TxPdh(HI_45M, LO_45M), ErrMode(0)),
              [] { ppParamTxInjErrorPdhType[0]->Write(11, 0); }, kOk,
              [] { EXPECT_TRUE(ppParamTxInjFrameErrorsValid[0]->Read(0)); }},
             {"monitor mode keeps the layers and clears every flag", Default,
@@ -419,8 +431,8 @@ TEST(InjLayers, ALayerOrTypeChangeSwitchesInjectionOff)
         ppParamTxInjError[0]->Write(true, 0);
         ppParamTxInjAlarm[0]->Write(true, 0);
     };
-    const Steps started = Then(Then(Pdh(HI_2M, LO_2M), Framing2m(E1_PCM31)), on);
-    RunCases({
+    const Steps started = Then(Then(TxPdh(HI_2M, LO_2M), Framing2m(E1_PCM31)), on);
+    RunInjCases({
         {"an error type", started, ErrPdh(7), kOk, [] { EXPECT_FALSE(ppParamTxInjError[0]->Read(0)); }},
         {"the error layer", started, ErrMode(0), kOk, [] { EXPECT_FALSE(ppParamTxInjError[0]->Read(0)); }},
         {"an SDH error type whatever the layer", started, ErrSdh(1), kOk,
@@ -449,7 +461,7 @@ TEST(InjLayers, ALayerOrTypeChangeSwitchesInjectionOff)
              EXPECT_FALSE(ppParamTxInjAlarmTypeValid[0]->Read(0));
          }},
         {"DS1 loop emulation off switches both off",
-         Then(Then(Pdh(HI_2M, LO_2M), [] { ppParamRx1M5LoopEmulationOn[0]->Write(true, 0); }), on),
+         Then(Then(TxPdh(HI_2M, LO_2M), [] { ppParamRx1M5LoopEmulationOn[0]->Write(true, 0); }), on),
          [] { ppParamRx1M5LoopEmulationOn[0]->Write(false, 0); }, kOk,
          [] {
              EXPECT_FALSE(ppParamTxInjError[0]->Read(0));
@@ -501,7 +513,7 @@ TEST_P(InjInternalRows, TheLayerTypeAndStructureGiveTheInjector)
         int32_t error;  // -1: not checked
         int32_t alarm;
     };
-    const Steps e1 = Then(Pdh(HI_2M, LO_2M), Framing2m(E1_PCM31C));
+    const Steps e1 = Then(TxPdh(HI_2M, LO_2M), Framing2m(E1_PCM31C));
     const Steps otn = [](CBertEngine& e) {
         return e.Write([] {
             ppParamTxLine[0]->Write(LINE_OTN, 0);
@@ -520,16 +532,16 @@ TEST_P(InjInternalRows, TheLayerTypeAndStructureGiveTheInjector)
         {"2M:REI on a 2M line", Then(e1, ErrPdh(9)), 60, -1},
         {"2M:AIS", Then(e1, AlmPdh(13)), -1, 122},
         {"2M:LOF", Then(e1, AlmPdh(14)), -1, 123},
-        {"B3 on a VC-4 of STM-1", Then(Then(Sdh(VC_VC4), ErrMode(2)), ErrSdh(4)), 38, -1},
-        {"B1 on STM-1", Then(Then(Sdh(VC_VC4), ErrMode(2)), ErrSdh(1)), 25, -1},
-        {"FAS on STM-1", Then(Sdh(VC_VC4), ErrMode(2)), 21, -1},
-        {"LP:BIP on a VC-12", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)), 45, -1},
-        {"LP:REI on a VC-12", Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(7)), 48, -1},
-        {"SDH:LOS", Then(Sdh(VC_VC4), AlmMode(1)), -1, 56},
-        {"MS:AIS on STM-1", Then(Then(Sdh(VC_VC4), AlmMode(1)), AlmSdh(2)), -1, 62},
-        {"AU:AIS on AU-4", Then(Then(Sdh(VC_VC4), AlmMode(1)), AlmSdh(6)), -1, 75},
-        {"TU:LOM on a VC-12 in AU-4", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(11)), -1, 85},
-        {"LP:RFI on a VC-12", Then(Then(Sdh(VC_VC12), AlmMode(1)), AlmSdh(17)), -1, 103},
+        {"B3 on a VC-4 of STM-1", Then(Then(TxSdh(VC_VC4), ErrMode(2)), ErrSdh(4)), 38, -1},
+        {"B1 on STM-1", Then(Then(TxSdh(VC_VC4), ErrMode(2)), ErrSdh(1)), 25, -1},
+        {"FAS on STM-1", Then(TxSdh(VC_VC4), ErrMode(2)), 21, -1},
+        {"LP:BIP on a VC-12", Then(Then(TxSdh(VC_VC12), ErrMode(2)), ErrSdh(6)), 45, -1},
+        {"LP:REI on a VC-12", Then(Then(TxSdh(VC_VC12), ErrMode(2)), ErrSdh(7)), 48, -1},
+        {"SDH:LOS", Then(TxSdh(VC_VC4), AlmMode(1)), -1, 56},
+        {"MS:AIS on STM-1", Then(Then(TxSdh(VC_VC4), AlmMode(1)), AlmSdh(2)), -1, 62},
+        {"AU:AIS on AU-4", Then(Then(TxSdh(VC_VC4), AlmMode(1)), AlmSdh(6)), -1, 75},
+        {"TU:LOM on a VC-12 in AU-4", Then(Then(TxSdh(VC_VC12), AlmMode(1)), AlmSdh(11)), -1, 85},
+        {"LP:RFI on a VC-12", Then(Then(TxSdh(VC_VC12), AlmMode(1)), AlmSdh(17)), -1, 103},
         {"pattern BIT on a 2M line", Then(e1, ErrMode(0)), 79, -1},
         {"OTU:UNCOR:FEC",
          Then(otn,
@@ -586,7 +598,7 @@ TEST_P(InjInternalRows, TheLayerTypeAndStructureGiveTheInjector)
         {"OV:BIT on F2 of the overhead", Then(sdhOverhead(OVER_F2), ErrPatt(1)), 100, -1},
         // The number follows a type another auto replaced in the same transaction.
         {"SDH:LP:BIP moved to SDH:FAS on STM-1",
-         Then(Then(Then(Sdh(VC_VC12), ErrMode(2)), ErrSdh(6)), [] { ppParamTxSdhVcType[0]->Write(VC_VC4, 0); }), 21,
+         Then(Then(Then(TxSdh(VC_VC12), ErrMode(2)), ErrSdh(6)), [] { ppParamTxSdhVcType[0]->Write(VC_VC4, 0); }), 21,
          -1},
     };
     for (size_t row = Shard(); row < cases.size(); row += kShards) {
@@ -609,13 +621,13 @@ TEST_P(InjInternalRows, TheLayerTypeAndStructureGiveTheInjector)
 
 TEST(InjRates, TheTypeBoundsTheRate)
 {
-    const Steps e1 = Then(Pdh(HI_2M, LO_2M), Framing2m(E1_PCM31C));
+    const Steps e1 = Then(TxPdh(HI_2M, LO_2M), Framing2m(E1_PCM31C));
     const Steps rei = Then(Then(e1, [] { ppParamTxInjErrorFlow[0]->Write(INJ_FLOW_RATE, 0); }), ErrPdh(9));
     const Steps fas = Then(Then(e1, [] { ppParamTxInjErrorFlow[0]->Write(INJ_FLOW_RATE, 0); }),
                            [] { ppParamTxInjRate[0]->Write(18, 0); });
     const auto rate = [](int32_t r) { return [r] { ppParamTxInjRate[0]->Write(r, 0); }; };
     const auto rateIs = [](int32_t r) { return [r] { EXPECT_EQ(ppParamTxInjRate[0]->Read(0), r); }; };
-    RunCases({
+    RunInjCases({
         {"2M:REI at its highest rate 2E-4", rei, rate(2), kOk, rateIs(2)},
         {"2M:REI one step above", rei, rate(1), "Error rate to great for this type", rateIs(2)},
         {"2M:REI lowers 1E-3 to 2E-4", Then(e1, [] { ppParamTxInjErrorFlow[0]->Write(INJ_FLOW_RATE, 0); }), ErrPdh(9),

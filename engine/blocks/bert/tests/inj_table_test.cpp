@@ -42,6 +42,16 @@ namespace {
 
 using berttest::CInjEngine;
 using namespace injtest;
+using blocktest::values::HI_1M5;
+using blocktest::values::HI_2M;
+using blocktest::values::HI_34M;
+using blocktest::values::HI_45M;
+using blocktest::values::HI_8M;
+using blocktest::values::LO_1M5;
+using blocktest::values::LO_2M;
+using blocktest::values::LO_34M;
+using blocktest::values::LO_45M;
+using blocktest::values::LO_8M;
 
 // A layer's multi-error registers: enable, mask, Bip (a mask of n bits) or
 // a count, the mask's width and the multiplier.
@@ -181,12 +191,6 @@ std::vector<SErrorRow> TcmRows()
                         k});
     }
     return rows;
-}
-
-std::string Expect(double spacing, int source, int length, int rate, int starts)
-{
-    return Words(spacing) + " source=" + std::to_string(source) + " length=" + std::to_string(length) +
-           " rate=" + std::to_string(rate) + " starts=" + std::to_string(starts);
 }
 
 // The generator spacing and errors per block of a rate, in the generator's

@@ -586,3 +586,5 @@ TEST(E1RxBlock, TwoInstancesBuiltAndTornDown)
 }
 
 }  // namespace
+
+#undef E1_RESULT

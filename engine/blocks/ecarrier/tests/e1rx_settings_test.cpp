@@ -15,6 +15,7 @@
 #include "engine/blocks/ecarrier/E1TSExecutable.h"
 #include "engine/blocks/ecarrier/ERxParams.h"
 #include "engine/blocks/ecarrier/tests/support/E1RxTestSupport.h"
+#include "engine/blocks/ecarrier/tests/support/E1Timeslots.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
@@ -25,11 +26,9 @@ namespace {
 
 using namespace blocktest::values;
 using namespace e1rxtest;
-
-constexpr uint32_t Ts(int n)
-{
-    return 1u << n;
-}
+using e1test::SCase;
+using e1test::Selection;
+using e1test::Ts;
 
 TEST(E1RxParams, FreshInstanceSavesTheSettingsThatApply)
 {
@@ -66,20 +65,6 @@ TEST(E1RxParams, FreshInstanceSavesTheSettingsThatApply)
     EXPECT_EQ(ppParamRx2MFraming[0]->Read(0), E1_PCM30C);
     EXPECT_EQ(ppParamRx64kTimeslots2m[0]->Read(0), Ts(3) | Ts(31));
 }
-
-// One transaction after a structure, and what it leaves: the refusal's
-// message, or the framing, mask and VF channel.
-struct SCase {
-    const char* name;
-    int32_t framing;  // before, on a 2M line of the low rate
-    int32_t low;
-    std::function<void()> before;  // a second transaction before, or null
-    std::function<void()> writes;
-    const char* message;  // null: accepted
-    int32_t framingAfter;
-    uint32_t maskAfter;
-    int channelAfter;
-};
 
 TEST(E1RxParams, FramingTimeslotsAndChannelFollowEachOther)
 {
@@ -183,15 +168,6 @@ TEST(E1RxParams, ChangesWhileATestRunsAreRefused)
 }
 
 // ---- Registers
-
-// The 32 cell writes of a selection: on where selected.
-std::vector<int> Selection(uint32_t selected)
-{
-    std::vector<int> writes;
-    for (int ts = 0; ts < 32; ++ts)
-        writes.push_back((selected & Ts(ts)) ? 0x80 | ts : ts);
-    return writes;
-}
 
 TEST(E1RxExecutables, TimeslotSelectionByFramingAndMask)
 {

@@ -17,6 +17,7 @@
 #include "engine/blocks/ecarrier/E1TxDrivers.h"
 #include "engine/blocks/ecarrier/E1TxExecutables.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
+#include "engine/blocks/ecarrier/tests/support/E1Timeslots.h"
 #include "engine/blocks/ecarrier/tests/support/E1TxTestSupport.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
@@ -32,11 +33,8 @@ namespace {
 
 using namespace blocktest::values;
 using namespace e1txtest;
-
-constexpr uint32_t Ts(int n)
-{
-    return 1u << n;
-}
+using e1test::Selection;
+using e1test::Ts;
 
 constexpr uint32_t kAll = 0xFFFFFFFFu;
 
@@ -59,15 +57,6 @@ std::string CellsOf(uint32_t selected, int count = 32)
     for (int k = 0; k < count; ++k)
         cells += (selected >> k) & 1u ? "1" : "0";
     return cells;
-}
-
-// The 32 switch writes of a selection, timeslot 0 first.
-std::vector<int> Selection(uint32_t selected)
-{
-    std::vector<int> writes;
-    for (int ts = 0; ts < 32; ++ts)
-        writes.push_back((selected & Ts(ts)) ? 0x80 | ts : ts);
-    return writes;
 }
 
 class E1TxRegisters : public ::testing::Test {
@@ -192,7 +181,7 @@ TEST_F(E1TxRegisters, AbcdSignallingOfTheVfChannelAndTheOthers)
             const std::vector<int> w = Abcd(ts, 0x9);
             idle.insert(idle.end(), w.begin(), w.end());
         }
-    EXPECT_EQ(engine.Bytes(mark, kAbcd), idle) << "IDLE: 1001 everywhere";
+    EXPECT_EQ(engine.Bytes(mark, e1txtest::kAbcd), idle) << "IDLE: 1001 everywhere";
 
     const struct {
         const char* name;
@@ -226,14 +215,14 @@ TEST_F(E1TxRegisters, AbcdSignallingOfTheVfChannelAndTheOthers)
             }
             expected.insert(expected.end(), w.begin(), w.end());
         }
-        EXPECT_EQ(engine.Bytes(mark, kAbcd), expected);
+        EXPECT_EQ(engine.Bytes(mark, e1txtest::kAbcd), expected);
         EXPECT_EQ(expected.size(), 120u);
     }
     // PCM31 carries no signalling: the memory is left alone.
     mark = Mark();
     ASSERT_TRUE(engine.Write([] { ppParamTx2MFraming[0]->Write(E1_PCM31, 0); })) << engine.Generic().Refusal();
     EXPECT_FALSE(ppParamTx2MVfABCDEn[0]->Read(0));
-    EXPECT_EQ(engine.Bytes(mark, kAbcd), std::vector<int>{});
+    EXPECT_EQ(engine.Bytes(mark, e1txtest::kAbcd), std::vector<int>{});
 }
 
 TEST_F(E1TxRegisters, LoopCodesStartFromNone)
@@ -241,7 +230,7 @@ TEST_F(E1TxRegisters, LoopCodesStartFromNone)
     // The two-bit field at bits 5-6 of the configuration register.
     const auto field = [&](uint64_t mark) {
         std::vector<int> values;
-        for (int b : engine.Bytes(mark, kConfig))
+        for (int b : engine.Bytes(mark, e1txtest::kConfig))
             values.push_back(b >> 5 & 3);
         return values;
     };
@@ -282,10 +271,10 @@ TEST_F(E1TxRegisters, ErrorInsertionSelectsItsField)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.driver[0]->Set(true);
-        EXPECT_EQ(engine.Written(kConfig) >> 2 & 7, c.on);
-        EXPECT_EQ(engine.Written(kConfig) & 0x03, 0x01) << "the framing bits stay";
+        EXPECT_EQ(engine.Written(e1txtest::kConfig) >> 2 & 7, c.on);
+        EXPECT_EQ(engine.Written(e1txtest::kConfig) & 0x03, 0x01) << "the framing bits stay";
         c.driver[0]->Set(false);
-        EXPECT_EQ(engine.Written(kConfig) >> 2 & 7, 3);
+        EXPECT_EQ(engine.Written(e1txtest::kConfig) >> 2 & 7, 3);
     }
 }
 
@@ -311,7 +300,7 @@ TEST_F(E1TxRegisters, FramingBitsAndTimeslotSwitchesByFraming)
             EXPECT_EQ(engine.Bytes(mark, kTs), Selection(c.on));
         }
         EXPECT_EQ(engine.Cells(kTs, 32), CellsOf(c.on));
-        EXPECT_EQ(engine.Written(kConfig) & 0x03, c.bits);
+        EXPECT_EQ(engine.Written(e1txtest::kConfig) & 0x03, c.bits);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "engine/blocks/ecarrier/E1TxExecutables.h"
 #include "engine/blocks/ecarrier/E1TxParams.h"
 #include "engine/blocks/ecarrier/ETxParams.h"
+#include "engine/blocks/ecarrier/tests/support/E1Timeslots.h"
 #include "engine/blocks/ecarrier/tests/support/E1TxTestSupport.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
@@ -33,15 +34,16 @@ namespace {
 
 using namespace blocktest::values;
 using namespace e1txtest;
-enum { INT = 0, EXT = 1, RX = 2, OFF = 3, SYS_1PPS = 4 };
+using e1test::SCase;
+using e1test::Ts;
+using etxtest::EXT;
+using etxtest::INT;
+using etxtest::OFF;
+using etxtest::RX;
+using etxtest::SYS_1PPS;
 
 // Instance 1's transmit area: instance 0's addresses from here on.
 constexpr uint16_t kSecondArea = 0x8000;
-
-constexpr uint32_t Ts(int n)
-{
-    return 1u << n;
-}
 
 class E1Tx : public ::testing::Test {
 protected:
@@ -121,20 +123,6 @@ TEST_F(E1Tx, StructureFlagsFollowTheFraming)
     EXPECT_FALSE(ppParamTx2MFramed[0]->Read(0));
     EXPECT_FALSE(ppParamTx2MMfas[0]->Read(0));
 }
-
-// One transaction after a structure, and what it leaves: the refusal's
-// message, or the framing, mask and VF channel.
-struct SCase {
-    const char* name;
-    int32_t framing;  // before, on a 2M line of the low rate
-    int32_t low;
-    std::function<void()> before;  // a second transaction before, or null
-    std::function<void()> writes;
-    const char* message;  // null: accepted
-    int32_t framingAfter;
-    uint32_t maskAfter;
-    int channelAfter;
-};
 
 TEST(E1TxParams, FramingTimeslotsAndChannelFollowEachOther)
 {
@@ -365,9 +353,9 @@ TEST(E1TxInstances, TwoInstancesAreBuiltAndTornDown)
         ASSERT_TRUE(engine.Write([] { ppParamTx2MFraming[0]->Write(E1_PCM30, 0); }));
         EXPECT_EQ(ppParamTx2MFraming[1]->Read(0), E1_UNFRAM);
         EXPECT_EQ(engine.Cells(kTs, 32), framed);
-        EXPECT_EQ(engine.Written(kConfig) & 0x03, 0x02) << "MFAS";
+        EXPECT_EQ(engine.Written(e1txtest::kConfig) & 0x03, 0x02) << "MFAS";
         EXPECT_EQ(engine.Bytes(mark, kSecondArea + kTs), std::vector<int>{});
-        EXPECT_EQ(engine.Bytes(mark, kSecondArea + kConfig), std::vector<int>{});
+        EXPECT_EQ(engine.Bytes(mark, kSecondArea + e1txtest::kConfig), std::vector<int>{});
         EXPECT_EQ(engine.Cells(kSecondArea + kTs, 32), unframed);
     }
     for (int i = 0; i < 2; ++i) {

@@ -54,8 +54,8 @@ TEST(ERxAlarms, HigherLofSuppressesTheLowerRates)
     const SCase cases[] = {
         {"140M LOF over 34M LOF",
          true,
-         kLof,
-         kLof,
+         erxtest::kLof,
+         erxtest::kLof,
          0,
          {{"140M LOF", ppResult140MLofCur}},
          {{"34M LOF", ppResult34MLofCur}},
@@ -63,15 +63,15 @@ TEST(ERxAlarms, HigherLofSuppressesTheLowerRates)
         {"34M LOF over 8M AIS and LOF",
          false,
          0,
-         kLof,
-         kAis | kLof,
+         erxtest::kLof,
+         erxtest::kAis | erxtest::kLof,
          {{"34M LOF", ppResult34MLofCur}},
          {{"8M AIS", ppResult8MAisCur}, {"8M LOF", ppResult8MLofCur}},
          {}},
         {"34M AIS over 34M LOF",
          false,
          0,
-         kAis | kLof,
+         erxtest::kAis | erxtest::kLof,
          0,
          {{"34M AIS", ppResult34MAisCur}},
          {{"34M LOF", ppResult34MLofCur}},
@@ -80,16 +80,16 @@ TEST(ERxAlarms, HigherLofSuppressesTheLowerRates)
          false,
          0,
          0,
-         kLof | kRdi,
+         erxtest::kLof | erxtest::kRdi,
          {{"8M LOF", ppResult8MLofCur}},
          {{"8M RDI", ppResult8MRdiCur}},
          {}},
         // No 140M in the structure: its bit is not evaluated.
         {"140M LOF alone",
          false,
-         kLof,
+         erxtest::kLof,
          0,
-         kAis,
+         erxtest::kAis,
          {{"8M AIS", ppResult8MAisCur}},
          {},
          {{"140M LOF", ppResult140MLofCur}, {"34M LOF", ppResult34MLofCur}}},
@@ -124,8 +124,8 @@ TEST(ERxAlarms, SuppressedLofCountsNoSeconds)
     CERxEngine engine;
     ASSERT_TRUE(engine.Carry34MIn140M(true)) << engine.Generic().Refusal();
     engine.StartMeasurement();
-    ASSERT_TRUE(engine.Poke(k140MStatus, kLof));
-    ASSERT_TRUE(engine.Poke(k34MStatus, kLof));
+    ASSERT_TRUE(engine.Poke(k140MStatus, erxtest::kLof));
+    ASSERT_TRUE(engine.Poke(k34MStatus, erxtest::kLof));
     engine.Pass(25);
     EXPECT_GE(ppResult140MLofCnt[0]->Read(0), 2u);
     EXPECT_TRUE(ppResult140MLofHist[0]->Read(0));
@@ -149,7 +149,7 @@ TEST(ERxAlarms, PathAlarmsSuppressThePdhAlarms)
         } else {
             ASSERT_TRUE(engine.ReceiveIn140M()) << engine.Generic().Refusal();
         }
-        ASSERT_TRUE(engine.Poke(c.tu3 ? k34MStatus : k140MStatus, kAis | kLof));
+        ASSERT_TRUE(engine.Poke(c.tu3 ? k34MStatus : k140MStatus, erxtest::kAis | erxtest::kLof));
         engine.Pass(2);
         CBoolResult* ais = c.tu3 ? ppResult34MAisCur[0] : ppResult140MAisCur[0];
         EXPECT_TRUE(ais->Read(0)) << "before the path alarm";
@@ -182,8 +182,8 @@ TEST(ERxAlarms, LossOfSignalBelowEachRatesThreshold)
         CERxEngine engine;
         ASSERT_TRUE(engine.ReceivePdh(c.high, c.high == HI_34M ? LO_34M : LO_8M));
         ASSERT_TRUE(engine.Poke(k34MLevel, c.level, 2));
-        ASSERT_TRUE(engine.Poke(k34MStatus, kAis));
-        ASSERT_TRUE(engine.Poke(k8MStatus, kAis));
+        ASSERT_TRUE(engine.Poke(k34MStatus, erxtest::kAis));
+        ASSERT_TRUE(engine.Poke(k8MStatus, erxtest::kAis));
         engine.Pass(2);
         EXPECT_EQ(ppAlarmResultLos[0]->Read(), c.los);
         CBoolResult* ais = c.high == HI_34M ? ppResult34MAisCur[0] : ppResult8MAisCur[0];
@@ -205,7 +205,7 @@ TEST(ERxAlarms, UnframedRateHasNoLofRdiOrFas)
     ASSERT_TRUE(engine.SignalPresent());
     ASSERT_FALSE(ppParamRx34MFramed[0]->Read(0));
     engine.StartMeasurement();
-    ASSERT_TRUE(engine.Poke(k34MStatus, kAis | kLof | kRdi));
+    ASSERT_TRUE(engine.Poke(k34MStatus, erxtest::kAis | erxtest::kLof | erxtest::kRdi));
     ASSERT_TRUE(engine.Poke(k34MConfig, 500, 2));
     engine.Pass(12);
     EXPECT_TRUE(ppResult34MAisCur[0]->Read(0)) << "AIS still";
@@ -232,7 +232,7 @@ TEST(ERxErrors, FasRatioDividesByTheFrameBitsOfTheCountedTicks)
         // 10 FAS bits of a 1536-bit frame at 34.368 Mbit/s: 22375 a tick.
         {"34M", HI_34M, k34MConfig, 22375, 34368000.0 / 1536 * 10 / 10, ppResult34MFasErrRate, ppResult34MFasErrCnt},
         // 10 of 848 bits at 8.448 Mbit/s: 9962.264 a tick.
-        {"8M", HI_8M, k8MConfig, 9962, 8448000.0 / 848 * 10 / 10, ppResult8MFasErrRate, ppResult8MFasErrCnt},
+        {"8M", HI_8M, erxtest::k8MConfig, 9962, 8448000.0 / 848 * 10 / 10, ppResult8MFasErrRate, ppResult8MFasErrCnt},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,11 +256,11 @@ TEST(ERxErrors, CountersWrapAtTheirWidth)
     CERxEngine engine;
     Line34MWith8M(engine);
     ASSERT_TRUE(engine.Poke(k34MConfig, 0xFFF0, 2));
-    ASSERT_TRUE(engine.Poke(kCodeErr, 0xFFFE, 2));
+    ASSERT_TRUE(engine.Poke(erxtest::kCodeErr, 0xFFFE, 2));
     engine.Pass();
     engine.StartMeasurement();
-    ASSERT_TRUE(engine.Poke(k34MConfig, 0x0010, 2));  // 32 on
-    ASSERT_TRUE(engine.Poke(kCodeErr, 0x0003, 2));    // 5 on
+    ASSERT_TRUE(engine.Poke(k34MConfig, 0x0010, 2));         // 32 on
+    ASSERT_TRUE(engine.Poke(erxtest::kCodeErr, 0x0003, 2));  // 5 on
     engine.Pass(12);
     EXPECT_EQ(ppResult34MFasErrCnt[0]->Read(0), 32u);
     EXPECT_EQ(ppResultCodeErrCnt[0]->Read(0), 5u);
@@ -447,13 +447,13 @@ TEST_F(ERxWander, NameOfMoreThanOneComponentIsRefusedAsAFileError)
 // A 34 Mbit/s line: a mark at full height within 5 ns of its unit
 // interval's centre, falling linearly to 0 at 7.5 ns; `peak` the height at
 // the centre (a bump of 2 ns either side), `polarity` the marks used.
-struct SLine {
+struct S34MLine {
     double peak = 1.0;
     bool bothPolarities = true;
     int forced = -1;  // a point forced to this value
 };
 
-std::vector<uint16_t> Capture(const SLine& line)
+std::vector<uint16_t> Capture34M(const S34MLine& line)
 {
     const double uiNs = 1e9 / 34368000.0;
     const double pointsPerUi = 4.0044694;
@@ -488,19 +488,19 @@ TEST(ERxPulse, MaskVerdicts)
     ASSERT_EQ(E3PulseMinPoints, 9);
     struct SCase {
         const char* name;
-        SLine line;
+        S34MLine line;
         int32_t verdict;
     };
-    SLine overshoot;
+    S34MLine overshoot;
     overshoot.peak = 1.15;  // the upper mask is 1.1 at 14.55 ns
-    SLine positiveOnly;
+    S34MLine positiveOnly;
     positiveOnly.bothPolarities = false;
-    SLine zero;
+    S34MLine zero;
     zero.forced = 0;
-    SLine clipped;
+    S34MLine clipped;
     clipped.forced = 512;
     const SCase cases[] = {
-        {"inside the mask", SLine{}, PULSE_PASS},        {"1.15 at the centre", overshoot, PULSE_FAIL},
+        {"inside the mask", S34MLine{}, PULSE_PASS},     {"1.15 at the centre", overshoot, PULSE_FAIL},
         {"one polarity", positiveOnly, PULSE_NOT_BUILT}, {"a point at 0", zero, PULSE_OUT_OF_RANGE},
         {"a point at 512", clipped, PULSE_OUT_OF_RANGE},
     };
@@ -509,7 +509,7 @@ TEST(ERxPulse, MaskVerdicts)
         CERxEngine engine;
         ASSERT_TRUE(engine.ReceivePdh(HI_34M, LO_34M));
         ASSERT_TRUE(engine.SignalPresent());
-        ASSERT_TRUE(engine.MeasurePulse(1, Capture(c.line), ppResult34MPulsePass));
+        ASSERT_TRUE(engine.MeasurePulse(1, Capture34M(c.line), ppResult34MPulsePass));
         ASSERT_TRUE(ppResult34MPulsePass[0]->IsValid(0));
         EXPECT_EQ(ppResult34MPulsePass[0]->Read(0), c.verdict);
         if (c.verdict == PULSE_PASS) {

@@ -77,7 +77,7 @@ TEST(ERxParams, FreshInstanceSavesTheSettingsThatApply)
 
 // One transaction after a structure, and what it leaves: the refusal's
 // message, or the framings.
-struct SCase {
+struct SERxCase {
     const char* name;
     std::function<bool(CERxEngine&)> structure;
     std::function<void()> writes;
@@ -104,7 +104,7 @@ std::function<bool(CERxEngine&)> Carrying34MIn140M()
 
 TEST(ERxParams, FramingsAndTheirRules)
 {
-    const SCase cases[] = {
+    const SERxCase cases[] = {
         {"140M unframed alone", In140M(), [] { ppParamRx140MFraming[0]->Write(FRAMED_UNFRAM, 0); }, nullptr,
          FRAMED_UNFRAM, FRAMED_UNFRAM, FRAMED_UNFRAM},
         {"140M carrying 34M", Carrying34MIn140M(), [] { ppParamRx140MFraming[0]->Write(FRAMED_UNFRAM, 0); },
@@ -139,7 +139,7 @@ TEST(ERxParams, FramingsAndTheirRules)
         {"34M channel 5", Pdh(HI_34M, LO_8M), [] { ppParamRx34MChan[0]->Write(5, 0); },
          "Number RX:PDH:34M:CHAN out of range 1<5<4", FRAMED_G751, FRAMED_G751, FRAMED_UNFRAM},
     };
-    for (const SCase& c : cases) {
+    for (const SERxCase& c : cases) {
         SCOPED_TRACE(c.name);
         CERxEngine engine;
         ASSERT_TRUE(engine.IsReady());
@@ -224,8 +224,8 @@ TEST(ERxExecutables, ChannelsDemultiplexersAndLineCodes)
         }));
         // Channel field bits 2-3: channel - 1; bit 1: the tributary is demultiplexed.
         EXPECT_EQ(engine.Written(k34MConfig), (2 << 2) | 0x02);
-        EXPECT_EQ(engine.Written(k8MConfig) >> 2, 3);
-        EXPECT_EQ(engine.Written(k8MConfig) & 0x01, 0) << "the 8M is framed for its 2M";
+        EXPECT_EQ(engine.Written(erxtest::k8MConfig) >> 2, 3);
+        EXPECT_EQ(engine.Written(erxtest::k8MConfig) & 0x01, 0) << "the 8M is framed for its 2M";
     }
     struct SCode {
         const char* name;
@@ -246,7 +246,7 @@ TEST(ERxExecutables, ChannelsDemultiplexersAndLineCodes)
         ASSERT_TRUE(e.ReceivePdh(c.high, c.low)) << e.Generic().Refusal();
         const uint64_t mark = e.Generic().Mark();
         ASSERT_TRUE(e.Write(c.write)) << e.Generic().Refusal();
-        EXPECT_EQ(e.LastWrite(mark, kLineCode), c.value);
+        EXPECT_EQ(e.LastWrite(mark, erxtest::kLineCode), c.value);
     }
 }
 

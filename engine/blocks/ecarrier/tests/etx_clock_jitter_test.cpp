@@ -31,8 +31,12 @@ namespace {
 
 using namespace blocktest::values;
 using etxtest::CETxEngine;
+using etxtest::EXT;
+using etxtest::INT;
+using etxtest::OFF;
+using etxtest::RX;
+using etxtest::SYS_1PPS;
 using Trace = std::vector<std::string>;
-enum { INT = 0, EXT = 1, RX = 2, OFF = 3, SYS_1PPS = 4 };
 
 class ETxClock : public ::testing::Test {
 protected:

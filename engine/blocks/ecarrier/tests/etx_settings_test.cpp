@@ -32,7 +32,6 @@ namespace {
 
 using namespace blocktest::values;
 using namespace etxtest;
-enum { INT = 0, EXT = 1, RX = 2, OFF = 3, SYS_1PPS = 4 };
 enum { EXT_1M5 = 0, EXT_2M = 1, EXT_1M5_DATA = 2, EXT_2M_DATA = 3 };
 enum { UNBAL = 0, BAL = 1 };
 
@@ -82,7 +81,7 @@ TEST_F(ETx, FramedMultiplexerAndChannelFields)
     // 34 Mbit/s line, 8 Mbit/s multiplexed in (framing forced to G751): mux bit 1, unframed bit 0.
     ASSERT_TRUE(engine.TransmitPdh(HI_34M, LO_8M)) << engine.Generic().Refusal();
     EXPECT_EQ(ppParamTx34MFraming[0]->Read(0), FRAMED_G751);
-    EXPECT_EQ(engine.Written(k34MConfig), 0x20);
+    EXPECT_EQ(engine.Written(etxtest::k34MConfig), 0x20);
     // The channel field: channel c writes c - 1; 5 is refused and nothing moves.
     const struct {
         uint8_t channel;
@@ -91,35 +90,35 @@ TEST_F(ETx, FramedMultiplexerAndChannelFields)
     for (const auto& c : channels) {
         SCOPED_TRACE(c.channel);
         ASSERT_TRUE(engine.Write([&] { ppParamTx34MChan[0]->Write(c.channel, 0); }));
-        EXPECT_EQ(engine.Written(k34MConfig), 0x20 | (c.field << 6));
+        EXPECT_EQ(engine.Written(etxtest::k34MConfig), 0x20 | (c.field << 6));
     }
     EXPECT_NE(engine.Refused([] { ppParamTx34MChan[0]->Write(5, 0); }), "(accepted)");
-    EXPECT_EQ(engine.Written(k34MConfig), 0x20 | (3 << 6));
+    EXPECT_EQ(engine.Written(etxtest::k34MConfig), 0x20 | (3 << 6));
 
     // A 34 Mbit/s line alone: unframed, nothing multiplexed.
     ASSERT_TRUE(engine.TransmitPdh(HI_34M, LO_34M)) << engine.Generic().Refusal();
     ASSERT_TRUE(engine.Write([] { ppParamTx34MFraming[0]->Write(FRAMED_UNFRAM, 0); }));
-    EXPECT_EQ(engine.Written(k34MConfig) & 0x30, 0x10);
+    EXPECT_EQ(engine.Written(etxtest::k34MConfig) & 0x30, 0x10);
 
     // An 8 Mbit/s line carrying 2 Mbit/s: its channel field and forced framing.
     ASSERT_TRUE(engine.TransmitPdh(HI_8M, LO_2M)) << engine.Generic().Refusal();
     EXPECT_EQ(ppParamTx8MFraming[0]->Read(0), FRAMED_G751);
     ASSERT_TRUE(engine.Write([] { ppParamTx8MChan[0]->Write(4, 0); }));
-    EXPECT_EQ(engine.Written(k8MConfig) & 0xD0, 3 << 6);
-    EXPECT_EQ(engine.Written(k34MConfig) & 0x20, 0x00) << "no 8 Mbit/s signal in a 34 Mbit/s one";
+    EXPECT_EQ(engine.Written(etxtest::k8MConfig) & 0xD0, 3 << 6);
+    EXPECT_EQ(engine.Written(etxtest::k34MConfig) & 0x20, 0x00) << "no 8 Mbit/s signal in a 34 Mbit/s one";
 }
 
 TEST_F(ETx, Unframed140MBitIsClearExactlyWhileCarriedAndFramed)
 {
-    EXPECT_EQ(engine.Written(k140MConfig) & 0x01, 1) << "not carried";
+    EXPECT_EQ(engine.Written(etxtest::k140MConfig) & 0x01, 1) << "not carried";
     ASSERT_TRUE(engine.Carry140M(false)) << engine.Generic().Refusal();
-    EXPECT_EQ(engine.Written(k140MConfig) & 0x01, 0) << "carried, G751";
+    EXPECT_EQ(engine.Written(etxtest::k140MConfig) & 0x01, 0) << "carried, G751";
     ASSERT_TRUE(engine.Write([] { ppParamTx140MFraming[0]->Write(FRAMED_UNFRAM, 0); }));
-    EXPECT_EQ(engine.Written(k140MConfig) & 0x01, 1) << "carried, unframed";
+    EXPECT_EQ(engine.Written(etxtest::k140MConfig) & 0x01, 1) << "carried, unframed";
     // Carrying 34 Mbit/s signals forces G751 again.
     ASSERT_TRUE(engine.Carry140M(true)) << engine.Generic().Refusal();
     EXPECT_EQ(ppParamTx140MFraming[0]->Read(0), FRAMED_G751);
-    EXPECT_EQ(engine.Written(k140MConfig) & 0x01, 0);
+    EXPECT_EQ(engine.Written(etxtest::k140MConfig) & 0x01, 0);
     // 140 Mbit/s is never the line.
     EXPECT_EQ(engine.Refused([] {
         ppParamTxLine[0]->Write(PDH, 0);

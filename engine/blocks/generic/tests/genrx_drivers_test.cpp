@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/blocks/generic/GenRxDrivers.h"
+#include "engine/blocks/generic/tests/support/GenTestSupport.h"
 #include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/hw/Port.h"
 #include "engine/hw/RegisterMap.h"
@@ -19,26 +20,15 @@
 namespace {
 
 using blocktest::CBlockEngine;
+using gentest::operator+;
+using gentest::W;
 using Trace = std::vector<std::string>;
-
-std::string W(uint16_t address, uint8_t value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "W %04X %02X", address, value);
-    return text;
-}
 
 std::string R(uint16_t address)
 {
     char text[16];
     std::snprintf(text, sizeof text, "R %04X", address);
     return text;
-}
-
-Trace operator+(Trace a, const Trace& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 // Transmit-area registers of the first port (set 0) that the drivers reach.

@@ -32,8 +32,8 @@ constexpr uint16_t kSampleClockRate = 0x4014;  // 32 bits
 constexpr uint16_t k34mLineCode = 0x4020;
 constexpr uint16_t kWanderSelect = 0x4D69;  // bits 0-2
 constexpr uint16_t kJitterMode = 0x4D88;
-constexpr uint16_t kSampleClkData = 0x0011;  // the sample-clock synthesiser's data register
-constexpr uint16_t kCodecTxAmp = 0x0076;     // 16 bits
+constexpr uint16_t kSampleClkDataReg = 0x0011;  // the sample-clock synthesiser's data register
+constexpr uint16_t kCodecTxAmp = 0x0076;        // 16 bits
 
 class GenRxExecutables : public ::testing::Test {
 protected:
@@ -55,7 +55,7 @@ protected:
     std::vector<uint8_t> ClockImage(uint64_t mark)
     {
         std::vector<uint8_t> image;
-        for (const std::string& w : engine.Writes(mark, {kSampleClkData}))
+        for (const std::string& w : engine.Writes(mark, {kSampleClkDataReg}))
             image.push_back(static_cast<uint8_t>(std::stoul(w.substr(7), nullptr, 16)));
         return image;
     }
@@ -76,9 +76,10 @@ TEST_F(GenRxExecutables, HighRateWithoutItsOwnSettingsLeavesTheJitterFrontEndAlo
     const uint64_t mark = engine.Mark();
     ASSERT_TRUE(engine.Transaction({{ppParamRxPdhHiRate, v::HI_140M}, {ppParamRxPdhLoRate, v::LO_140M}}))
         << engine.Refusal();
-    EXPECT_EQ(engine.Writes(mark, {kJitterMode, kWanderSelect, kSampleEnRate, kSampleEnRate + 1, kSampleClockRate,
-                                   kSampleClockRate + 1, kSampleClockRate + 2, kSampleClockRate + 3, kSampleClkData}),
-              Writes{});
+    EXPECT_EQ(
+        engine.Writes(mark, {kJitterMode, kWanderSelect, kSampleEnRate, kSampleEnRate + 1, kSampleClockRate,
+                             kSampleClockRate + 1, kSampleClockRate + 2, kSampleClockRate + 3, kSampleClkDataReg}),
+        Writes{});
     EXPECT_EQ(Written(kModeReg, 1) & 0x0F, 10u) << "the demultiplexer follows";
     EXPECT_FALSE(ppResultLosCnt[0]->IsValid(0)) << "a new high rate invalidates every result";
 }

@@ -14,6 +14,7 @@
 
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/generic/GenTxDrivers.h"
+#include "engine/blocks/generic/tests/support/GenTestSupport.h"
 #include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/hw/ModuleGlobals.h"
 #include "engine/hw/Port.h"
@@ -22,6 +23,8 @@
 namespace {
 
 using blocktest::CBlockEngine;
+using gentest::operator+;
+using gentest::W;
 using Trace = std::vector<std::string>;
 
 // Module addresses of the first port.
@@ -32,24 +35,11 @@ constexpr uint16_t k1ppsBase = 0x4070, k1ppsMultiplier = 0x4074, k1ppsDivider = 
 // The serial registers of the PLL, DDS and VCXO PLL.
 enum { kPllReg = 1, kDdsReg = 2, kVcxoReg = 3 };
 
-std::string W(uint16_t address, uint8_t value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "W %04X %02X", address, value);
-    return text;
-}
-
 std::string S(unsigned reg, uint32_t word, uint16_t area = kSerial)
 {
     char text[32];
     std::snprintf(text, sizeof text, "serial %04X %u %08X", area, reg, word);
     return text;
-}
-
-Trace operator+(Trace a, const Trace& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 // The entries of a trace that begin with one of the prefixes.

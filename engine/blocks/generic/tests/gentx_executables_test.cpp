@@ -27,12 +27,14 @@ using blocktest::CBlockEngine;
 using blocktest::SWrite;
 using Trace = std::vector<std::string>;
 using namespace blocktest::values;
+// Qualified: the receiver's own header also names the HI_ and LO_ rates.
+namespace v = blocktest::values;
 
 constexpr uint16_t kPulseMode = 0x0061;
 constexpr uint16_t kTxMode = 0x0100;  // PDH framer mode bits 0-3, bulk mode bits 4-6
-enum { BAL = 1, UNBAL = 0 };
-constexpr int kJitterMode = 3;  // g_nTestMode
-enum { CLK_1M5 = 0, CLK_2M = 1, CLK_1M5_DATA = 2, CLK_2M_DATA = 3 };
+enum { WANDER_BAL = 1, WANDER_UNBAL = 0 };
+constexpr int kJitterTestMode = 3;  // g_nTestMode
+enum { WANDER_1M5 = 0, WANDER_2M = 1, WANDER_1M5_DATA = 2, WANDER_2M_DATA = 3 };
 
 class GenTxExecutables : public ::testing::Test {
 protected:
@@ -56,13 +58,13 @@ TEST_F(GenTxExecutables, PulseShapeFollowsRateLineAndLevel)
         std::vector<SWrite> writes;
         uint32_t code;
     } cases[] = {
-        {"2M unbalanced", {{ppParamTxPdhHiRate, HI_2M}, {ppParamTxPdhLoRate, LO_2M}}, 2},
+        {"2M unbalanced", {{ppParamTxPdhHiRate, v::HI_2M}, {ppParamTxPdhLoRate, v::LO_2M}}, 2},
         {"2M balanced", {{ppParamTxPdhBalanced, true}}, 1},
-        {"34M", {{ppParamTxPdhHiRate, HI_34M}}, 4},
-        {"140M", {{ppParamTxPdhHiRate, HI_140M}}, 0},
-        {"8M", {{ppParamTxPdhHiRate, HI_8M}}, 3},
-        {"1M5", {{ppParamTxPdhHiRate, HI_1M5}, {ppParamTxPdhLoRate, LO_1M5}}, 0},
-        {"45M at HI", {{ppParamTxPdhHiRate, HI_45M}, {ppParamTx45MLineLevel, 0}}, 5},
+        {"34M", {{ppParamTxPdhHiRate, v::HI_34M}}, 4},
+        {"140M", {{ppParamTxPdhHiRate, v::HI_140M}}, 0},
+        {"8M", {{ppParamTxPdhHiRate, v::HI_8M}}, 3},
+        {"1M5", {{ppParamTxPdhHiRate, v::HI_1M5}, {ppParamTxPdhLoRate, v::LO_1M5}}, 0},
+        {"45M at HI", {{ppParamTxPdhHiRate, v::HI_45M}, {ppParamTx45MLineLevel, 0}}, 5},
         {"45M at DSX", {{ppParamTx45MLineLevel, 1}}, 6},
         {"45M at DSX450", {{ppParamTx45MLineLevel, 2}}, 7},
         {"45M at DSX900", {{ppParamTx45MLineLevel, 3}}, 8},
@@ -85,8 +87,8 @@ TEST_F(GenTxExecutables, FramerAndBulkModesFollowTheStructure)
         uint32_t mode;  // bits 0-3 framer, 4-6 bulk
         uint32_t mask;
     } cases[] = {
-        {"34M carrying 8M", {{ppParamTxPdhHiRate, HI_34M}, {ppParamTxPdhLoRate, LO_8M}}, 8, 0x0F},
-        {"34M carrying 2M", {{ppParamTxPdhLoRate, LO_2M}}, 7, 0x0F},
+        {"34M carrying 8M", {{ppParamTxPdhHiRate, v::HI_34M}, {ppParamTxPdhLoRate, v::LO_8M}}, 8, 0x0F},
+        {"34M carrying 2M", {{ppParamTxPdhLoRate, v::LO_2M}}, 7, 0x0F},
         // No SDH frame: bulk mode 7.
         {"no SDH frame", {}, 7 << 4, 0x70},
         {"a TU-11 VC-11 without bulk",
@@ -222,7 +224,7 @@ protected:
         ASSERT_NE(ppJitterPllDriver[0], nullptr);
     }
 
-    CBlockEngine engine{1, kJitterMode, true, {BLOCK_OF(GenTx)}};
+    CBlockEngine engine{1, kJitterTestMode, true, {BLOCK_OF(GenTx)}};
 };
 
 TEST_F(GenTxJitterMode, MeasurementPllFollowsWhatTheReceiverMeasures)
@@ -237,16 +239,16 @@ TEST_F(GenTxJitterMode, MeasurementPllFollowsWhatTheReceiverMeasures)
     } cases[] = {
         {"wander at 2M", {{ppParamWander, true}}, 0x40C002, [] { ppRxMeasClockDriver[0]->SetPdhE1Wander(); }},
         {"wander at 34M",
-         {{ppParamRxPdhHiRate, HI_34M}},
+         {{ppParamRxPdhHiRate, v::HI_34M}},
          0x40C90E,
          [] { ppRxMeasClockDriver[0]->SetSdhJitterAndWander(); }},
         {"wander on SDH", {{ppParamRxLine, SDH}}, 0x403216, [] { ppRxMeasClockDriver[0]->SetSdhJitterAndWander(); }},
         {"jitter on SDH", {{ppParamWander, false}}, 0x41011E, [] { ppRxMeasClockDriver[0]->SetSdhJitterAndWander(); }},
         {"jitter at 45M",
-         {{ppParamRxLine, PDH}, {ppParamRxPdhHiRate, HI_45M}},
+         {{ppParamRxLine, PDH}, {ppParamRxPdhHiRate, v::HI_45M}},
          0x40BF0E,
          [] { ppRxMeasClockDriver[0]->SetPdhUnbalJitter(); }},
-        {"jitter at 1M5", {{ppParamRxPdhHiRate, HI_1M5}}, 0x40C002, [] { ppRxMeasClockDriver[0]->SetAdcJitter(); }},
+        {"jitter at 1M5", {{ppParamRxPdhHiRate, v::HI_1M5}}, 0x40C002, [] { ppRxMeasClockDriver[0]->SetAdcJitter(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,7 +290,7 @@ TEST_F(GenTxJitterMode, MeasurementPllIsLeftAloneAt140MAnd8M)
     std::unique_ptr<CEnumParameter> hiRate(new CEnumParameter(ppParameterManager[0], 6, nullptr, nullptr, nullptr, 0));
     CJitterPllExecutable executable(wander.get(), pdhLine.get(), hiRate.get(), ppJitterPllDriver[0],
                                     ppRxMeasClockDriver[0]);
-    for (int rate : {HI_140M, HI_8M}) {
+    for (int rate : {v::HI_140M, v::HI_8M}) {
         for (bool w : {false, true}) {
             SCOPED_TRACE(std::to_string(rate) + (w ? " wander" : " jitter"));
             ASSERT_TRUE(engine.Transaction({{hiRate.get(), rate}, {wander.get(), w}}));
@@ -322,20 +324,20 @@ TEST_F(GenTxJitterMode, WanderReferenceSelectsTheSecondPortsVcxoReference)
         int port, source;
         int vcxo;  // the reference the VCXO takes, -1: none written
     } cases[] = {
-        {"UNBAL 1M5", UNBAL, CLK_1M5, 27},
-        {"UNBAL 2M", UNBAL, CLK_2M, 28},
-        {"UNBAL 2M:DATA", UNBAL, CLK_2M_DATA, 34},
-        {"BAL 1M5", BAL, CLK_1M5, 33},
-        {"BAL 2M", BAL, CLK_2M, 34},
-        {"BAL 1M5:DATA", BAL, CLK_1M5_DATA, 33},
-        {"BAL 2M:DATA", BAL, CLK_2M_DATA, 34},
+        {"UNBAL 1M5", WANDER_UNBAL, WANDER_1M5, 27},
+        {"UNBAL 2M", WANDER_UNBAL, WANDER_2M, 28},
+        {"UNBAL 2M:DATA", WANDER_UNBAL, WANDER_2M_DATA, 34},
+        {"BAL 1M5", WANDER_BAL, WANDER_1M5, 33},
+        {"BAL 2M", WANDER_BAL, WANDER_2M, 34},
+        {"BAL 1M5:DATA", WANDER_BAL, WANDER_1M5_DATA, 33},
+        {"BAL 2M:DATA", WANDER_BAL, WANDER_2M_DATA, 34},
     };
     ASSERT_TRUE(engine.Transaction({{ppParamWander, true}})) << engine.Refusal();
     EXPECT_FALSE(muted());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // Away first, so that the executable runs again.
-        ASSERT_TRUE(engine.Transaction({{ppParamTxWanderClkExtPort, 1 - c.port}, {ppParamTxWanderClkExt, CLK_2M}}))
+        ASSERT_TRUE(engine.Transaction({{ppParamTxWanderClkExtPort, 1 - c.port}, {ppParamTxWanderClkExt, WANDER_2M}}))
             << engine.Refusal();
         const uint64_t mark = engine.Mark();
         ASSERT_TRUE(engine.Transaction({{ppParamTxWanderClkExtPort, c.port}, {ppParamTxWanderClkExt, c.source}}))

@@ -36,6 +36,9 @@ using namespace blocktest::values;
 
 namespace {
 
+// Qualified: the receiver's own header also names the HI_ and LO_ rates.
+namespace v = blocktest::values;
+
 // Transmit value numbers.
 enum { INT = 0, EXT = 1, RX = 2, OFF = 3, SYS_1PPS = 4 };             // clock source
 enum { CLK_1M5 = 0, CLK_2M = 1, CLK_1M5_DATA = 2, CLK_2M_DATA = 3 };  // external reference
@@ -85,8 +88,8 @@ TEST(GenTxParams, DefaultsDescribeA2MElectricalUnbalancedTransmitterInNormalMode
         {ppParamTxOtnMapping, "TX:OTN:MAP", PRBS},
         {ppParamTxSdhRate, "TX:SDH:RATE", STM1},
         {ppParamTxSdhVcType, "TX:SDH:VC:TYPE", VC12},
-        {ppParamTxPdhLoRate, "TX:RATE:LO", LO_2M},
-        {ppParamTxPdhHiRate, "TX:RATE:HI", HI_2M},
+        {ppParamTxPdhLoRate, "TX:RATE:LO", v::LO_2M},
+        {ppParamTxPdhHiRate, "TX:RATE:HI", v::HI_2M},
         {ppParamTxThroughMode, "TX:THRU:MODE", NORM},
         {ppParamTxSdhStm0eLineLevel, "TX:SDH:STM0:LINE:LEVEL", 1},
         {ppParamTxSdhAuType, "TX:SDH:AU:TYPE", AU4},
@@ -208,15 +211,15 @@ TEST(GenTxParams, EachInstanceOwnsItsParameters)
     EXPECT_TRUE(ppParamTxPdhLine[1]->Read(0));
 }
 
-struct SCase {
+struct STxCase {
     const char* name;
     std::vector<std::vector<SWrite>> steps;  // each accepted
     std::vector<SExpect> expected;
 };
 
-void RunCases(const std::vector<SCase>& cases)
+void RunCases(const std::vector<STxCase>& cases)
 {
-    for (const SCase& c : cases) {
+    for (const STxCase& c : cases) {
         SCOPED_TRACE(c.name);
         CTransmitter engine;
         ASSERT_TRUE(engine.Steps(c.steps)) << engine.Refusal();
@@ -246,14 +249,14 @@ TEST(GenTxAutos, StructureFollowsTheSettings)
           SLOT_EXPECT(ppParamTxThruStm4, true), SLOT_EXPECT(ppParamTxPortType, OPT), SLOT_EXPECT(ppParamTxGxb, true),
           SLOT_EXPECT(ppParamGxb, true), SLOT_EXPECT(ppParamTxSerDesHiSpeed, false)}},
         {"34M with 2M inside",
-         {{{ppParamTxPdhHiRate, HI_34M}, {ppParamTxPdhLoRate, LO_2M}}},
+         {{{ppParamTxPdhHiRate, v::HI_34M}, {ppParamTxPdhLoRate, v::LO_2M}}},
          {SLOT_EXPECT(ppParamTx34mLine, true), SLOT_EXPECT(ppParamTxContains34m, true),
           SLOT_EXPECT(ppParamTxContains8m, true), SLOT_EXPECT(ppParamTx8mMuxed, true),
           SLOT_EXPECT(ppParamTxContains2m, true), SLOT_EXPECT(ppParamTx2mMuxed, true),
           SLOT_EXPECT(ppParamTx34mMuxed, false), SLOT_EXPECT(ppParamTxContains140m, false),
           SLOT_EXPECT(ppParamTx2mLine, false)}},
         {"45M with 56K inside",
-         {{{ppParamTxPdhHiRate, HI_45M}, {ppParamTxPdhLoRate, LO_56K}}},
+         {{{ppParamTxPdhHiRate, v::HI_45M}, {ppParamTxPdhLoRate, v::LO_56K}}},
          {SLOT_EXPECT(ppParamTxContains45m, true), SLOT_EXPECT(ppParamTxContains6m, true),
           SLOT_EXPECT(ppParamTx6mMuxed, true), SLOT_EXPECT(ppParamTx1m5Muxed, true),
           SLOT_EXPECT(ppParamTxContains1m5, true), SLOT_EXPECT(ppParamTxContainsTs1m5, true),

@@ -2,6 +2,7 @@
 // OSS device where no sound device is present.
 
 #include "engine/blocks/generic/IsdnAudioDriver.h"
+#include "engine/blocks/generic/tests/support/GenTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,16 +17,7 @@
 
 namespace {
 
-template <typename F>
-std::string Captured(F f)
-{
-    std::fflush(stdout);
-    ::testing::internal::CaptureStdout();
-    f();
-    std::fflush(stdout);
-    return ::testing::internal::GetCapturedStdout();
-}
-
+using gentest::Captured;
 struct CFakeState {
     bool openOk = true;
     bool configureOk = true;

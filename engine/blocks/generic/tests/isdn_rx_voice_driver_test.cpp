@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/blocks/generic/tests/support/GenTestSupport.h"
 #include "engine/hw/BitPorts.h"
 #include "engine/hw/DirectArea.h"
 #include "engine/hw/RegisterPorts.h"
@@ -20,18 +20,9 @@
 
 namespace {
 
-template <typename F>
-std::string Captured(F f)
-{
-    std::fflush(stdout);
-    ::testing::internal::CaptureStdout();
-    f();
-    std::fflush(stdout);
-    return ::testing::internal::GetCapturedStdout();
-}
-
-const uint32_t kRxBase = 0x4000;
-const uint16_t kVoiceControl = kRxBase + 0xC12;
+using gentest::Captured;
+const uint32_t kVoiceRxBase = 0x4000;
+const uint16_t kVoiceControl = kVoiceRxBase + 0xC12;
 
 class IsdnRxVoiceDriver : public ::testing::Test {
 protected:
@@ -43,7 +34,7 @@ protected:
         ASSERT_TRUE(server->Start());
         Captured([&] { usb.reset(new CUsbArea("", server->Port())); });
         ASSERT_TRUE(usb->IsConnected());
-        rx.reset(new CPelkeDirectArea(usb.get(), kRxBase, 0x4000, "DRX", "RRRRRR"));
+        rx.reset(new CPelkeDirectArea(usb.get(), kVoiceRxBase, 0x4000, "DRX", "RRRRRR"));
         writeAddress.reset(new CROPort16(rx.get(), 0xC10));
         readAddress.reset(new CWOPort16(rx.get(), 0xC10, 0));
         control.reset(new CWOPort8(rx.get(), 0xC12, 0));

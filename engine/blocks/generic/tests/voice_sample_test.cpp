@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "engine/blocks/generic/IsdnAudioDriver.h"
 #include "engine/blocks/generic/IsdnRxVoiceDriver.h"
+#include "engine/blocks/generic/tests/support/GenTestSupport.h"
 #include "engine/hw/BitPorts.h"
 #include "engine/hw/Driver.h"
 #include "engine/hw/RegisterPorts.h"
@@ -22,20 +22,11 @@
 
 namespace {
 
+using gentest::Captured;
 using measuretest::CManualTick;
 using measuretest::kRxBase;
 using usbsim::CLogEntry;
 using usbsim::ELogOp;
-
-template <typename F>
-std::string Captured(F f)
-{
-    std::fflush(stdout);
-    ::testing::internal::CaptureStdout();
-    f();
-    std::fflush(stdout);
-    return ::testing::internal::GetCapturedStdout();
-}
 
 struct CPlayed {
     std::mutex mutex;

@@ -21,6 +21,7 @@
 namespace {
 
 using otnrxtest::COtnRxEngine;
+using otnrxtest::kUser;
 using namespace blocktest::values;
 
 std::string Text(const CUint8ArrayParameter* p)
@@ -57,7 +58,6 @@ std::vector<std::string> OtnLines(const COtnRxEngine& engine)
 
 const std::string kSapi = "QUOR SAPI TRACE";
 const std::string kDapi = "QUOR DAPI TRACE";
-const std::string kUser = std::string("OPERATION BYTES FOR USER DEFINE") + '\0';
 
 TEST(OtnRxParams, FreshInstanceHoldsTheDefaultTracesSwitchesAndLabel)
 {

@@ -18,14 +18,13 @@
 namespace {
 
 using otnrxtest::COtnRxEngine;
+using otnrxtest::kUser;
 using otnrxtest::Replies;
 
 std::string Quoted(const std::string& bytes)
 {
     return "\"" + bytes + "\";";
 }
-
-const std::string kUser = std::string("OPERATION BYTES FOR USER DEFINE") + '\0';
 
 TEST(OtnRxRemote, FreshInstanceAnswersItsDefaults)
 {

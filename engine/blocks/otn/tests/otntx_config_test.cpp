@@ -24,11 +24,10 @@
 namespace {
 
 using otntxtest::COtnTxEngine;
+using otntxtest::kFail;
+using otntxtest::kOk;
 using otntxtest::Line;
 using Replies = std::vector<std::string>;
-
-const Replies kOk = {};
-const Replies kFail = {"FAIL"};
 
 // "Uint8ArrayParam KEY V U LENGTH,b0,b1,..." of a text copied for the length.
 std::string ArrayLine(const std::string& key, const std::string& text, size_t length)

@@ -18,11 +18,10 @@
 namespace {
 
 using otntxtest::COtnTxEngine;
+using otntxtest::kFail;
+using otntxtest::kOk;
 using otntxtest::Line;
 using Replies = std::vector<std::string>;
-
-const Replies kOk = {};
-const Replies kFail = {"FAIL"};
 
 // A quoted trace reply: the bytes below 128 as characters, zeros included.
 std::string Quoted(const std::string& text, size_t length)

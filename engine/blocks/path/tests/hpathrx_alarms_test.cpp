@@ -21,53 +21,23 @@
 namespace {
 
 using namespace blocktest::values;
+using hpathrxtest::Active;
+using hpathrxtest::Bytes;
+using hpathrxtest::Capture;
 using hpathrxtest::CHPathRxEngine;
+using hpathrxtest::LongFrame;
 using hpathrxtest::SPath;
-
-std::string Bytes(const std::vector<uint8_t>& bytes)
-{
-    std::string s;
-    for (uint8_t b : bytes)
-        s += " " + std::to_string(b);
-    return s;
-}
-
-// The 64-byte J1 capture of a frame repeated from its byte start on.
-std::vector<uint8_t> Capture(const std::vector<uint8_t>& frame, size_t start)
-{
-    std::vector<uint8_t> capture(64);
-    for (size_t k = 0; k < 64; ++k)
-        capture[k] = frame[(k + start) % frame.size()];
-    return capture;
-}
 
 std::string Put(const char* container, const std::vector<uint8_t>& capture)
 {
     return std::string("path 0 j1 ") + container + " 0" + Bytes(capture);
 }
 
-// The 64-byte trace: 62 characters padded with spaces, then CR LF.
-std::vector<uint8_t> LongFrame(const std::string& text)
-{
-    std::vector<uint8_t> frame(64, ' ');
-    std::copy(text.begin(), text.end(), frame.begin());
-    frame[62] = 0x0D;
-    frame[63] = 0x0A;
-    return frame;
-}
-
-struct SAlarms {
+struct SHpAlarms {
     bool lop, ais, tim, uneq, plm, rdi;
 };
 
-// On as the suppression lists and the evaluations take it: a disabled
-// alarm keeps the state of its last evaluated tick.
-bool Active(CAlarmResult** alarm)
-{
-    return alarm[0]->IsEnabled() && alarm[0]->Read();
-}
-
-void Expect(const SAlarms& e)
+void ExpectHp(const SHpAlarms& e)
 {
     EXPECT_EQ(Active(ppAlarmResultSdhAuLop), e.lop);
     EXPECT_EQ(Active(ppAlarmResultSdhAuAis), e.ais);
@@ -89,7 +59,7 @@ TEST(HPathRxAlarms, EachDefectSuppressesTheOnesBelowIt)
         const char* name;
         const char* clear;  // the defect cleared before this step
         bool msAis;
-        SAlarms alarms;
+        SHpAlarms alarms;
     } steps[] = {
         {"MS-AIS over the path", nullptr, true, {false, false, false, false, false, false}},
         {"AU-LOP over AU-AIS and below", nullptr, false, {true, false, false, false, false, false}},
@@ -108,7 +78,7 @@ TEST(HPathRxAlarms, EachDefectSuppressesTheOnesBelowIt)
         ASSERT_EQ(engine.Control("poke " + std::to_string(sohrxtest::kStm1Alarms) + (s.msAis ? " 0x08" : " 0")), "ok");
         engine.Pass();
         EXPECT_EQ(ppAlarmResultSdhMsAis[0]->Read(), s.msAis);
-        Expect(s.alarms);
+        ExpectHp(s.alarms);
     }
     // Suppressed, not merely off.
     ASSERT_EQ(engine.Control("path 0 defect au-lop 1"), "ok");
@@ -127,7 +97,7 @@ TEST(HPathRxAlarms, ThePathTypeChoosesTheDetectors)
     for (const char* d : {"vc3-uneq", "vc3-plm", "vc3-rdi"})
         ASSERT_EQ(engine.Control(std::string("path 0 defect ") + d + " 1"), "ok");
     engine.Pass();
-    Expect({false, false, false, false, false, false});
+    ExpectHp({false, false, false, false, false, false});
 
     // An AU-3: the VC-3 detectors count, the VC-4 ones do not.
     ASSERT_TRUE(engine.Receive({STM1, AU3, VC3})) << engine.Generic().Refusal();
@@ -135,18 +105,18 @@ TEST(HPathRxAlarms, ThePathTypeChoosesTheDetectors)
     for (const char* d : {"hp-uneq", "hp-plm", "hp-rdi"})
         ASSERT_EQ(engine.Control(std::string("path 0 defect ") + d + " 1"), "ok");
     engine.Pass();
-    Expect({false, false, true, false, true, true});
+    ExpectHp({false, false, true, false, true, true});
 
     // The customer edition's AU-3: no HP-TIM and no HP-PLM, the rest as usual.
     ASSERT_TRUE(engine.Write([] { ppParamRxWexa[0]->Write(true, 0); }));
     engine.Pass();
-    Expect({false, false, false, false, false, true});
+    ExpectHp({false, false, false, false, false, true});
     EXPECT_FALSE(ppAlarmResultSdhHpTim[0]->IsEnabled());
     EXPECT_FALSE(ppAlarmResultSdhHpPlm[0]->IsEnabled());
     ASSERT_EQ(engine.Control("path 0 defect vc3-uneq 1"), "ok");
     ASSERT_EQ(engine.Control("path 0 defect au-ais 1"), "ok");
     engine.Pass();
-    Expect({false, true, false, false, false, false});
+    ExpectHp({false, true, false, false, false, false});
 }
 
 TEST(HPathRxAlarms, HpTimOnlyWithItsSwitch)

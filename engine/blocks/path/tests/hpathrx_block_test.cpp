@@ -27,16 +27,8 @@ namespace {
 
 using namespace blocktest::values;
 using hpathrxtest::CHPathRxEngine;
+using hpathrxtest::Numbers;
 using hpathrxtest::SPath;
-
-// A byte array's values as its configuration line writes them.
-std::string Numbers(const std::string& text)
-{
-    std::string line;
-    for (char c : text)
-        line += "," + std::to_string(static_cast<int>(c));
-    return line;
-}
 
 TEST(HPathRxParams, FreshInstanceSavesItsLinesAndLoadsThemBack)
 {

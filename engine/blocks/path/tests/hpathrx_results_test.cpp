@@ -29,27 +29,9 @@ namespace {
 
 using namespace blocktest::values;
 using hpathrxtest::CHPathRxEngine;
+using hpathrxtest::Drain;
+using hpathrxtest::Events;
 using hpathrxtest::SPath;
-
-std::vector<std::unique_ptr<CEvent>> Drain(CEventLog* log)
-{
-    std::vector<std::unique_ptr<CEvent>> events;
-    while (CEvent* e = log->getNextEvent())
-        events.emplace_back(e);
-    return events;
-}
-
-// The events of an id as "time/value".
-std::vector<std::string> Events(const std::vector<std::unique_ptr<CEvent>>& events, int32_t id)
-{
-    std::vector<std::string> found;
-    for (const auto& e : events) {
-        if (e->getEventId() == id)
-            found.push_back(std::to_string(e->getTime()) + "/" +
-                            std::to_string(static_cast<const CUint32Event&>(*e).getValue()));
-    }
-    return found;
-}
 
 // Starts a test; its start pass is tick 1 of the first second.
 void Start(CHPathRxEngine& engine)

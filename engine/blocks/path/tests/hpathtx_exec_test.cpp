@@ -25,18 +25,6 @@ namespace {
 
 using namespace blocktest::values;
 using namespace hpathtxtest;
-using Writes = std::vector<std::pair<uint32_t, uint8_t>>;
-
-// An injected trace mismatch the test switches.
-class CTestIndicator : public CAlarmIndicator {
-public:
-    explicit CTestIndicator(CExecWithAlarmsExecutable* owner) : CAlarmIndicator(owner, 1) {}
-    void Switch(bool on)
-    {
-        m_bOn = on;
-        m_pOwner->Execute();
-    }
-};
 
 class HPathTxExec : public ::testing::Test {
 protected:
@@ -66,15 +54,6 @@ protected:
     }
     CHPathTxEngine engine;
 };
-
-Writes Copies(const std::vector<uint8_t>& bytes, int count)
-{
-    Writes w;
-    for (int c = 0; c < count; ++c)
-        for (size_t k = 0; k < bytes.size(); ++k)
-            w.emplace_back(static_cast<uint32_t>(c * bytes.size() + k), bytes[k]);
-    return w;
-}
 
 void WritePoh()
 {

@@ -28,7 +28,7 @@ using hpathtxtest::CHPathTxEngine;
 using hpathtxtest::SPathTx;
 
 constexpr uint16_t kVc4C2 = 0x702;
-constexpr uint16_t kVc3C2 = 0x906;
+using hpathtxtest::kVc3C2;
 
 TEST(HPathTxAutos, TheC2LabelFollowsTheStructure)
 {

@@ -21,6 +21,10 @@
 namespace {
 
 using namespace blocktest::values;
+using hpathrxtest::Active;
+using hpathrxtest::Bytes;
+using hpathrxtest::Capture;
+using hpathrxtest::LongFrame;
 using hpathrxtest::SPath;
 using lpathrxtest::CLPathRxEngine;
 
@@ -29,17 +33,11 @@ std::string Defect(const std::string& name, bool on)
     return "path 0 defect " + name + (on ? " 1" : " 0");
 }
 
-// On as the suppression lists and the evaluations take it.
-bool Active(CAlarmResult** alarm)
-{
-    return alarm[0]->IsEnabled() && alarm[0]->Read();
-}
-
-struct SAlarms {
+struct SLpAlarms {
     bool lom, ais, lop, tim, uneq, plm, rdi, rfi;
 };
 
-void Expect(const SAlarms& e)
+void ExpectLp(const SLpAlarms& e)
 {
     EXPECT_EQ(Active(ppAlarmResultSdhTuLom), e.lom);
     EXPECT_EQ(Active(ppAlarmResultSdhTuAis), e.ais);
@@ -49,33 +47,6 @@ void Expect(const SAlarms& e)
     EXPECT_EQ(Active(ppAlarmResultSdhLpPlm), e.plm);
     EXPECT_EQ(Active(ppAlarmResultSdhLpRdi), e.rdi);
     EXPECT_EQ(Active(ppAlarmResultSdhLpRfi), e.rfi);
-}
-
-std::string Bytes(const std::vector<uint8_t>& bytes)
-{
-    std::string s;
-    for (uint8_t b : bytes)
-        s += " " + std::to_string(b);
-    return s;
-}
-
-// The 64-byte capture of a frame repeated from its byte start on.
-std::vector<uint8_t> Capture(const std::vector<uint8_t>& frame, size_t start)
-{
-    std::vector<uint8_t> capture(64);
-    for (size_t k = 0; k < 64; ++k)
-        capture[k] = frame[(k + start) % frame.size()];
-    return capture;
-}
-
-// The 64-byte trace: 62 characters padded with spaces, then CR LF.
-std::vector<uint8_t> LongFrame(const std::string& text)
-{
-    std::vector<uint8_t> frame(64, ' ');
-    std::copy(text.begin(), text.end(), frame.begin());
-    frame[62] = 0x0D;
-    frame[63] = 0x0A;
-    return frame;
 }
 
 TEST(LPathRxAlarms, EachDefectSuppressesTheOnesBelowIt)
@@ -89,7 +60,7 @@ TEST(LPathRxAlarms, EachDefectSuppressesTheOnesBelowIt)
     const struct {
         const char* name;
         const char* clear;  // the defect cleared before this step
-        SAlarms alarms;
+        SLpAlarms alarms;
     } steps[] = {
         {"AU-AIS over the tributary", nullptr, {false, false, false, false, false, false, false, false}},
         {"TU-LOM over TU-AIS and below", "au-ais", {true, false, false, false, false, false, false, false}},
@@ -106,7 +77,7 @@ TEST(LPathRxAlarms, EachDefectSuppressesTheOnesBelowIt)
             ASSERT_EQ(engine.Control(Defect(s.clear, false)), "ok");
         }
         engine.Pass();
-        Expect(s.alarms);
+        ExpectLp(s.alarms);
     }
     // Suppressed, not merely off: LP-PLM through LP-UNEQ, itself suppressed by TU-LOP.
     ASSERT_EQ(engine.Control(Defect("vc12-lop", true)), "ok");
@@ -139,7 +110,7 @@ TEST(LPathRxAlarms, TheStructureChoosesTheDetectors)
         }
     }
     engine.Pass();
-    Expect({false, false, false, false, false, false, false, false});
+    ExpectLp({false, false, false, false, false, false, false, false});
 
     // A VC-11 in a TU-12: TU-AIS from the TU-12; the LP alarms from the VC-11.
     for (const char* d : all)
@@ -147,21 +118,21 @@ TEST(LPathRxAlarms, TheStructureChoosesTheDetectors)
     ASSERT_TRUE(engine.ReceiveTu12Vc11()) << engine.Generic().Refusal();
     ASSERT_TRUE(engine.Controls({Defect("vc12-ais", true), Defect("vc11-ais", true)}));
     engine.Pass();
-    Expect({false, true, false, false, false, false, false, false});
+    ExpectLp({false, true, false, false, false, false, false, false});
     ASSERT_TRUE(engine.Controls({Defect("vc12-ais", false), Defect("vc12-lop", true)}));
     engine.Pass();
-    Expect({false, false, true, false, false, false, false, false});
+    ExpectLp({false, false, true, false, false, false, false, false});
     ASSERT_TRUE(engine.Controls({Defect("vc12-lop", false), Defect("vc11-lop", true), Defect("vc11-ais", false),
                                  Defect("vc12-rdi", true), Defect("vc12-rfi", true), Defect("vc12-plm", true)}));
     engine.Pass();
     // The VC-11's TU bits and the VC-12's LP bits count for nothing.
-    Expect({false, false, false, false, false, false, false, false});
+    ExpectLp({false, false, false, false, false, false, false, false});
     ASSERT_TRUE(engine.Controls({Defect("vc11-rdi", true), Defect("vc11-rfi", true), Defect("vc11-plm", true)}));
     engine.Pass();
-    Expect({false, false, false, false, false, true, true, true});
+    ExpectLp({false, false, false, false, false, true, true, true});
     ASSERT_TRUE(engine.Controls({Defect("vc11-uneq", true), Defect("tu-lom", true)}));
     engine.Pass();
-    Expect({true, false, false, false, false, false, false, false});
+    ExpectLp({true, false, false, false, false, false, false, false});
 }
 
 TEST(LPathRxAlarms, ATu3LosesItsPointerOnAnyOfFourDetectorsAndHasNoRfi)
@@ -173,16 +144,16 @@ TEST(LPathRxAlarms, ATu3LosesItsPointerOnAnyOfFourDetectorsAndHasNoRfi)
         SCOPED_TRACE(d);
         ASSERT_EQ(engine.Control(Defect(d, true)), "ok");
         engine.Pass();
-        Expect({false, false, true, false, false, false, false, false});
+        ExpectLp({false, false, true, false, false, false, false, false});
         ASSERT_EQ(engine.Control(Defect(d, false)), "ok");
         engine.Pass();
-        Expect({false, false, false, false, false, false, false, false});
+        ExpectLp({false, false, false, false, false, false, false, false});
     }
     EXPECT_FALSE(ppAlarmResultSdhLpRfi[0]->IsEnabled());
     EXPECT_FALSE(ppAlarmResultSdhTuLom[0]->IsEnabled());
     ASSERT_TRUE(engine.Controls({Defect("vc3-rdi", true), Defect("tu3-ais", true)}));
     engine.Pass();
-    Expect({false, true, false, false, false, false, false, false});
+    ExpectLp({false, true, false, false, false, false, false, false});
 }
 
 TEST(LPathRxAlarms, LpTimOnlyWithItsSwitch)

@@ -29,17 +29,9 @@
 namespace {
 
 using namespace blocktest::values;
+using hpathrxtest::Numbers;
 using hpathrxtest::SPath;
 using lpathrxtest::CLPathRxEngine;
-
-// A byte array's values as its configuration line writes them.
-std::string Numbers(const std::string& text)
-{
-    std::string line;
-    for (char c : text)
-        line += "," + std::to_string(static_cast<int>(c));
-    return line;
-}
 
 // The refusal's first message, or "(accepted)".
 std::string Refused(CLPathRxEngine& engine, const std::function<void()>& write)
@@ -367,3 +359,5 @@ TEST(LPathRxBuild, TwoInstancesBuildAndTearDown)
 }
 
 }  // namespace
+
+#undef LPATHRX_STRUCTURE

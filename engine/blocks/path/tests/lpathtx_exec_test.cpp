@@ -30,24 +30,16 @@ namespace {
 
 using namespace blocktest::values;
 using namespace lpathtxtest;
+using hpathtxtest::Copies;
+using hpathtxtest::CTestIndicator;
+using hpathtxtest::kVc3C2;
 using hpathtxtest::SPathTx;
-using Writes = std::vector<std::pair<uint32_t, uint8_t>>;
-using Bytes = std::vector<std::pair<uint16_t, uint8_t>>;
+using hpathtxtest::Writes;
+using WrittenBytes = std::vector<std::pair<uint16_t, uint8_t>>;
 
-constexpr uint16_t kVc3C2 = 0x906, kVc3G1 = 0x905;
+constexpr uint16_t kVc3G1 = 0x905;
 constexpr uint16_t kVc3J1Addr = 0x907, kVc3J1Data = 0x908;
 constexpr uint16_t kAuControl = 0x500;  // bits 2-3: the AU-4 SS bits
-
-// An injected trace mismatch the test switches.
-class CTestIndicator : public CAlarmIndicator {
-public:
-    explicit CTestIndicator(CExecWithAlarmsExecutable* owner) : CAlarmIndicator(owner, 1) {}
-    void Switch(bool on)
-    {
-        m_bOn = on;
-        m_pOwner->Execute();
-    }
-};
 
 class LPathTxExecFixture : public ::testing::Test {
 protected:
@@ -55,9 +47,9 @@ protected:
     void SetUp() override { ASSERT_TRUE(engine.Transmit({STM1, AU4, VC12})) << engine.Generic().Refusal(); }
     uint64_t Mark() { return engine.Generic().Mark(); }
     // The bytes written at these addresses from the mark on, in order.
-    Bytes Written(uint64_t mark, std::initializer_list<uint16_t> addresses)
+    WrittenBytes Written(uint64_t mark, std::initializer_list<uint16_t> addresses)
     {
-        Bytes bytes;
+        WrittenBytes bytes;
         for (const std::string& w : engine.Generic().Writes(mark, addresses))
             bytes.emplace_back(static_cast<uint16_t>(std::stoul(w.substr(2, 4), nullptr, 16)),
                                static_cast<uint8_t>(std::stoul(w.substr(7, 2), nullptr, 16)));
@@ -89,15 +81,6 @@ protected:
     LPathTxExecTu12Vc11() : LPathTxExecFixture(false) {}
 };
 
-Writes Copies(const std::vector<uint8_t>& bytes, int count)
-{
-    Writes w;
-    for (int c = 0; c < count; ++c)
-        for (size_t k = 0; k < bytes.size(); ++k)
-            w.emplace_back(static_cast<uint32_t>(c * bytes.size() + k), bytes[k]);
-    return w;
-}
-
 TEST_F(LPathTxExec, TheVc1xOverheadGoesToV5N2AndK4)
 {
     const uint8_t poh[] = {0x04, 0x55, 0x66, 0x77};
@@ -110,11 +93,12 @@ TEST_F(LPathTxExec, TheVc1xOverheadGoesToV5N2AndK4)
     EXPECT_EQ(
         Written(mark, {kVc12V5, kVc12N2, kVc12K4, kVc12J2Addr, kVc12J2Data, kVc11V5, kVc11N2, kVc11K4, kVc11J2Addr,
                        kVc11J2Data}),
-        (Bytes{{kVc12V5, 0x04}, {kVc12N2, 0x66}, {kVc12K4, 0x77}, {kVc11V5, 0x04}, {kVc11N2, 0x66}, {kVc11K4, 0x77}}));
+        (WrittenBytes{
+            {kVc12V5, 0x04}, {kVc12N2, 0x66}, {kVc12K4, 0x77}, {kVc11V5, 0x04}, {kVc11N2, 0x66}, {kVc11K4, 0x77}}));
     // The BIP-2 bits are the hardware's.
     mark = Mark();
     ASSERT_TRUE(engine.Write([] { ppParamTxSdhLpPoh[0]->Write(LP_POH_V5, 0xFF, 0); }));
-    EXPECT_EQ(Written(mark, {kVc12V5, kVc11V5}), (Bytes{{kVc12V5, 0x3F}, {kVc11V5, 0x3F}}));
+    EXPECT_EQ(Written(mark, {kVc12V5, kVc11V5}), (WrittenBytes{{kVc12V5, 0x3F}, {kVc11V5, 0x3F}}));
 }
 
 TEST_F(LPathTxExec, TheLpPohDriverWritesNothingForJ2OrBeyondK4)
@@ -122,10 +106,10 @@ TEST_F(LPathTxExec, TheLpPohDriverWritesNothingForJ2OrBeyondK4)
     uint64_t mark = Mark();
     ppTxVc12LpPohDriver[0]->Set(LP_POH_J2, 0x12);
     ppTxVc12LpPohDriver[0]->Set(4, 0x13);
-    EXPECT_EQ(Written(mark, {kVc12V5, kVc12N2, kVc12K4, 0xA02, 0xA03, 0xA04, 0xA05}), Bytes{});
+    EXPECT_EQ(Written(mark, {kVc12V5, kVc12N2, kVc12K4, 0xA02, 0xA03, 0xA04, 0xA05}), WrittenBytes{});
     mark = Mark();
     ppTxVc12LpPohDriver[0]->Set(LP_POH_V5, 0xFF);
-    EXPECT_EQ(Written(mark, {kVc12V5}), (Bytes{{kVc12V5, 0x3F}}));
+    EXPECT_EQ(Written(mark, {kVc12V5}), (WrittenBytes{{kVc12V5, 0x3F}}));
 }
 
 TEST_F(LPathTxExec, TheTu3AddressRegistersFieldsAreIndependent)
@@ -232,7 +216,7 @@ TEST_F(LPathTxExec, TheTributaryPositionRegisters)
                 ppParamTxTu11Chan[0]->Write(c.tu11, 0);
         })) << engine.Generic().Refusal();
         if (c.vc12 < 0)
-            EXPECT_EQ(Written(mark, {kVc12Channel}), Bytes{});
+            EXPECT_EQ(Written(mark, {kVc12Channel}), WrittenBytes{});
         else
             EXPECT_EQ(engine.Written(kVc12Channel), c.vc12);
         EXPECT_EQ(Field(kVc11Channel, 3, 0x1F), c.vc11);

@@ -22,7 +22,7 @@ using namespace blocktest::values;
 using hpathtxtest::SPathTx;
 using lpathtxtest::CLPathTxEngine;
 
-constexpr uint16_t kVc3C2 = 0x906;
+using hpathtxtest::kVc3C2;
 
 // A pointer value written with the NEW movement that makes it apply.
 bool NewPointer(CLPathTxEngine& engine, uint32_t value)

@@ -37,7 +37,7 @@ using hpathtxtest::SPathTx;
 using lpathtxtest::CLPathTxEngine;
 
 // A byte array's values as its configuration line writes them.
-std::string Numbers(const std::string& text)
+std::string ByteNumbers(const std::string& text)
 {
     std::string line;
     for (char c : text)
@@ -127,8 +127,8 @@ std::vector<SLevel> Levels()
          {STM1, AU4, VC4},
          {
              // C2 0x12: an unbulked VC-4.
-             "Uint8ArrayParam TX:SDH:HP:POH V C 9" + Numbers(std::string("\0\0\x12\0\0\0\0\0\0", 9)),
-             "Uint8ArrayParam TX:SDH:HP:TRACE16 V U 15" + Numbers("QUOR HP" + std::string(8, ' ')),
+             "Uint8ArrayParam TX:SDH:HP:POH V C 9" + ByteNumbers(std::string("\0\0\x12\0\0\0\0\0\0", 9)),
+             "Uint8ArrayParam TX:SDH:HP:TRACE16 V U 15" + ByteNumbers("QUOR HP" + std::string(8, ' ')),
              "EnumParam TX:SDH:HP:TRACE:LEN V U 0",
              "EnumParam TX:SDH:AU:SSBITS V U 2",
              "BoolParam TX:SDH:AU:NDF V U 0",
@@ -148,7 +148,7 @@ std::vector<SLevel> Levels()
          },
          {"Uint32Param TX:SDH:AU:SEQ:BRST:N V C 7", "Uint32Param TX:SDH:AU:SEQ:BRST:T2: V C 40",
           "Uint32Param TX:SDH:AU:SEQ:BRST:T4: V C 90000",
-          "Uint8ArrayParam TX:SDH:HP:TRACE64 V U 62" + Numbers("QUOR HP" + std::string(55, ' '))},
+          "Uint8ArrayParam TX:SDH:HP:TRACE64 V U 62" + ByteNumbers("QUOR HP" + std::string(55, ' '))},
          {{"T2", [] { return int64_t{ppParamTxSdhAuPtrBrstT2[0]->Read(0)}; }, 40},
           {"T4", [] { return int64_t{ppParamTxSdhAuPtrBrstT4[0]->Read(0)}; }, 90000}},
          {STM1, AU3, VC3},
@@ -186,8 +186,8 @@ std::vector<SLevel> Levels()
          {STM1, AU4, VC12},
          {
              // V5 0x04: label 010, asynchronous.
-             "Uint8ArrayParam TX:SDH:LP:POH V U 4" + Numbers(std::string("\x04\0\0\0", 4)),
-             "Uint8ArrayParam TX:SDH:LP:TRACE16 V U 15" + Numbers("QUOR LP" + std::string(8, ' ')),
+             "Uint8ArrayParam TX:SDH:LP:POH V U 4" + ByteNumbers(std::string("\x04\0\0\0", 4)),
+             "Uint8ArrayParam TX:SDH:LP:TRACE16 V U 15" + ByteNumbers("QUOR LP" + std::string(8, ' ')),
              "Uint8Param TX:SDH:LP:LABEL V U 0",
              "EnumParam TX:SDH:LP:TRACE:LEN V U 0",
              "Uint8Param TX:SDH:TUG3:CHAN:LP V U 1",
@@ -212,7 +212,7 @@ std::vector<SLevel> Levels()
          },
          {"Uint8Param TX:SDH:LP:LABEL V C 255", "Uint32Param TX:SDH:TU:SEQ:BRST:T2: V C 40",
           "Uint32Param TX:SDH:TU:SEQ:BRST:T4: V C 90000",
-          "Uint8ArrayParam TX:SDH:LP:TRACE64 V U 62" + Numbers("QUOR LP" + std::string(55, ' '))},
+          "Uint8ArrayParam TX:SDH:LP:TRACE64 V U 62" + ByteNumbers("QUOR LP" + std::string(55, ' '))},
          {{"label", [] { return int64_t{ppParamTxSdhLpLabel[0]->Read(0)}; }, 255},
           {"T4", [] { return int64_t{ppParamTxSdhTuPtrBrstT4[0]->Read(0)}; }, 90000}},
          {STM1, AU4, VC12},
@@ -392,3 +392,6 @@ TEST(LPathTxParams, ThePointerValueStopsAtTheTributarysLargest)
 }
 
 }  // namespace
+
+#undef SLOTS
+#undef PARAMETER_SLOTS

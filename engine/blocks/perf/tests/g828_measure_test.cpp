@@ -32,7 +32,7 @@ using perftest::Add;
 using perftest::CPerfEngine;
 using perftest::OneErroredSecond;
 
-constexpr uint16_t kRx = berttest::kRx;
+using berttest::kRx;
 constexpr uint16_t kB3Blk = kRx + 0x658;       // VC-4 B3 block errors, 16 bits
 constexpr uint16_t kHpReiBlk = kRx + 0x65A;    // VC-4 HP-REI block errors
 constexpr uint16_t kVc3BipBlk = kRx + 0x860;   // VC-3 BIP block errors (AU-3 or TU-3)

@@ -23,6 +23,7 @@ namespace {
 
 using namespace blocktest::values;
 using perftest::CPerfEngine;
+using perftest::PrbsOos;
 
 // The signal a case starts from.
 enum ESignal { kE1, kVc4, kVc12 };
@@ -35,11 +36,6 @@ bool Receive(CPerfEngine& engine, ESignal signal)
     case kVc12: return engine.Receive({STM1, AU4, VC12});
     }
     return false;
-}
-
-void Pattern(bool on)
-{
-    ppParamRxPrbsOos[0]->Write(on, 0);
 }
 
 void G828(int32_t type)
@@ -82,7 +78,7 @@ TEST(G828Settings, Refusals)
         CPerfEngine engine;
         ASSERT_TRUE(engine.IsReady());
         ASSERT_TRUE(Receive(engine, c.signal)) << engine.Generic().Refusal();
-        ASSERT_TRUE(engine.Write([&] { Pattern(c.pattern); })) << engine.Generic().Refusal();
+        ASSERT_TRUE(engine.Write([&] { PrbsOos(c.pattern); })) << engine.Generic().Refusal();
         EXPECT_EQ(engine.Refused(c.writes), c.message);
     }
 }
@@ -121,9 +117,9 @@ TEST(G828Settings, TheTypeAutoTakesTheFirstSourceLeft)
         int32_t expected;
     } cases[] = {
         {"OOS, pattern off on a VC-12: LPBIP before B3", kVc12, G828_OOS,
-         [](CPerfEngine& e) { return e.Write([] { Pattern(false); }); }, G828_LPBIP},
+         [](CPerfEngine& e) { return e.Write([] { PrbsOos(false); }); }, G828_LPBIP},
         {"OOS, pattern off on a VC-4: B3", kVc4, G828_OOS,
-         [](CPerfEngine& e) { return e.Write([] { Pattern(false); }); }, G828_B3},
+         [](CPerfEngine& e) { return e.Write([] { PrbsOos(false); }); }, G828_B3},
         {"B3, SDH gone with the pattern on: OOS", kVc4, G828_B3, [](CPerfEngine& e) { return Receive(e, kE1); },
          G828_OOS},
         {"LPBIP, low path gone with the pattern on: OOS", kVc12, G828_LPBIP,
@@ -152,7 +148,7 @@ TEST(G828Settings, TheLastSourceGoingSetsNone)
     ASSERT_TRUE(Receive(engine, kE1));
     ASSERT_TRUE(engine.Write([] { G828(G828_OOS); }));
     ASSERT_TRUE(ppParamRxG828Oos[0]->Read(0));
-    ASSERT_TRUE(engine.Write([] { Pattern(false); }));
+    ASSERT_TRUE(engine.Write([] { PrbsOos(false); }));
     EXPECT_EQ(ppParamAnalType[0]->Read(0), ANAL_NONE);
     EXPECT_FALSE(ppParamG828Valid[0]->Read(0));
     EXPECT_FALSE(ppParamRxG828[0]->Read(0));

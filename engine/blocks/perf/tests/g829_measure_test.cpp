@@ -30,7 +30,7 @@ using perftest::CPerfEngine;
 using perftest::OneErroredSecond;
 using perftest::Poke;
 
-constexpr uint16_t kRx = berttest::kRx;
+using berttest::kRx;
 
 // A section's counters and alarm register (bit 1 LOF, 3 MS-AIS) at one rate.
 struct SSection {

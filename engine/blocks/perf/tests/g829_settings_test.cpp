@@ -21,6 +21,7 @@ namespace {
 
 using namespace blocktest::values;
 using perftest::CPerfEngine;
+using perftest::PrbsOos;
 
 bool ReceiveSdh(CPerfEngine& engine)
 {
@@ -30,11 +31,6 @@ bool ReceiveSdh(CPerfEngine& engine)
 bool ReceiveE1(CPerfEngine& engine)
 {
     return engine.ReceiveE1(true, true);
-}
-
-void Pattern(bool on)
-{
-    ppParamRxPrbsOos[0]->Write(on, 0);
 }
 
 void G829(int32_t type)
@@ -64,7 +60,7 @@ TEST(G829Settings, Refusals)
         CPerfEngine engine;
         ASSERT_TRUE(engine.IsReady());
         ASSERT_TRUE(c.sdh ? ReceiveSdh(engine) : ReceiveE1(engine)) << engine.Generic().Refusal();
-        ASSERT_TRUE(engine.Write([&] { Pattern(c.pattern); })) << engine.Generic().Refusal();
+        ASSERT_TRUE(engine.Write([&] { PrbsOos(c.pattern); })) << engine.Generic().Refusal();
         EXPECT_EQ(engine.Refused(c.writes), c.message);
     }
 }
@@ -93,7 +89,7 @@ TEST(G829Settings, TheTypeAutoNeverFallsBackToB2)
         {"B2, SDH gone with the pattern on: OOS", true, G829_B2, ReceiveE1, G829_OOS},
         {"B1, SDH gone with the pattern on: OOS", true, G829_B1, ReceiveE1, G829_OOS},
         {"OOS, pattern off with SDH: B1", true, G829_OOS,
-         [](CPerfEngine& e) { return e.Write([] { Pattern(false); }); }, G829_B1},
+         [](CPerfEngine& e) { return e.Write([] { PrbsOos(false); }); }, G829_B1},
         {"OOS, SDH arriving: stays", false, G829_OOS, ReceiveSdh, G829_OOS},
     };
     for (const SCase& c : cases) {
@@ -117,7 +113,7 @@ TEST(G829Settings, TheLastSourceGoingSetsNone)
     ASSERT_TRUE(engine.IsReady());
     ASSERT_TRUE(ReceiveE1(engine));
     ASSERT_TRUE(engine.Write([] { G829(G829_OOS); }));
-    ASSERT_TRUE(engine.Write([] { Pattern(false); }));
+    ASSERT_TRUE(engine.Write([] { PrbsOos(false); }));
     EXPECT_EQ(ppParamAnalType[0]->Read(0), ANAL_NONE);
     EXPECT_FALSE(ppParamG829Valid[0]->Read(0));
     EXPECT_FALSE(ppParamRxG829[0]->Read(0));

@@ -30,6 +30,9 @@
 
 namespace {
 
+using blocktest::values::HI_34M;
+using blocktest::values::LO_140M;
+using blocktest::values::LO_34M;
 using perftest::Add;
 using perftest::CPerfEngine;
 using perftest::Poke;

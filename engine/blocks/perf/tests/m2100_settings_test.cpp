@@ -29,6 +29,8 @@ namespace {
 
 using namespace blocktest::values;
 using perftest::CPerfEngine;
+using perftest::PrbsOos;
+using perftest::Type;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
@@ -36,10 +38,6 @@ void Timed(bool timed)
 {
     ppTriggerMode[0]->Write(timed ? 1 : 0, 0);  // TIMED or CONT
     ppRunTimeNumber[0]->Write(20, 0);
-}
-void Type(int32_t t)
-{
-    ppParamAnalType[0]->Write(t, 0);
 }
 void M2100(int32_t t)
 {
@@ -51,10 +49,6 @@ void M2101(int32_t t)
     Type(ANAL_M2101);
     ppParamRxM2101Type[0]->Write(t, 0);
 }
-void PrbsOos(bool on)
-{
-    ppParamRxPrbsOos[0]->Write(on, 0);
-}
 
 // The line of a case: E1 (framed, CRC-4) or an SDH structure.
 struct SLine {
@@ -65,8 +59,8 @@ struct SLine {
 constexpr SLine kE1Crc{false, true, true, 0};
 constexpr SLine kE1Pcm31{false, true, false, 0};
 constexpr SLine kE1Unframed{false, false, false, 0};
-constexpr SLine kVc4{true, false, false, VC4};
-constexpr SLine kVc12{true, false, false, VC12};
+constexpr SLine kVc4Line{true, false, false, VC4};
+constexpr SLine kVc12Line{true, false, false, VC12};
 
 bool Receive(CPerfEngine& engine, const SLine& line)
 {
@@ -117,20 +111,22 @@ TEST(M2100Settings, Refusals)
              ppParamRxM2100BisoMulti[0]->Write(3.0e38f, 0);
          },
          "(accepted)"},
-        {"M2101 without a run time", kVc4, false, true, [] { Type(ANAL_M2101); }, "No Valid M2101 evaluations"},
-        {"M2101 timed on SDH", kVc4, true, true, [] { M2101(M2101_B3); }, "(accepted)"},
-        {"M2101 OOS without the pattern test", kVc4, true, false, [] { M2101(M2101_OOS); }, "M2101 OOS requires BERT"},
+        {"M2101 without a run time", kVc4Line, false, true, [] { Type(ANAL_M2101); }, "No Valid M2101 evaluations"},
+        {"M2101 timed on SDH", kVc4Line, true, true, [] { M2101(M2101_B3); }, "(accepted)"},
+        {"M2101 OOS without the pattern test", kVc4Line, true, false, [] { M2101(M2101_OOS); },
+         "M2101 OOS requires BERT"},
         {"M2101 B2 on an E1 line", kE1Crc, true, true, [] { M2101(M2101_B2); }, "M2101 B2 requires SDH"},
         {"M2101 B3 on an E1 line", kE1Crc, true, true, [] { M2101(M2101_B3); }, "M2101 B3 requires SDH"},
-        {"M2101 LPBIP on a VC-4", kVc4, true, true, [] { M2101(M2101_LPBIP); }, "M2101 LP BIP requires SDH Low Path"},
-        {"M2101 LPBIP on a VC-12", kVc12, true, true, [] { M2101(M2101_LPBIP); }, "(accepted)"},
-        {"a NaN M2101 allocation", kVc4, true, true,
+        {"M2101 LPBIP on a VC-4", kVc4Line, true, true, [] { M2101(M2101_LPBIP); },
+         "M2101 LP BIP requires SDH Low Path"},
+        {"M2101 LPBIP on a VC-12", kVc12Line, true, true, [] { M2101(M2101_LPBIP); }, "(accepted)"},
+        {"a NaN M2101 allocation", kVc4Line, true, true,
          [] {
              Type(ANAL_M2101);
              ppParamRxM2101Alloc[0]->Write(kNaN, 0);
          },
          "Number RX:PERF:M2101:ALLOC out of range"},
-        {"a NaN M2101 multiplier", kVc4, true, true,
+        {"a NaN M2101 multiplier", kVc4Line, true, true,
          [] {
              Type(ANAL_M2101);
              ppParamRxM2101BisoMulti[0]->Write(kNaN, 0);
@@ -156,7 +152,7 @@ TEST(M2100Settings, TheRunTimeGoingSetsNone)
         SCOPED_TRACE(analysis);
         CPerfEngine engine;
         ASSERT_TRUE(engine.IsReady());
-        ASSERT_TRUE(Receive(engine, kVc4));
+        ASSERT_TRUE(Receive(engine, kVc4Line));
         ASSERT_TRUE(engine.Write([] { Timed(true); }));
         ASSERT_TRUE(engine.Write([&] { Type(analysis); })) << engine.Generic().Refusal();
         EXPECT_TRUE(analysis == ANAL_M2100 ? ppParamRxM2100[0]->Read(0) : ppParamRxM2101[0]->Read(0));
@@ -181,14 +177,14 @@ TEST(M2100Settings, TheTypeAutosTakeTheFirstSourceLeft)
          ppParamRxM2100Type, M2100_2M_CRC},
         {"M2100 OOS, the pattern off on PCM31", kE1Pcm31, kE1Pcm31, false, [] { M2100(M2100_OOS); }, ppParamRxM2100Type,
          M2100_2M_FAS},
-        {"M2101 LPBIP, the low path gone with the pattern on", kVc12, kVc4, true, [] { M2101(M2101_LPBIP); },
+        {"M2101 LPBIP, the low path gone with the pattern on", kVc12Line, kVc4Line, true, [] { M2101(M2101_LPBIP); },
          ppParamRxM2101Type, M2101_OOS},
-        {"M2101 OOS, the pattern off on a VC-12", kVc12, kVc12, false, [] { M2101(M2101_OOS); }, ppParamRxM2101Type,
-         M2101_LPBIP},
-        {"M2101 OOS, the pattern off on a VC-4: B2, never B3", kVc4, kVc4, false, [] { M2101(M2101_OOS); },
+        {"M2101 OOS, the pattern off on a VC-12", kVc12Line, kVc12Line, false, [] { M2101(M2101_OOS); },
+         ppParamRxM2101Type, M2101_LPBIP},
+        {"M2101 OOS, the pattern off on a VC-4: B2, never B3", kVc4Line, kVc4Line, false, [] { M2101(M2101_OOS); },
          ppParamRxM2101Type, M2101_B2},
-        {"M2101 LPBIP, the low path gone with the pattern off: B2", kVc12, kVc4, false, [] { M2101(M2101_LPBIP); },
-         ppParamRxM2101Type, M2101_B2},
+        {"M2101 LPBIP, the low path gone with the pattern off: B2", kVc12Line, kVc4Line, false,
+         [] { M2101(M2101_LPBIP); }, ppParamRxM2101Type, M2101_B2},
         {"M2100 2M:CRC, CRC-4 gone with the pattern off: 2M:FAS", kE1Crc, kE1Pcm31, false, [] { M2100(M2100_2M_CRC); },
          ppParamRxM2100Type, M2100_2M_FAS},
         {"M2100 2M:CRC, CRC-4 gone with the pattern on: OOS", kE1Crc, kE1Pcm31, true, [] { M2100(M2100_2M_CRC); },
@@ -221,7 +217,7 @@ TEST(M2100Settings, ASourceGoingOffMidTestIsNotRefusedByTheTypeLocks)
     // as they are instead of tripping their locks.
     CPerfEngine engine;
     ASSERT_TRUE(engine.IsReady());
-    ASSERT_TRUE(Receive(engine, kVc4));
+    ASSERT_TRUE(Receive(engine, kVc4Line));
     ASSERT_TRUE(engine.Write([] {
         PrbsOos(false);
         ppParamRxPrbsOver[0]->Write(OVER_RS_DCC, 0);
@@ -248,10 +244,10 @@ TEST(M2100Settings, TheFlagsOfTheM2101Types)
         CBoolParameter** flag;
         bool far;
     } cases[] = {
-        {kVc4, M2101_OOS, ppParamRxM2101OosPelkS3, false},
-        {kVc4, M2101_B2, ppParamRxM2101B2, true},
-        {kVc4, M2101_B3, ppParamRxM2101Hp, true},
-        {kVc12, M2101_LPBIP, ppParamRxM2101Lp, true},
+        {kVc4Line, M2101_OOS, ppParamRxM2101OosPelkS3, false},
+        {kVc4Line, M2101_B2, ppParamRxM2101B2, true},
+        {kVc4Line, M2101_B3, ppParamRxM2101Hp, true},
+        {kVc12Line, M2101_LPBIP, ppParamRxM2101Lp, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -285,11 +281,11 @@ TEST(M2100Settings, WhilstRunningRefusals)
          "Can't change M2100 BISO Multiplier whilst running"},
         {"the M2100 type", kE1Crc, ANAL_M2100, [] { ppParamRxM2100Type[0]->Write(M2100_2M_CRC, 0); },
          "Can't change M2100 Type whilst running"},
-        {"the M2101 allocation", kVc4, ANAL_M2101, [] { ppParamRxM2101Alloc[0]->Write(50.0f, 0); },
+        {"the M2101 allocation", kVc4Line, ANAL_M2101, [] { ppParamRxM2101Alloc[0]->Write(50.0f, 0); },
          "Can't change M2101 Allocation whilst running"},
-        {"the M2101 multiplier", kVc4, ANAL_M2101, [] { ppParamRxM2101BisoMulti[0]->Write(2.0f, 0); },
+        {"the M2101 multiplier", kVc4Line, ANAL_M2101, [] { ppParamRxM2101BisoMulti[0]->Write(2.0f, 0); },
          "Can't change M2101 BISO Multiplier whilst running"},
-        {"the M2101 type", kVc4, ANAL_M2101, [] { ppParamRxM2101Type[0]->Write(M2101_B3, 0); },
+        {"the M2101 type", kVc4Line, ANAL_M2101, [] { ppParamRxM2101Type[0]->Write(M2101_B3, 0); },
          "Can't change M2101 Type whilst running"},
     };
     for (const auto& c : cases) {
@@ -321,11 +317,11 @@ TEST(M2100Settings, EveryResultIsInvalidatedByAChangeOfTheSettings)
          [] { ppParamRxM2100Alloc[0]->Write(50.0f, 0); }},
         {"M2100 multiplier", kE1Crc, ANAL_M2100, ppResultM2100Verdict, ppResultM2100NEs,
          [] { ppParamRxM2100BisoMulti[0]->Write(2.0f, 0); }},
-        {"M2101 type", kVc4, ANAL_M2101, ppResultM2101Verdict, ppResultM2101NEs,
+        {"M2101 type", kVc4Line, ANAL_M2101, ppResultM2101Verdict, ppResultM2101NEs,
          [] { ppParamRxM2101Type[0]->Write(M2101_B2, 0); }},
-        {"M2101 allocation", kVc4, ANAL_M2101, ppResultM2101Verdict, ppResultM2101NEs,
+        {"M2101 allocation", kVc4Line, ANAL_M2101, ppResultM2101Verdict, ppResultM2101NEs,
          [] { ppParamRxM2101Alloc[0]->Write(50.0f, 0); }},
-        {"M2101 multiplier", kVc4, ANAL_M2101, ppResultM2101Verdict, ppResultM2101NEs,
+        {"M2101 multiplier", kVc4Line, ANAL_M2101, ppResultM2101Verdict, ppResultM2101NEs,
          [] { ppParamRxM2101BisoMulti[0]->Write(2.0f, 0); }},
     };
     for (const auto& c : cases) {

@@ -62,7 +62,7 @@ SBisoLimits Limits(uint32_t s1Es, uint32_t s2Es, uint32_t s1Ses, uint32_t s2Ses,
 }
 
 const float kThreshold = 2048.0f * 0.15f;
-const Second kSevere = WithErrors(2000);
+const Second kM2100Severe = WithErrors(2000);
 const SBisoLimits kM2101Day = Limits(805, 922, 30, 56, 17017, 17542, true);
 
 TEST(M2100Side, EdgeSequencesMatchTheReference)
@@ -71,19 +71,20 @@ TEST(M2100Side, EdgeSequencesMatchTheReference)
         const char* name;
         std::vector<Second> seconds;
     } cases[] = {
-        {"two SES then a clean second", Repeat(kSevere, 2) + Repeat(Clean(), 1)},
-        {"three SES then a clean second", Repeat(kSevere, 3) + Repeat(Clean(), 1)},
-        {"nine SES then a clean second", Repeat(kSevere, 9) + Repeat(Clean(), 1)},
-        {"ten SES from the start", Repeat(kSevere, 10)},
-        {"ten SES from an available state", Repeat(WithErrors(4), 5) + Repeat(kSevere, 10) + Repeat(Clean(), 2)},
+        {"two SES then a clean second", Repeat(kM2100Severe, 2) + Repeat(Clean(), 1)},
+        {"three SES then a clean second", Repeat(kM2100Severe, 3) + Repeat(Clean(), 1)},
+        {"nine SES then a clean second", Repeat(kM2100Severe, 9) + Repeat(Clean(), 1)},
+        {"ten SES from the start", Repeat(kM2100Severe, 10)},
+        {"ten SES from an available state", Repeat(WithErrors(4), 5) + Repeat(kM2100Severe, 10) + Repeat(Clean(), 2)},
         {"unavailable time left through ten seconds, four with 37 errors",
-         Repeat(kSevere, 12) + Repeat(WithErrors(10), 1) + Repeat(Clean(), 2) + Repeat(WithErrors(9), 1) +
+         Repeat(kM2100Severe, 12) + Repeat(WithErrors(10), 1) + Repeat(Clean(), 2) + Repeat(WithErrors(9), 1) +
              Repeat(Clean(), 2) + Repeat(WithErrors(8), 1) + Repeat(WithErrors(10), 1) + Repeat(Clean(), 2)},
         {"a severe second restarts the ten of unavailable time",
-         Repeat(kSevere, 10) + Repeat(Clean(), 9) + Repeat(kSevere, 1) + Repeat(Clean(), 10)},
-        {"two runs of periods", Repeat(kSevere, 4) + Repeat(Clean(), 1) + Repeat(kSevere, 3) + Repeat(Clean(), 1)},
+         Repeat(kM2100Severe, 10) + Repeat(Clean(), 9) + Repeat(kM2100Severe, 1) + Repeat(Clean(), 10)},
+        {"two runs of periods",
+         Repeat(kM2100Severe, 4) + Repeat(Clean(), 1) + Repeat(kM2100Severe, 3) + Repeat(Clean(), 1)},
         {"an exclusion at one tick inside a run",
-         Repeat(kSevere, 2) + Repeat(WithExclusionAt(4, 300), 1) + Repeat(kSevere, 1) + Repeat(Clean(), 1)},
+         Repeat(kM2100Severe, 2) + Repeat(WithExclusionAt(4, 300), 1) + Repeat(kM2100Severe, 1) + Repeat(Clean(), 1)},
         {"exactly the threshold", Repeat(WithErrors(307), 1) + Repeat(WithErrors(308), 1) + Repeat(Clean(), 1)},
         {"a defect stops the counting", Repeat(WithDefectAt(3, 10), 1) + Repeat(WithErrors(3), 1)},
     };
@@ -99,7 +100,7 @@ TEST(M2100Side, StatedOutcomesOfTheEdgeCases)
     CPerfSide side(nullptr, nullptr, SPerfSideResults{}, nullptr);
     Start(side, 2048.0f, kThreshold, kM2101Day);
     for (int k = 0; k < 3; ++k)
-        Feed(side, kSevere);
+        Feed(side, kM2100Severe);
     Feed(side, Clean());
     EXPECT_EQ(side.getCounts().ses, 3u);
     EXPECT_EQ(side.getCounts().es, 3u);
@@ -109,7 +110,7 @@ TEST(M2100Side, StatedOutcomesOfTheEdgeCases)
     // Ten more from an available state: all back as they were, UAS 10, the
     // period raised at the third taken back at the tenth.
     for (int k = 0; k < 10; ++k)
-        Feed(side, kSevere);
+        Feed(side, kM2100Severe);
     EXPECT_EQ(side.getCounts().ses, 3u);
     EXPECT_EQ(side.getCounts().es, 3u);
     EXPECT_EQ(side.getCounts().as, 4u);
@@ -127,7 +128,7 @@ TEST(M2100Side, StatedOutcomesOfTheEdgeCases)
     CPerfSide fromStart(nullptr, nullptr, SPerfSideResults{}, nullptr);
     Start(fromStart, 2048.0f, kThreshold, kM2101Day);
     for (int k = 0; k < 10; ++k)
-        Feed(fromStart, kSevere);
+        Feed(fromStart, kM2100Severe);
     EXPECT_EQ(fromStart.getCounts().uas, 10u);
     EXPECT_EQ(fromStart.getCounts().as, 0u);
     EXPECT_EQ(fromStart.getSep(), 0u);

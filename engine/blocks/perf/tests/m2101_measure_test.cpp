@@ -32,8 +32,8 @@ constexpr uint16_t kB2Stm1 = sohrxtest::kRx + 0x409;
 constexpr uint16_t kB2Stm4 = sohrxtest::kRx + 0x309;
 constexpr uint16_t kB2Stm16 = sohrxtest::kRx + 0x20C;    // 32 bits
 constexpr uint16_t kBipBlkVc3 = sohrxtest::kRx + 0x860;  // B3 of an AU-3's VC-3, BIP of a TU-3's
-constexpr uint16_t kB3Blk = sohrxtest::kRx + 0x658;
-constexpr uint16_t kHpReiBlk = sohrxtest::kRx + 0x65A;
+constexpr uint16_t kB3BlkVc4 = sohrxtest::kRx + 0x658;
+constexpr uint16_t kHpReiBlkVc4 = sohrxtest::kRx + 0x65A;
 constexpr uint16_t kLpBipBlkVc12 = sohrxtest::kRx + 0x954;
 
 // A two-byte counter.
@@ -173,10 +173,10 @@ TEST(M2101Measure, SeverelyErroredPeriodsAndTheVerdict)
     EXPECT_FLOAT_EQ(ppResultM2101NSepi[0]->Read(0), 0.0f);
     // One tick of each of three seconds in a row.
     for (int k = 0; k < 3; ++k) {
-        ASSERT_EQ(engine.Control(Add(kB3Blk, 1200)), "ok");
+        ASSERT_EQ(engine.Control(Add(kB3BlkVc4, 1200)), "ok");
         engine.Pass(10);
     }
-    ASSERT_EQ(engine.Control(Add(kHpReiBlk, 1)), "ok");
+    ASSERT_EQ(engine.Control(Add(kHpReiBlkVc4, 1)), "ok");
     RunToTheEnd(engine, 45);
     EXPECT_EQ(ppResultM2101NSes[0]->Read(0), 3u);
     EXPECT_EQ(ppResultM2101NEs[0]->Read(0), 3u);

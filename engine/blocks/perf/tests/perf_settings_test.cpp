@@ -28,12 +28,14 @@
 
 namespace {
 
+using blocktest::values::HI_2M;
+using blocktest::values::HI_34M;
+using blocktest::values::LO_2M;
+using blocktest::values::LO_34M;
 using perftest::CPerfEngine;
+using perftest::PrbsOos;
+using perftest::Type;
 
-void Type(int32_t t)
-{
-    ppParamAnalType[0]->Write(t, 0);
-}
 void G826Type(int32_t t)
 {
     ppParamRxG826Type[0]->Write(t, 0);
@@ -43,10 +45,6 @@ void G826(int32_t t)
 {
     Type(ANAL_G826);
     G826Type(t);
-}
-void PrbsOos(bool on)
-{
-    ppParamRxPrbsOos[0]->Write(on, 0);
 }
 
 TEST(PerfSettings, SelectionRefusals)
@@ -111,12 +109,12 @@ TEST(PerfSettings, TheLastSourceGoingSetsNone)
     EXPECT_TRUE(ppParamRxPerfNone[0]->Read(0));
 }
 
-using Receive = std::function<bool(CPerfEngine&)>;
+using ReceiveLine = std::function<bool(CPerfEngine&)>;
 
 // A PDH receive line: its rates, the 2M framing (0 unframed, 1 PCM31, 2
 // PCM31 with CRC-4) where it carries 2M, and the 34M framing where it
 // carries 34M.
-Receive Pdh(int32_t hi, int32_t lo, int32_t framing2m, bool framed34m)
+ReceiveLine Pdh(int32_t hi, int32_t lo, int32_t framing2m, bool framed34m)
 {
     return [=](CPerfEngine& e) {
         return e.Write([=] {
@@ -133,7 +131,7 @@ Receive Pdh(int32_t hi, int32_t lo, int32_t framing2m, bool framed34m)
 }
 
 // 140M mapped into a VC-4, framed, carrying a framed 34M when asked.
-Receive In140M(bool carrying34m)
+ReceiveLine In140M(bool carrying34m)
 {
     return [=](CPerfEngine& e) {
         return e.Receive({blocktest::values::STM1, blocktest::values::AU4, VC_VC4, false}) && e.Write([] {
@@ -151,12 +149,12 @@ TEST(PerfSettings, TheTypeAutoTakesTheFirstSourceLeft)
 {
     // A type chosen, its source going, and what the type becomes. With the
     // pattern test still on, OOS comes before every in-service source.
-    const Receive patternOff = [](CPerfEngine& e) { return e.Write([] { PrbsOos(false); }); };
+    const ReceiveLine patternOff = [](CPerfEngine& e) { return e.Write([] { PrbsOos(false); }); };
     struct SCase {
         const char* name;
-        Receive receive;
+        ReceiveLine receive;
         int32_t chosen;
-        Receive gone;
+        ReceiveLine gone;
         int32_t expected;
     } cases[] = {
         {"CRC-4 framing: 2M:CRC before 2M:FAS", Pdh(HI_2M, LO_2M, 2, false), G826_OOS, patternOff, G826_2M_CRC},

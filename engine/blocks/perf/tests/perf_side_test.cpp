@@ -53,7 +53,8 @@ void ExpectSame(const SG826Side& s, const SExpected& e)
 }
 
 // Runs the machine second by second and checks every prefix.
-void RunAndCompare(const std::vector<Second>& seconds, float blocks, const SPerfLimits& limits, float threshold = -1)
+void RunAndCompareG826(const std::vector<Second>& seconds, float blocks, const SPerfLimits& limits,
+                       float threshold = -1)
 {
     if (threshold < 0)
         threshold = blocks * 0.3f;
@@ -74,7 +75,7 @@ SPerfLimits G826Limits(double alloc)
     return l;
 }
 
-const Second kSevere = WithErrors(2000);
+const Second kG826Severe = WithErrors(2000);
 
 TEST(PerfSide, EdgeSequencesMatchTheReference)
 {
@@ -82,23 +83,23 @@ TEST(PerfSide, EdgeSequencesMatchTheReference)
         const char* name;
         std::vector<Second> seconds;
     } cases[] = {
-        {"nine SES then a clean second", Repeat(kSevere, 9) + Repeat(Clean(), 1)},
-        {"ten SES from the start", Repeat(kSevere, 10)},
-        {"eleven SES from the start", Repeat(kSevere, 11)},
+        {"nine SES then a clean second", Repeat(kG826Severe, 9) + Repeat(Clean(), 1)},
+        {"ten SES from the start", Repeat(kG826Severe, 10)},
+        {"eleven SES from the start", Repeat(kG826Severe, 11)},
         {"left through ten clean of which two errored",
-         Repeat(Clean(), 3) + Repeat(kSevere, 12) + Repeat(Clean(), 4) + Repeat(WithErrors(7), 1) + Repeat(Clean(), 3) +
-             Repeat(WithErrors(11), 1) + Repeat(Clean(), 2) + Repeat(Clean(), 3)},
+         Repeat(Clean(), 3) + Repeat(kG826Severe, 12) + Repeat(Clean(), 4) + Repeat(WithErrors(7), 1) +
+             Repeat(Clean(), 3) + Repeat(WithErrors(11), 1) + Repeat(Clean(), 2) + Repeat(Clean(), 3)},
         {"an exclusion at one tick",
          Repeat(WithErrors(5), 2) + Repeat(WithExclusionAt(4, 300), 1) + Repeat(Clean(), 2)},
         {"exactly the threshold", Repeat(WithErrors(614), 1) + Repeat(WithErrors(615), 1) + Repeat(Clean(), 1)},
         {"a defect stops the counting", Repeat(WithDefectAt(3, 10), 1) + Repeat(WithErrors(3), 1)},
-        {"severe run broken at nine", Repeat(kSevere, 9) + Repeat(WithErrors(1), 1) + Repeat(kSevere, 10)},
+        {"severe run broken at nine", Repeat(kG826Severe, 9) + Repeat(WithErrors(1), 1) + Repeat(kG826Severe, 10)},
         {"unavailable exit interrupted",
-         Repeat(kSevere, 10) + Repeat(Clean(), 9) + Repeat(kSevere, 1) + Repeat(Clean(), 10)},
+         Repeat(kG826Severe, 10) + Repeat(Clean(), 9) + Repeat(kG826Severe, 1) + Repeat(Clean(), 10)},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RunAndCompare(c.seconds, 2048.0f, G826Limits(100));
+        RunAndCompareG826(c.seconds, 2048.0f, G826Limits(100));
     }
 }
 
@@ -106,7 +107,7 @@ TEST(PerfSide, StatedOutcomesOfTheEdgeCases)
 {
     SG826Side s(2048.0f, 2048.0f * 0.3f, G826Limits(100));
     for (int k = 0; k < 10; ++k)
-        Feed(s.side, kSevere);
+        Feed(s.side, kG826Severe);
     EXPECT_EQ(s.uas.Read(0), 10u);
     EXPECT_EQ(s.side.getCounts().as, 0u);
     EXPECT_EQ(s.ses.Read(0), 0u);
@@ -120,7 +121,7 @@ TEST(PerfSide, StatedOutcomesOfTheEdgeCases)
     CPerfSide nine(nullptr, nullptr, SPerfSideResults{}, nullptr);
     nine.StartSide(2048.0f, 2048.0f * 0.3f, G826Limits(100));
     for (int k = 0; k < 9; ++k)
-        Feed(nine, kSevere);
+        Feed(nine, kG826Severe);
     Feed(nine, Clean());
     EXPECT_EQ(nine.getCounts().ses, 9u);
     EXPECT_EQ(nine.getCounts().es, 9u);
@@ -157,7 +158,7 @@ TEST(PerfSide, SeededRandomSequencesMatchTheReference)
         std::mt19937 rng(seed);
         // Bursts of severe seconds of random length make both ten-second rules fire.
         const std::vector<Second> seconds = RandomSeconds(rng, 120, SBurstShape{20, 40, 90, 400});
-        RunAndCompare(seconds, 2048.0f, G826Limits(std::uniform_int_distribution<int>(0, 2)(rng) * 50.0));
+        RunAndCompareG826(seconds, 2048.0f, G826Limits(std::uniform_int_distribution<int>(0, 2)(rng) * 50.0));
     }
 }
 
@@ -226,9 +227,9 @@ TEST(PerfSide, G821OnBitErrorsMatchesTheReference)
                 seconds.push_back(s);
             }
         }
-        RunAndCompare(seconds, 0.0f, G821Limits(100), threshold);
+        RunAndCompareG826(seconds, 0.0f, G821Limits(100), threshold);
     }
-    RunAndCompare(Repeat(WithErrors(2047), 1) + Repeat(WithErrors(2048), 1), 0.0f, G821Limits(100), threshold);
+    RunAndCompareG826(Repeat(WithErrors(2047), 1) + Repeat(WithErrors(2048), 1), 0.0f, G821Limits(100), threshold);
 }
 
 TEST(PerfSide, G821AnEsrOfExactlyItsLimitFails)

@@ -77,7 +77,7 @@ std::vector<uint8_t> Text(const std::string& text)
 }
 
 // The line's 16-byte J0 frame for a text: marker and CRC-7, then the characters.
-std::vector<uint8_t> J0Frame(const std::string& text)
+std::vector<uint8_t> LineJ0Frame(const std::string& text)
 {
     std::vector<uint8_t> frame(16, ' ');
     frame[0] = 0x80;
@@ -181,7 +181,7 @@ TEST(SohRxTrace, CaptureIsAlignedAndMismatchFollowsTheExpectedTrace)
         ppParamRxSdhRsTraceLen[0]->Write(1, 0);
     }));
     const std::string expected = "QUOR RS        ";
-    const std::vector<uint8_t> frame = J0Frame(expected);
+    const std::vector<uint8_t> frame = LineJ0Frame(expected);
     // The capture holds the frame from byte 5 on (the frame start anywhere),
     // the mismatch capture the same rotation.
     std::vector<uint8_t> rotated(16);

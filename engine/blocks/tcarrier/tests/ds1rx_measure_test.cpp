@@ -96,7 +96,7 @@ TEST(Ds1RxAlarms, LossOfSignalBelow74)
         CDs1RxEngine engine;
         Line(engine, DS1_SF);
         ASSERT_TRUE(engine.Poke(kExcess0s, 0x03));
-        ASSERT_TRUE(engine.Poke(kLevel, c.level, 2));
+        ASSERT_TRUE(engine.Poke(ds1rxtest::kLevel, c.level, 2));
         engine.Pass(2);
         EXPECT_EQ(ppAlarmResultLos[0]->Read(), c.los);
         EXPECT_EQ(ppResult1M5Excess0sCur[0]->Read(0), !c.los) << "suppressed by LOS";
@@ -120,9 +120,10 @@ TEST(Ds1RxAlarms, OnesDensityBelowOneInEight)
         SCOPED_TRACE(c.name);
         CDs1RxEngine engine;
         ASSERT_TRUE(engine.Ds1Line(DS1_SF));
-        ASSERT_TRUE(engine.Poke(kLevel, 1000, 2));
+        ASSERT_TRUE(engine.Poke(ds1rxtest::kLevel, 1000, 2));
         ASSERT_EQ(engine.Control("script add " + std::to_string(kOnes) + " 4 " + std::to_string(c.ones)), "ok");
-        ASSERT_EQ(engine.Control("script add " + std::to_string(kFreq) + " 4 " + std::to_string(c.clocks)), "ok");
+        ASSERT_EQ(engine.Control("script add " + std::to_string(ds1rxtest::kFreq) + " 4 " + std::to_string(c.clocks)),
+                  "ok");
         engine.Pass(3);
         EXPECT_EQ(ppResult1M5OnesDensityCur[0]->Read(0), c.alarm);
     }
@@ -233,8 +234,8 @@ TEST(Ds1RxFrequency, OffsetFromTheNominalClock)
 {
     CDs1RxEngine engine;
     ASSERT_TRUE(engine.Ds1Line(DS1_SF));
-    ASSERT_TRUE(engine.Poke(kLevel, 1000, 2));
-    ASSERT_EQ(engine.Control("script add " + std::to_string(kFreq) + " 4 154416"), "ok");
+    ASSERT_TRUE(engine.Poke(ds1rxtest::kLevel, 1000, 2));
+    ASSERT_EQ(engine.Control("script add " + std::to_string(ds1rxtest::kFreq) + " 4 154416"), "ok");
     engine.Pass(12);
     EXPECT_EQ(ppResult1M5Freq[0]->Read(0), 1544160u);
     EXPECT_NEAR(ppResult1M5OffsetFreq[0]->Read(0), 160 * 1e6 / 1544000, 1e-2);
@@ -246,7 +247,7 @@ TEST(Ds1RxLevel, VoltsDbAndDbmFromTheRawLevel)
 {
     CDs1RxEngine engine;
     Line(engine, DS1_SF);
-    ASSERT_TRUE(engine.Poke(kLevel, 500, 2));
+    ASSERT_TRUE(engine.Poke(ds1rxtest::kLevel, 500, 2));
     engine.Pass(2);
     // 0.006976744 V a count with no gain stage in; dB against 6.0 V, dBm
     // of the peak into 75 ohms.
@@ -337,9 +338,9 @@ TEST(Ds1RxDetectors, InbandDetectorsFollowTheLinePattern)
             ppParamRx1M5LoopEmulation[0]->Write(c.value, 0);
         }));
         ASSERT_EQ(engine.Control(std::string("ds1 0 inband ") + c.line), "ok");
-        ASSERT_TRUE(engine.Poke(kEmulStatus, 0x3C)) << "the data-link bits stay as set";
+        ASSERT_TRUE(engine.Poke(ds1rxtest::kEmulStatus, 0x3C)) << "the data-link bits stay as set";
         engine.Pass(2);
-        const int status = engine.Generic().Server().Module().Read(kEmulStatus);
+        const int status = engine.Generic().Server().Module().Read(ds1rxtest::kEmulStatus);
         EXPECT_EQ(status & 0x01, c.up ? 1 : 0);
         EXPECT_EQ(status & 0x02, c.down ? 2 : 0);
         EXPECT_EQ(status & 0x3C, 0x3C);

@@ -33,6 +33,11 @@
 namespace {
 
 using namespace ds1rxtest;
+using blocktest::values::HI_1M5;
+using blocktest::values::HI_45M;
+using blocktest::values::LO_1M5;
+using blocktest::values::LO_56K;
+using blocktest::values::LO_64K;
 
 // The select (bit 7 set) and deselect commands of the cells, in order.
 std::vector<int> Cells(std::initializer_list<int> selected, int first, int last)
@@ -447,7 +452,7 @@ TEST(Ds1RxExecutables, FramingAndFilterChangesInvalidateTheResults)
         ASSERT_TRUE(engine.Ds1Line(DS1_SF));
         ASSERT_TRUE(engine.Write([] { ppParamJitter[0]->Write(true, 0); })) << engine.Generic().Refusal();
         ASSERT_TRUE(engine.SignalPresent());
-        ASSERT_TRUE(engine.Poke(kFreq, kDs1PerTick, 4));
+        ASSERT_TRUE(engine.Poke(ds1rxtest::kFreq, kDs1PerTick, 4));
         engine.Pass(12);
         ASSERT_TRUE(ppResult1M5Freq[0]->IsValid(0));
         ASSERT_TRUE(engine.Write(c.write)) << engine.Generic().Refusal();

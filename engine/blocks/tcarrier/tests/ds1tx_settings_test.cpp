@@ -36,6 +36,13 @@
 namespace {
 
 using namespace blocktest::values;
+using blocktest::values::HI_1M5;
+using blocktest::values::HI_2M;
+using blocktest::values::HI_45M;
+using blocktest::values::LO_1M5;
+using blocktest::values::LO_2M;
+using blocktest::values::LO_56K;
+using blocktest::values::LO_64K;
 using namespace ds1txtest;
 
 // An injected alarm the test switches, as the injection does: on, then the
@@ -155,7 +162,7 @@ TEST_F(Ds1Tx, TimeslotCellsFollowFramingLowRateAndMask)
             ppParamTx64kTimeslots1m5[0]->Write(c.mask64k, 0);
             ppParamTx56kTimeslots1m5[0]->Write(c.mask56k, 0);
         })) << engine.Generic().Refusal();
-        EXPECT_EQ(engine.Cells(kTs, 25), CellsOf(c.cells, 25));
+        EXPECT_EQ(engine.Cells(ds1txtest::kTs, 25), CellsOf(c.cells, 25));
     }
 
     // An injected alarm puts the pattern into all 25 cells, one by one, and
@@ -168,10 +175,10 @@ TEST_F(Ds1Tx, TimeslotCellsFollowFramingLowRateAndMask)
     std::vector<int> all;
     for (int cell = 0; cell < 25; ++cell)
         all.push_back(0x80 | cell);
-    EXPECT_EQ(engine.Bytes(mark, kTs), all);
-    EXPECT_EQ(engine.Cells(kTs, 25), CellsOf(0x1FFFFFF, 25));
+    EXPECT_EQ(engine.Bytes(mark, ds1txtest::kTs), all);
+    EXPECT_EQ(engine.Cells(ds1txtest::kTs, 25), CellsOf(0x1FFFFFF, 25));
     ais.Switch(false);
-    EXPECT_EQ(engine.Cells(kTs, 25), CellsOf(0x10, 25));
+    EXPECT_EQ(engine.Cells(ds1txtest::kTs, 25), CellsOf(0x10, 25));
 
     // While the VF channel is sent the switches are the VF channel's alone.
     ASSERT_TRUE(engine.Write([] {
@@ -179,13 +186,13 @@ TEST_F(Ds1Tx, TimeslotCellsFollowFramingLowRateAndMask)
         ppParamTx1M5VfChannel[0]->Write(7, 0);
     })) << engine.Generic().Refusal();
     ASSERT_TRUE(ppParamTx1M5Vf[0]->Read(0));
-    EXPECT_EQ(engine.Cells(kTs, 25), CellsOf(1u << 6, 25));
+    EXPECT_EQ(engine.Cells(ds1txtest::kTs, 25), CellsOf(1u << 6, 25));
     mark = Mark();
     ASSERT_TRUE(engine.Write([] { ppParamTx64kTimeslots1m5[0]->Write(0xFF, 0); }));
-    EXPECT_TRUE(engine.Bytes(mark, kTs).empty()) << "the mask waits while the VF channel is sent";
+    EXPECT_TRUE(engine.Bytes(mark, ds1txtest::kTs).empty()) << "the mask waits while the VF channel is sent";
     ASSERT_TRUE(engine.Write([] { ppParamVf[0]->Write(false, 0); }));
     ASSERT_FALSE(ppParamTx1M5Vf[0]->Read(0));
-    EXPECT_EQ(engine.Cells(kTs, 25), CellsOf(0xFF, 25)) << "the mask back once the VF channel goes";
+    EXPECT_EQ(engine.Cells(ds1txtest::kTs, 25), CellsOf(0xFF, 25)) << "the mask back once the VF channel goes";
 }
 
 TEST_F(Ds1Tx, IdleFillingIsAllOnesOrTheIdleWord)
@@ -217,39 +224,39 @@ TEST_F(Ds1Tx, FramingErrorAnd56kFields)
          std::vector<std::pair<int32_t, int>>{{DS1_SF, 0}, {DS1_ESF, 1}, {DS1_UNFRAM, 3}, {DS1_ESF, 1}}) {
         SCOPED_TRACE(c.first);
         ASSERT_TRUE(engine.Write([&] { ppParamTx1M5Framing[0]->Write(c.first, 0); }));
-        EXPECT_EQ(Field(kFramReg, 0, 2), c.second);
+        EXPECT_EQ(Field(ds1txtest::kFramReg, 0, 2), c.second);
     }
     CTestIndicator lof(ppTx1M5FramingExecutable[0]);
     lof.Switch(true);
-    EXPECT_EQ(Field(kFramReg, 0, 2), 3);
+    EXPECT_EQ(Field(ds1txtest::kFramReg, 0, 2), 3);
     lof.Switch(false);
-    EXPECT_EQ(Field(kFramReg, 0, 2), 1);
+    EXPECT_EQ(Field(ds1txtest::kFramReg, 0, 2), 1);
 
     // The error field: 3 while nothing is injected, 1 frame-bit errors, 2 CRC-6.
     ppTx1M5FasErrorDriver[0]->Set(false);
-    EXPECT_EQ(Field(kFramReg, 2, 2), 3);
+    EXPECT_EQ(Field(ds1txtest::kFramReg, 2, 2), 3);
     ppTx1M5FasErrorDriver[0]->Set(true);
-    EXPECT_EQ(Field(kFramReg, 2, 2), 1);
+    EXPECT_EQ(Field(ds1txtest::kFramReg, 2, 2), 1);
     ppTx1M5CrcErrorDriver[0]->Set(true);
-    EXPECT_EQ(Field(kFramReg, 2, 2), 2);
+    EXPECT_EQ(Field(ds1txtest::kFramReg, 2, 2), 2);
     ppTx1M5CrcErrorDriver[0]->Set(false);
-    EXPECT_EQ(Field(kFramReg, 2, 2), 3);
+    EXPECT_EQ(Field(ds1txtest::kFramReg, 2, 2), 3);
     ppTx1M5YellDriver[0]->Set(true);
-    EXPECT_EQ(Field(kFramReg, 5, 1), 1);
+    EXPECT_EQ(Field(ds1txtest::kFramReg, 5, 1), 1);
     ppTx1M5YellDriver[0]->Set(false);
-    EXPECT_EQ(Field(kFramReg, 5, 1), 0);
-    EXPECT_EQ(Field(kFramReg, 0, 2), 1) << "the framing field kept";
+    EXPECT_EQ(Field(ds1txtest::kFramReg, 5, 1), 0);
+    EXPECT_EQ(Field(ds1txtest::kFramReg, 0, 2), 1) << "the framing field kept";
 
     // The 56k bit with a 56 kbit/s channel or the VF channel; the 56k
     // overwrite with the VF channel only.
-    EXPECT_EQ(Field(kFramReg, 6, 1), 0);
+    EXPECT_EQ(Field(ds1txtest::kFramReg, 6, 1), 0);
     ASSERT_TRUE(engine.TransmitPdh(HI_1M5, LO_56K));
-    EXPECT_EQ(Field(kFramReg, 6, 1), 1);
+    EXPECT_EQ(Field(ds1txtest::kFramReg, 6, 1), 1);
     EXPECT_EQ(Field(kLoopback, 2, 1), 0);
     ASSERT_TRUE(engine.TransmitPdh(HI_1M5, LO_1M5));
-    EXPECT_EQ(Field(kFramReg, 6, 1), 0);
+    EXPECT_EQ(Field(ds1txtest::kFramReg, 6, 1), 0);
     ASSERT_TRUE(engine.Write([] { ppParamVf[0]->Write(true, 0); }));
-    EXPECT_EQ(Field(kFramReg, 6, 1), 1);
+    EXPECT_EQ(Field(ds1txtest::kFramReg, 6, 1), 1);
     EXPECT_EQ(Field(kLoopback, 2, 1), 1);
 }
 
@@ -265,8 +272,8 @@ TEST_F(Ds1Tx, MultiplexerAndChannelOfADs1InsideADs3)
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.channel));
         ASSERT_TRUE(engine.Write([&] { ppParamTx45MChan[0]->Write(c.channel, 0); })) << engine.Generic().Refusal();
-        EXPECT_EQ(Field(k6MConfig, 0, 2), c.ds1InDs2);
-        EXPECT_EQ(Field(k45MConfig, 3, 3), c.ds2);
+        EXPECT_EQ(Field(ds1txtest::k6MConfig, 0, 2), c.ds1InDs2);
+        EXPECT_EQ(Field(ds1txtest::k45MConfig, 3, 3), c.ds2);
     }
     ASSERT_TRUE(engine.TransmitPdh(HI_1M5, LO_1M5));
     EXPECT_EQ(Field(k6MInj, 5, 1), 0);

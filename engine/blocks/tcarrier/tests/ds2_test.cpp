@@ -38,6 +38,10 @@
 namespace {
 
 using namespace blocktest::values;
+using blocktest::values::HI_45M;
+using blocktest::values::LO_1M5;
+using blocktest::values::LO_45M;
+using blocktest::values::LO_64K;
 using namespace ds3txtest;
 
 class Ds2 : public ::testing::Test {
@@ -114,7 +118,7 @@ TEST_F(Ds2, MultiplexerBitsFollowTheStructure)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(engine.TransmitPdh(HI_45M, c.low)) << engine.Generic().Refusal();
         ASSERT_TRUE(engine.ReceivePdh(HI_45M, c.low)) << engine.Generic().Refusal();
-        EXPECT_EQ((engine.Written(k45MConfig) >> 2) & 1, c.mux) << "DS2 signals in the DS3";
+        EXPECT_EQ((engine.Written(ds3txtest::k45MConfig) >> 2) & 1, c.mux) << "DS2 signals in the DS3";
         EXPECT_EQ((engine.Written(kRx45MConfig) >> 2) & 1, c.mux) << "a DS2 taken out of the DS3";
     }
     // The DS1 blocks write the DS2 drivers: the DS1 number inside the DS2.
@@ -122,8 +126,8 @@ TEST_F(Ds2, MultiplexerBitsFollowTheStructure)
     ppTx6MChanDriver[0]->Set(static_cast<uint8_t>(3));
     ppRx6MMuxDriver[0]->Set(true);
     ppRx6MChanDriver[0]->Set(static_cast<uint8_t>(2));
-    EXPECT_EQ(engine.Written(k6MInj), 0x20) << "the multiplexer bit alone: nothing inserts DS2 alarms";
-    EXPECT_EQ(engine.Written(k6MConfig), 3);
+    EXPECT_EQ(engine.Written(ds3txtest::k6MInj), 0x20) << "the multiplexer bit alone: nothing inserts DS2 alarms";
+    EXPECT_EQ(engine.Written(ds3txtest::k6MConfig), 3);
     EXPECT_EQ(engine.Written(kRx6MConfig), 0x01 | (2 << 1));
 }
 
@@ -178,11 +182,11 @@ TEST_F(Ds2, PersistentOofBecomesLof)
 TEST_F(Ds2, LofSuppressesOofAndWithItAisIdleAndYellow)
 {
     Ds1InDs3(engine);
-    ASSERT_TRUE(engine.Poke(kRx6MStatus, kAis | kIdle | kYell));
+    ASSERT_TRUE(engine.Poke(kRx6MStatus, ds3txtest::kAis | ds3txtest::kIdle | ds3txtest::kYell));
     engine.Pass(2);
     for (CAlarmResult** a : {ppAlarmResult6MAis, ppAlarmResult6MIdle, ppAlarmResult6MYell})
         EXPECT_TRUE(a[0]->Read() && !a[0]->IsSuppressed());
-    ASSERT_TRUE(engine.Poke(kRx6MStatus, kAis | kIdle | kYell | kOof));
+    ASSERT_TRUE(engine.Poke(kRx6MStatus, ds3txtest::kAis | ds3txtest::kIdle | ds3txtest::kYell | kOof));
     engine.Pass(22);
     EXPECT_TRUE(ppAlarmResult6MLof[0]->Read());
     for (CAlarmResult** a : {ppAlarmResult6MOof, ppAlarmResult6MAis, ppAlarmResult6MIdle, ppAlarmResult6MYell}) {
@@ -214,7 +218,7 @@ TEST(Ds2Alarms, Ds3AisLossOfSignalAndPathAlarmsSuppressLof)
         std::unique_ptr<blocktest::CSwitchedAlarm> path;
         if (c.alarm != nullptr)
             path.reset(new blocktest::CSwitchedAlarm(ppAlarmManager[0], c.alarm[0]));
-        ASSERT_TRUE(fresh.Poke(kRx6MStatus, kOof | kAis));
+        ASSERT_TRUE(fresh.Poke(kRx6MStatus, kOof | ds3txtest::kAis));
         fresh.Pass(22);
         ASSERT_TRUE(ppAlarmResult6MLof[0]->Read() && !ppAlarmResult6MLof[0]->IsSuppressed());
         if (path)
@@ -223,7 +227,7 @@ TEST(Ds2Alarms, Ds3AisLossOfSignalAndPathAlarmsSuppressLof)
             ASSERT_TRUE(fresh.Poke(kRxLevel, 0, 2));
         }
         if (c.ds3Ais) {
-            ASSERT_TRUE(fresh.Poke(kRx45MStatus, kAis));
+            ASSERT_TRUE(fresh.Poke(kRx45MStatus, ds3txtest::kAis));
         }
         fresh.Pass(2);
         EXPECT_TRUE(ppAlarmResult6MLof[0]->IsSuppressed());
@@ -236,7 +240,7 @@ TEST_F(Ds2, AlarmsRunOnlyWhileAFramedDs2IsReceived)
 {
     ASSERT_TRUE(engine.ReceivePdh(HI_45M, LO_45M)) << engine.Generic().Refusal();
     ASSERT_TRUE(engine.SignalPresent());
-    ASSERT_TRUE(engine.Poke(kRx6MStatus, kAis | kOof));
+    ASSERT_TRUE(engine.Poke(kRx6MStatus, ds3txtest::kAis | kOof));
     engine.Pass(2);
     EXPECT_FALSE(ppAlarmResult6MAis[0]->IsEnabled());
     EXPECT_FALSE(ppAlarmResult6MOof[0]->Read());
@@ -263,7 +267,7 @@ TEST_F(Ds2, ResultsAreFoundByKeyAndStayInvalid)
         {"6M:PULSE:PASS", ppResult6MPulsePass[0]},
         {"6M:CBIT:DATA", ppResult6MCbitData[0]},
     };
-    ASSERT_TRUE(engine.Poke(kRx6MStatus, kAis));
+    ASSERT_TRUE(engine.Poke(kRx6MStatus, ds3txtest::kAis));
     engine.StartMeasurement();
     engine.Pass(3);
     for (const auto& c : cases) {

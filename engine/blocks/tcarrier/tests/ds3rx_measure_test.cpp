@@ -42,7 +42,7 @@ TEST(Ds3RxAlarms, PersistentOofBecomesLof)
 {
     CDs3RxEngine engine;
     Line(engine, DS3_M13);
-    ASSERT_TRUE(engine.Poke(kStatus, kOof));
+    ASSERT_TRUE(engine.Poke(ds3rxtest::kStatus, ds3rxtest::kOof));
     for (int tick = 1; tick <= 21; ++tick) {
         engine.Pass();
         ASSERT_TRUE(ppResult45MOofCur[0]->Read(0)) << tick;
@@ -56,11 +56,11 @@ TEST(Ds3RxAlarms, PersistentOofBecomesLof)
     EXPECT_TRUE(ppResult45MLofCur[0]->Read(0)) << "while OOF lasts";
 
     // One clean tick clears both and starts the count again.
-    ASSERT_TRUE(engine.Poke(kStatus, 0));
+    ASSERT_TRUE(engine.Poke(ds3rxtest::kStatus, 0));
     engine.Pass();
     EXPECT_FALSE(ppResult45MLofCur[0]->Read(0));
     EXPECT_FALSE(ppResult45MOofCur[0]->Read(0));
-    ASSERT_TRUE(engine.Poke(kStatus, kOof));
+    ASSERT_TRUE(engine.Poke(ds3rxtest::kStatus, ds3rxtest::kOof));
     engine.Pass(21);
     EXPECT_TRUE(ppResult45MOofCur[0]->Read(0));
     EXPECT_FALSE(ppResult45MLofCur[0]->Read(0));
@@ -90,8 +90,8 @@ TEST(Ds3RxAlarms, LossOfSignalAndPathAisSuppressDownToTheFeacResults)
         CDs3RxEngine engine;
         Line(engine, DS3_CBIT);
         blocktest::CSwitchedAlarm auAis(ppAlarmManager[0], ppAlarmResultSdhAuAis[0]);
-        ASSERT_TRUE(engine.Poke(kStatus, kAis | kIdle | kYell));
-        ASSERT_TRUE(engine.Poke(kFeac, 0x3F));
+        ASSERT_TRUE(engine.Poke(ds3rxtest::kStatus, ds3rxtest::kAis | ds3rxtest::kIdle | ds3rxtest::kYell));
+        ASSERT_TRUE(engine.Poke(ds3rxtest::kFeac, 0x3F));
         engine.Pass(2);
         for (const SAlarm& a : alarms) {
             if (a.current != ppResult45MLofCur && a.current != ppResult45MOofCur) {
@@ -99,7 +99,7 @@ TEST(Ds3RxAlarms, LossOfSignalAndPathAisSuppressDownToTheFeacResults)
             }
         }
         if (std::string(cause) == "LOS") {
-            ASSERT_TRUE(engine.Poke(kLevel, 122, 2)) << "below 123";
+            ASSERT_TRUE(engine.Poke(ds3rxtest::kLevel, 122, 2)) << "below 123";
         } else {
             auAis.on = true;
         }
@@ -117,7 +117,7 @@ TEST(Ds3RxAlarms, FeacOnlyUnderCBit)
         SCOPED_TRACE(framing);
         CDs3RxEngine engine;
         Line(engine, framing);
-        ASSERT_TRUE(engine.Poke(kFeac, 0x04));  // AIS
+        ASSERT_TRUE(engine.Poke(ds3rxtest::kFeac, 0x04));  // AIS
         engine.Pass(2);
         EXPECT_EQ(ppResult45MFeacAisCur[0]->IsValid(0), framing == DS3_CBIT);
         if (framing == DS3_CBIT) {
@@ -139,7 +139,8 @@ TEST(Ds3RxAlarms, Sts1DetectedAboveFiftyMillionCountsASecond)
         SCOPED_TRACE(c.name);
         CDs3RxEngine engine;
         Line(engine, DS3_UNFRAM);
-        ASSERT_EQ(engine.Control("script add " + std::to_string(kFreq) + " 4 " + std::to_string(c.perTick)), "ok");
+        ASSERT_EQ(engine.Control("script add " + std::to_string(ds3rxtest::kFreq) + " 4 " + std::to_string(c.perTick)),
+                  "ok");
         engine.Pass(9);
         EXPECT_FALSE(ppResult45MSts1Cur[0]->Read(0)) << "nine ticks";
         engine.Pass(3);
@@ -178,17 +179,17 @@ TEST(Ds3RxErrors, FarEndErrorsStopWithYellowOrAisLocalOnesWithOof)
         bool rei, local;  // counted
     } cases[] = {
         {"clean", 0, true, true},
-        {"yellow", kYell, false, true},
-        {"AIS", kAis, false, true},
+        {"yellow", ds3rxtest::kYell, false, true},
+        {"AIS", ds3rxtest::kAis, false, true},
         // OOF suppresses yellow and AIS, and through them the far-end errors.
-        {"OOF", kOof, false, false},
+        {"OOF", ds3rxtest::kOof, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CDs3RxEngine engine;
         Line(engine, DS3_CBIT);
         engine.StartMeasurement();
-        ASSERT_TRUE(engine.Poke(kStatus, c.status));
+        ASSERT_TRUE(engine.Poke(ds3rxtest::kStatus, c.status));
         ASSERT_TRUE(engine.Poke(kReiErr, 5, 2));
         ASSERT_TRUE(engine.Poke(kFasErr, 6, 2));
         ASSERT_TRUE(engine.Poke(kMFasErr, 2, 2));
@@ -224,12 +225,12 @@ TEST(Ds3RxErrors, CodeErrorsUnderTheLossOfSignalAreNotCounted)
     CDs3RxEngine engine;
     Line(engine, DS3_UNFRAM);
     engine.StartMeasurement();
-    ASSERT_TRUE(engine.Poke(kCodeErr, 9, 2));
+    ASSERT_TRUE(engine.Poke(ds3rxtest::kCodeErr, 9, 2));
     engine.Pass(10);
     EXPECT_EQ(ppResultCodeErrCnt[0]->Read(0), 9u);
     EXPECT_FLOAT_EQ(ppResultCodeErrRate[0]->Read(0), static_cast<float>(9 / (10 * 4473600.0)));
-    ASSERT_TRUE(engine.Poke(kLevel, 0, 2));
-    ASSERT_TRUE(engine.Poke(kCodeErr, 20, 2));
+    ASSERT_TRUE(engine.Poke(ds3rxtest::kLevel, 0, 2));
+    ASSERT_TRUE(engine.Poke(ds3rxtest::kCodeErr, 20, 2));
     engine.Pass(10);
     EXPECT_EQ(ppResultCodeErrCnt[0]->Read(0), 9u);
 }
@@ -248,11 +249,11 @@ TEST(Ds3RxFrequency, OffsetAndTheWrapOfTheTwentyThreeBitCounter)
         CDs3RxEngine engine;
         Line(engine, DS3_UNFRAM);
         uint32_t counter = 0x7FFF00;  // wraps at 23 bits within the window
-        ASSERT_TRUE(engine.Poke(kFreq, counter, 4));
+        ASSERT_TRUE(engine.Poke(ds3rxtest::kFreq, counter, 4));
         engine.Pass();
         for (int tick = 0; tick < 10; ++tick) {
             counter += kDs3PerTick + (tick == 4 ? c.offsetCounts : 0);
-            ASSERT_TRUE(engine.Poke(kFreq, counter & 0x7FFFFF, 4));
+            ASSERT_TRUE(engine.Poke(ds3rxtest::kFreq, counter & 0x7FFFFF, 4));
             engine.Pass();
         }
         ASSERT_TRUE(ppResult45MFreq[0]->IsValid(0));
@@ -266,7 +267,7 @@ TEST(Ds3RxLevel, VoltsDbAndDbmFromTheRawLevel)
 {
     CDs3RxEngine engine;
     ASSERT_TRUE(engine.Ds3Line(DS3_UNFRAM));
-    ASSERT_TRUE(engine.Poke(kLevel, 500, 2));
+    ASSERT_TRUE(engine.Poke(ds3rxtest::kLevel, 500, 2));
     engine.Pass(2);
     // 0.00196662685 V a count with no gain stage in; dB against 2.0 V, dBm
     // of the peak into 75 ohms.
@@ -334,7 +335,7 @@ TEST_F(Ds3RxJitter, LineJitterOnTheMainTestEndsItWithTheLossOfSignal)
     EXPECT_NEAR(ppResultJitterMeasCurHp1[0]->Read(0), 2000 / 18432.0 - 0.052, 1e-5);
     EXPECT_NEAR(ppResultJitterMeasCurHp2[0]->Read(0), 2000 / 18432.0 - 0.053, 1e-5);
     ASSERT_TRUE(ppParamMeasure[0]->Read(0));
-    ASSERT_TRUE(engine.Poke(kLevel, 0, 2));
+    ASSERT_TRUE(engine.Poke(ds3rxtest::kLevel, 0, 2));
     engine.Pass();
     EXPECT_FALSE(ppResultJitterMeasOkHp1[0]->Read(0));
     engine.Generic().RunEvents();

@@ -36,6 +36,8 @@
 namespace {
 
 using namespace ds3rxtest;
+using blocktest::values::HI_2M;
+using blocktest::values::LO_2M;
 using tcarriertest::MaskLimit;
 
 constexpr double kPi = 3.14159265358979323846;
@@ -236,7 +238,7 @@ protected:
     {
         // A 2M line: the DS3 evaluation is off the pulse trigger.
         ASSERT_TRUE(engine.ReceivePdh(HI_2M, LO_2M));
-        ASSERT_TRUE(engine.Poke(kRx + 0x018, 1000, 2));
+        ASSERT_TRUE(engine.Poke(ds3rxtest::kRx + 0x018, 1000, 2));
         sample.reset(new CPulseSample(ppSampleManager[0], pUsbArea, ppPortRxPulseAddr[0], ppPortRxPulseData[0],
                                       ppPortRxPulseStart[0], 2048));
         eval = Make(0.2933638f);

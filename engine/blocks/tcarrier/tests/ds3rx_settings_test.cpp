@@ -26,6 +26,11 @@
 namespace {
 
 using namespace ds3rxtest;
+using blocktest::values::HI_2M;
+using blocktest::values::HI_45M;
+using blocktest::values::LO_1M5;
+using blocktest::values::LO_2M;
+using blocktest::values::LO_45M;
 
 TEST(Ds3RxParams, FreshDs3LineSavesTheSettingsThatApply)
 {
@@ -188,7 +193,7 @@ TEST(Ds3RxExecutables, LineCodeIsWrittenTwiceApartOnlyOnTheLine)
         std::vector<std::pair<double, std::string>> writes;
         std::istringstream log(e.Generic().Server().Control("log times " + std::to_string(from)));
         char address[16];
-        std::snprintf(address, sizeof address, "0x%04X <- ", kLineCode);
+        std::snprintf(address, sizeof address, "0x%04X <- ", ds3rxtest::kLineCode);
         for (std::string line; std::getline(log, line);) {
             const size_t at = line.find(address);
             const size_t plus = line.find(" +");
@@ -242,7 +247,7 @@ TEST(Ds3RxExecutables, EveryLevelTerminatesAndLeavingWithdrawsOnlyTheDs3)
     ASSERT_TRUE(engine.ReceivePdh(HI_2M, LO_2M));
     EXPECT_FALSE(terminated());
     ASSERT_TRUE(engine.ReceivePdh(HI_45M, LO_45M));
-    for (int32_t level : {DS3_LEVEL_HIGH, DS3_LEVEL_DSX, DS3_LEVEL_MON, DS3_LEVEL_LOW}) {
+    for (int32_t level : {DS3_LEVEL_HIGH, DS3_LEVEL_RX_DSX, DS3_LEVEL_MON, DS3_LEVEL_LOW}) {
         SCOPED_TRACE(level);
         ASSERT_TRUE(engine.Write([&] { ppParamRx45MLineLevel[0]->Write(level, 0); }));
         EXPECT_TRUE(terminated());
@@ -270,11 +275,11 @@ TEST(Ds3RxParams, CustomerEditionJitterNeedsTheHighLevel)
         const char* message;
         bool jitter;  // RX:45M:JIT after it
     } cases[] = {
-        {"DSX alone switches it off", WEXA_DS3, [] { ppParamRx45MLineLevel[0]->Write(DS3_LEVEL_DSX, 0); }, "(accepted)",
-         false},
+        {"DSX alone switches it off", WEXA_DS3, [] { ppParamRx45MLineLevel[0]->Write(DS3_LEVEL_RX_DSX, 0); },
+         "(accepted)", false},
         {"DSX with it on", WEXA_DS3,
          [] {
-             ppParamRx45MLineLevel[0]->Write(DS3_LEVEL_DSX, 0);
+             ppParamRx45MLineLevel[0]->Write(DS3_LEVEL_RX_DSX, 0);
              ppParamJitterDs3Mode[0]->Write(true, 0);
          },
          "Jitter Only available in Term", true},

@@ -80,7 +80,8 @@ protected:
     }
     std::vector<std::string> FeacWrites(uint64_t mark)
     {
-        return engine.Generic().Writes(mark, {kFeac, kFeacWord1, kFeacWord1 + 1, kFeacWord2, kFeacWord2 + 1});
+        return engine.Generic().Writes(mark,
+                                       {ds3txtest::kFeac, kFeacWord1, kFeacWord1 + 1, kFeacWord2, kFeacWord2 + 1});
     }
     CDs3TxEngine engine;
 };
@@ -229,7 +230,7 @@ TEST_F(Ds3Feac, AParameterResetSwitchesTheSenderOff)
         ASSERT_EQ(engine.Feac(), c.sending);
         ppParameterManager[0]->Reset(0);
         EXPECT_EQ(ppParamTx45MFeac[0]->Read(0), 0);
-        EXPECT_EQ(engine.Written(kFeac) & 0x01, 0) << "the on bit";
+        EXPECT_EQ(engine.Written(ds3txtest::kFeac) & 0x01, 0) << "the on bit";
         EXPECT_EQ(engine.Feac(), "off " + std::to_string(starts)) << "silenced, not started afresh";
     }
 }

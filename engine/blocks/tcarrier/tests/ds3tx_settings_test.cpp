@@ -29,6 +29,11 @@
 namespace {
 
 using namespace blocktest::values;
+using blocktest::values::HI_34M;
+using blocktest::values::HI_45M;
+using blocktest::values::LO_1M5;
+using blocktest::values::LO_34M;
+using blocktest::values::LO_45M;
 using namespace ds3txtest;
 enum { INT = 0, EXT = 1, RX = 2, OFF = 3, SYS_1PPS = 4 };
 enum { EXT_1M5 = 0, EXT_2M = 1, EXT_1M5_DATA = 2, EXT_2M_DATA = 3 };
@@ -91,7 +96,7 @@ TEST_F(Ds3Tx, FramingWritesTheUnframedAndFrameTypeBits)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framing);
         ASSERT_TRUE(engine.Write([&] { ppParamTx45MFraming[0]->Write(c.framing, 0); }));
-        const int config = engine.Written(k45MConfig);
+        const int config = engine.Written(ds3txtest::k45MConfig);
         EXPECT_EQ((config >> 1) & 1, c.unframed);
         EXPECT_EQ(config & 1, c.cbit);
         EXPECT_EQ(ppParamTx45MFramed[0]->Read(0), c.framed);
@@ -119,7 +124,8 @@ TEST_F(Ds3Tx, ADs1InsideNeedsAFramedDs3)
     // "TX:PDH:45M:OTHER" is stored only: it writes no register.
     const uint64_t mark = engine.Generic().Mark();
     ASSERT_TRUE(engine.Write([] { ppParamTx45MOtherDs1[0]->Write(1, 0); }));
-    EXPECT_EQ(engine.Generic().Writes(mark, {k45MInj, k45MConfig, kFeac}), std::vector<std::string>{});
+    EXPECT_EQ(engine.Generic().Writes(mark, {k45MInj, ds3txtest::k45MConfig, ds3txtest::kFeac}),
+              std::vector<std::string>{});
     EXPECT_STREQ(ec45MOtherDs1.getValueString(1), "BROAD");
 }
 

@@ -4,6 +4,7 @@
 // clients, a counting sample and a measurement evaluation that uses it.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -30,6 +31,18 @@ inline bool Eventually(const std::function<bool()>& condition)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+// The flag bytes of a run of passes; runs join with +.
+inline std::vector<uint8_t> Repeat(uint8_t flags, size_t passes)
+{
+    return std::vector<uint8_t>(passes, flags);
+}
+
+inline std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 // One write transaction of one value; false when the vote refused it.

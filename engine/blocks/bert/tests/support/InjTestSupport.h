@@ -30,5 +30,11 @@ std::string Generator(berttest::CBertEngine& e, int generator, int instance = 0)
 // The same as the rate programming gives it for spacing s, computed apart
 // from the driver: N a power of two with N * (s - 1) + D = 2^32.
 std::string Words(double spacing);
+// The generator line Generator() gives for spacing s and these fields.
+inline std::string Expect(double spacing, int source, int length, int rate, int starts)
+{
+    return Words(spacing) + " source=" + std::to_string(source) + " length=" + std::to_string(length) +
+           " rate=" + std::to_string(rate) + " starts=" + std::to_string(starts);
+}
 
 }  // namespace injtest

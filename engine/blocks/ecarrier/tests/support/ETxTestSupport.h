@@ -14,6 +14,9 @@
 
 namespace etxtest {
 
+// Clock source values of the transmitters.
+enum { INT = 0, EXT = 1, RX = 2, OFF = 3, SYS_1PPS = 4 };
+
 // Transmit-area addresses of instance 0 in the stand-in.
 constexpr uint16_t k8MConfig = 0xD80;    // bit 0 RDI, 1 LOF, 3 FAS, 4 unframed, 5 mux, 6-7 channel
 constexpr uint16_t k8MConfig2 = 0xD83;   // bit 2 AIS

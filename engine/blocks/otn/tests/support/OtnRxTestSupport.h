@@ -28,4 +28,7 @@ public:
 // The bytes of a text, without a terminator.
 std::vector<uint8_t> Bytes(const std::string& text);
 
+// The user field of a fresh instance's traces, its terminator included.
+inline const std::string kUser = std::string("OPERATION BYTES FOR USER DEFINE") + '\0';
+
 }  // namespace otnrxtest

@@ -24,6 +24,9 @@ public:
 
 // The remote line's replies, "FAIL" last when the line failed.
 std::vector<std::string> Line(const std::string& line);
+// Those of a line that passed without an answer, and of one that failed.
+inline const std::vector<std::string> kOk = {};
+inline const std::vector<std::string> kFail = {"FAIL"};
 
 // An indirect memory of the framer as the writes of a trace leave it: each
 // write to the address register (two bytes for a 16-bit one, low first)

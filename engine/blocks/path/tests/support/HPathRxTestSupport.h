@@ -4,12 +4,17 @@
 // instance's parameters reset as the bring-up resets them. Passes run by
 // hand; transactions run on instance 0.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/blocks/section/tests/support/SohRxTestSupport.h"
+#include "engine/measure/AlarmResult.h"
+#include "engine/measure/Event.h"
+#include "engine/measure/EventLog.h"
 
 namespace hpathrxtest {
 
@@ -59,5 +64,70 @@ protected:
 private:
     sohrxtest::CSohRxEngine m_engine;
 };
+
+// A byte array's values as its configuration line writes them.
+inline std::string Numbers(const std::string& text)
+{
+    std::string line;
+    for (char c : text)
+        line += "," + std::to_string(static_cast<int>(c));
+    return line;
+}
+
+// On as the suppression lists and the evaluations take it: a disabled
+// alarm keeps the state of its last evaluated tick.
+inline bool Active(CAlarmResult** alarm)
+{
+    return alarm[0]->IsEnabled() && alarm[0]->Read();
+}
+
+// A capture's bytes as the stand-in's control command lists them.
+inline std::string Bytes(const std::vector<uint8_t>& bytes)
+{
+    std::string s;
+    for (uint8_t b : bytes)
+        s += " " + std::to_string(b);
+    return s;
+}
+
+// The 64-byte capture of a frame repeated from its byte start on.
+inline std::vector<uint8_t> Capture(const std::vector<uint8_t>& frame, size_t start)
+{
+    std::vector<uint8_t> capture(64);
+    for (size_t k = 0; k < 64; ++k)
+        capture[k] = frame[(k + start) % frame.size()];
+    return capture;
+}
+
+// The 64-byte trace: 62 characters padded with spaces, then CR LF.
+inline std::vector<uint8_t> LongFrame(const std::string& text)
+{
+    std::vector<uint8_t> frame(64, ' ');
+    std::copy(text.begin(), text.end(), frame.begin());
+    frame[62] = 0x0D;
+    frame[63] = 0x0A;
+    return frame;
+}
+
+// The events the log holds, taken out of it.
+inline std::vector<std::unique_ptr<CEvent>> Drain(CEventLog* log)
+{
+    std::vector<std::unique_ptr<CEvent>> events;
+    while (CEvent* e = log->getNextEvent())
+        events.emplace_back(e);
+    return events;
+}
+
+// The events of an id as "time/value".
+inline std::vector<std::string> Events(const std::vector<std::unique_ptr<CEvent>>& events, int32_t id)
+{
+    std::vector<std::string> found;
+    for (const auto& e : events) {
+        if (e->getEventId() == id)
+            found.push_back(std::to_string(e->getTime()) + "/" +
+                            std::to_string(static_cast<const CUint32Event&>(*e).getValue()));
+    }
+    return found;
+}
 
 }  // namespace hpathrxtest

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/blocks/section/tests/support/SohRxTestSupport.h"
+#include "engine/core/AlarmModifiers.h"
+#include "engine/core/WithAlarmsExecutables.h"
 
 namespace hpathtxtest {
 
@@ -23,6 +25,7 @@ constexpr uint16_t kAuControl = 0x500;     // bit 0 LOP, 1 AIS, 2-3 SS bits, 4-5
 constexpr uint16_t kVc4Poh = 0x700;        // N1, K3, C2, G1, F2, H4, F3
 constexpr uint16_t kVc4J1Addr = 0x707, kVc4J1Data = 0x708;
 constexpr uint16_t kVc3Poh = 0x900;  // N1, K3, F3, H4, F2, G1, C2
+constexpr uint16_t kVc3C2 = 0x906;
 constexpr uint16_t kVc3J1Addr = 0x907, kVc3J1Data = 0x908;
 constexpr uint16_t kVc3Control = 0x909;  // bit 7 drop
 
@@ -72,5 +75,29 @@ public:
 private:
     sohrxtest::CSohRxEngine m_engine;
 };
+
+// An injected trace mismatch the test switches.
+class CTestIndicator : public CAlarmIndicator {
+public:
+    explicit CTestIndicator(CExecWithAlarmsExecutable* owner) : CAlarmIndicator(owner, 1) {}
+    void Switch(bool on)
+    {
+        m_bOn = on;
+        m_pOwner->Execute();
+    }
+};
+
+// Trace memory writes: the memory address, the byte.
+using Writes = std::vector<std::pair<uint32_t, uint8_t>>;
+
+// The trace memory holding count copies of the bytes.
+inline Writes Copies(const std::vector<uint8_t>& bytes, int count)
+{
+    Writes w;
+    for (int c = 0; c < count; ++c)
+        for (size_t k = 0; k < bytes.size(); ++k)
+            w.emplace_back(static_cast<uint32_t>(c * bytes.size() + k), bytes[k]);
+    return w;
+}
 
 }  // namespace hpathtxtest

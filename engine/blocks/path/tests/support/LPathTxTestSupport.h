@@ -20,10 +20,12 @@ constexpr uint16_t kVc11J2Addr = 0xB07, kVc11J2Data = 0xB08;
 constexpr uint16_t kTu11Control = 0xB09;  // as the TU-12's
 constexpr uint16_t kVc12Channel = 0x709;
 constexpr uint16_t kTu12Lom = 0x70A;
-constexpr uint16_t kVc4Lp = 0x70D;        // bits 0-1: the TU-3 channel
-constexpr uint16_t kTu3Low = 0x804;       // bits 0-7 of the TU-3 address register
-constexpr uint16_t kTu3High = 0x805;      // bit 0 address bit 8, 1 reset, 4-5 SS bits, 6 LOP, 7 AIS
-constexpr uint16_t kVc3Control = 0x909;   // bits 0-2 the VC-3 mode, bit 6 TU-11 LOM
+constexpr uint16_t kVc4Lp = 0x70D;    // bits 0-1: the TU-3 channel
+constexpr uint16_t kTu3Low = 0x804;   // bits 0-7 of the TU-3 address register
+constexpr uint16_t kTu3High = 0x805;  // bit 0 address bit 8, 1 reset, 4-5 SS bits, 6 LOP, 7 AIS
+// The VC-3 control register, the high-order path's own: bits 0-2 the VC-3
+// mode, bit 6 TU-11 LOM.
+using hpathtxtest::kVc3Control;
 constexpr uint16_t kVc11Channel = 0x90A;  // bits 3-7
 
 class CLPathTxEngine : public hpathtxtest::CHPathTxEngine {

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/blocks/bert/BertRxParams.h"
 #include "engine/blocks/path/tests/support/HPathRxTestSupport.h"
+#include "engine/blocks/perf/PerfRxParams.h"
+#include "engine/core/Parameter.h"
 
 namespace perftest {
 
@@ -32,5 +35,16 @@ std::string Poke(uint16_t address, int value);
 
 // A test of 3 s whose second second gets what the lines bring.
 void OneErroredSecond(CPerfEngine& engine, const std::vector<std::string>& lines);
+
+// Writes of a transaction: instance 0's analysis type, and whether the
+// pattern test's out-of-sync state counts as a defect.
+inline void Type(int32_t t)
+{
+    ppParamAnalType[0]->Write(t, 0);
+}
+inline void PrbsOos(bool on)
+{
+    ppParamRxPrbsOos[0]->Write(on, 0);
+}
 
 }  // namespace perftest
