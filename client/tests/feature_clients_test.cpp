@@ -28,19 +28,12 @@
 namespace {
 
 using clienttest::ClientFixture;
-using daemonsim::test::wordsLe;
+using clienttest::record;
 
-qo_timeval g_now = {1000, 500000};
-qo_timeval fakeNow()
+qo_timeval g_featureNow = {1000, 500000};
+qo_timeval featureNow()
 {
-    return g_now;
-}
-
-std::vector<uint8_t> record(size_t size, const std::vector<int32_t>& words)
-{
-    std::vector<uint8_t> r = wordsLe(words);
-    r.resize(size, 0);
-    return r;
+    return g_featureNow;
 }
 
 class FeatureClients : public ClientFixture {
@@ -48,8 +41,8 @@ protected:
     void SetUp() override
     {
         ClientFixture::SetUp();
-        g_now = {1000, 500000};
-        CClientDueTime::setClock(fakeNow);
+        g_featureNow = {1000, 500000};
+        CClientDueTime::setClock(featureNow);
         m_rootClient = startRoot(0);
         ASSERT_EQ(0, m_rootClient->addNetClient(1002, 0));
     }
@@ -145,9 +138,9 @@ TEST_F(FeatureClients, ReDialIsMarkedForAHungUpDialUpOnly)
         dialup->set_reserved0(c.word0);
         dialup->set_hangup(c.word11);
         m_rootClient->onNetConnectChange(c.port, c.mode);
-        g_now.tv_sec += 10;
+        g_featureNow.tv_sec += 10;
         EXPECT_EQ(c.marked, bluetooth().isNeedNetReDial() != 0);
-        g_now.tv_sec -= 10;
+        g_featureNow.tv_sec -= 10;
         EXPECT_FALSE(bluetooth().isNeedNetReDial()) << "due in 10 s, not before";
     }
 }
@@ -312,7 +305,7 @@ TEST_F(FeatureClients, ReadyAndPairMoveTheDueTimesOnlyLater)
 {
     CPluggable b;
     b.initOBJ(nullptr);
-    const qo_timeval now = g_now;
+    const qo_timeval now = g_featureNow;
     const qo_timeval in10 = CClientDueTime::plus(now, 10, 0);
     b.markFlagDevRePair(1, &in10);
     b.onDeviceReadyChange(1);
@@ -326,7 +319,7 @@ TEST_F(FeatureClients, ReadyAndPairMoveTheDueTimesOnlyLater)
     b.onDevicePairChange(1);
     EXPECT_EQ(now.tv_sec + 15, b.getReDialDue().tv_sec);
     EXPECT_FALSE(b.isNeedNetReDial());
-    g_now = CClientDueTime::plus(now, 15, 0);
+    g_featureNow = CClientDueTime::plus(now, 15, 0);
     EXPECT_TRUE(b.isNeedNetReDial());
     b.markFlagNetReDial(0, nullptr);
     EXPECT_FALSE(b.isNeedNetReDial());

@@ -20,14 +20,7 @@
 namespace {
 
 using clienttest::ClientFixture;
-using daemonsim::test::wordsLe;
-
-std::vector<uint8_t> record(size_t size, const std::vector<int32_t>& words)
-{
-    std::vector<uint8_t> r = wordsLe(words);
-    r.resize(size, 0);
-    return r;
-}
+using clienttest::record;
 
 std::vector<std::pair<int, std::vector<uint8_t>>> g_sent;
 int noteCommand(int type, int, void* data, int size, CWnd*)

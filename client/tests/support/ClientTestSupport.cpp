@@ -19,11 +19,6 @@ const char* const kAreas[] = {"QOIPC_DBGLEVEL", "KESTAAPPS_DBGLEVEL", "NETPORT_D
 
 }  // namespace
 
-long msSince(Clock::time_point start)
-{
-    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
-}
-
 std::vector<std::string> storeServiceArgs(int timeoutMs)
 {
     return {"--store-service", KESTA_STORE_SERVICE_PROGRAM, "--store-timeout-ms", std::to_string(timeoutMs)};
@@ -101,6 +96,13 @@ std::vector<uint8_t> payloadOf(CDaemonsProcess& daemons, const SReceivedUnit& un
 {
     std::vector<uint8_t> bytes = daemons.UnitBytes(unit.seq);
     return bytes.size() < 32 ? std::vector<uint8_t>{} : std::vector<uint8_t>(bytes.begin() + 32, bytes.end());
+}
+
+std::vector<uint8_t> record(size_t size, const std::vector<int32_t>& words)
+{
+    std::vector<uint8_t> r = daemonsim::test::wordsLe(words);
+    r.resize(size, 0);
+    return r;
 }
 
 }  // namespace clienttest

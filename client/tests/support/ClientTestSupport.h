@@ -23,8 +23,9 @@ using daemonsim::test::SReceivedUnit;
 using storetest::Outcome;
 using storetest::runLogged;
 
+using daemonsim::test::msSince;
+
 using Clock = std::chrono::steady_clock;
-long msSince(Clock::time_point start);
 
 // kesta-daemons' options that serve store connections with this build's
 // kesta-store-service, each connection given timeoutMs.
@@ -54,5 +55,7 @@ public:
 
 // The payload of a unit the daemons received.
 std::vector<uint8_t> payloadOf(CDaemonsProcess& daemons, const SReceivedUnit& unit);
+// A record of size bytes: the words little-endian, then zeros.
+std::vector<uint8_t> record(size_t size, const std::vector<int32_t>& words);
 
 }  // namespace clienttest

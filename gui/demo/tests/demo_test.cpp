@@ -203,8 +203,6 @@ TEST_F(Demo, ShowsItsDialogsOverTheFrame)
     EXPECT_EQ(0, s.countOther(RECT{0, 0, 200, 10}, rgbOf(0x0010)));
 }
 
-}  // namespace
-
 TEST_F(Demo, TypesOnItsKeyboardsAndCorrectsAnIpv4Address)
 {
     // Screen coordinates: the page from y 60; on it the keyboards at (0, 0),
@@ -352,3 +350,5 @@ TEST_F(Demo, ClosingTheSettingsPageAsksFirst)
     EXPECT_FALSE(same(settings, closed, RECT{660, 60, 800, 420})) << "Yes: the tool box went with the page";
     EXPECT_FALSE(asked(closed));
 }
+
+}  // namespace

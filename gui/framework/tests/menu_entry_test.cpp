@@ -16,14 +16,14 @@ using guitest::CShot;
 namespace {
 
 constexpr int kLeds = CMainFrame::IDC_UILIB_MENTRY_LEDS;  // 30201
-constexpr int kTools = 30202;
+constexpr int kToolsEntry = 30202;
 constexpr DWORD kThinFrame = 0x100000;
 
 // The LED menu with two text-only rows and a second top menu.
 void fillMenu(CMenuEntry* menu)
 {
     const _QUORCTRL_MENUENTRYITEM leds{kLeds, 0x07, "LEFT_Leds_ntb.png", "LEDs"};
-    const _QUORCTRL_MENUENTRYITEM tools{kTools, 0x07, "LEFT_Tools_ntb.png", "Tools"};
+    const _QUORCTRL_MENUENTRYITEM tools{kToolsEntry, 0x07, "LEFT_Tools_ntb.png", "Tools"};
     const _QUORCTRL_MENUENTRYITEM signal{40201, 0x02, nullptr, "Signal"};
     const _QUORCTRL_MENUENTRYITEM frame{40202, 0x02, nullptr, "Frame"};
     ASSERT_EQ(0, menu->addTopMenu(0, &leds));
@@ -83,11 +83,11 @@ TEST_F(MenuEntryWrapper, ItemsGoThroughTheFrameworksRecords)
     EXPECT_NE(0u, kit.value) << "the icon was loaded";
     EXPECT_EQ(item.text, kit.text) << "the control's copy";
 
-    const _QUORCTRL_MENUENTRYITEM renamed{kTools, 0x02, nullptr, "Tools 2"};
-    EXPECT_EQ(0, m_menu->setMenuData(kTools, &renamed));
-    ASSERT_EQ(0, m_menu->getMenuData(kTools, &item));
+    const _QUORCTRL_MENUENTRYITEM renamed{kToolsEntry, 0x02, nullptr, "Tools 2"};
+    EXPECT_EQ(0, m_menu->setMenuData(kToolsEntry, &renamed));
+    ASSERT_EQ(0, m_menu->getMenuData(kToolsEntry, &item));
     EXPECT_STREQ("Tools 2", item.text);
-    EXPECT_EQ(-1, m_menu->setMenuData(kTools, nullptr));
+    EXPECT_EQ(-1, m_menu->setMenuData(kToolsEntry, nullptr));
     EXPECT_EQ(-1, m_menu->addTopMenu(-1, &renamed));
     EXPECT_EQ(-1, m_menu->addTopMenu(0, nullptr));
     EXPECT_EQ(-1, m_menu->addSubMenu(-1, 0, &renamed));
@@ -122,7 +122,7 @@ TEST_F(MenuEntryWrapper, TheLEDPanelFollowsTheLEDMenu)
     EXPECT_EQ(kLeds, active());
     EXPECT_TRUE(ledVisible(40202));
 
-    ASSERT_EQ(0, m_menu->setActiveMenu(kTools, 0));
+    ASSERT_EQ(0, m_menu->setActiveMenu(kToolsEntry, 0));
     EXPECT_FALSE(ledVisible(40201) || ledVisible(40202) || ledVisible(40203));
     EXPECT_EQ(0, m_menu->isLEDShown());
     ASSERT_EQ(0, m_menu->setActiveMenu(-1, 0));
@@ -191,7 +191,7 @@ TEST_F(MenuEntryWrapper, LosingTheFocusDropsTheSelection)
     ASSERT_EQ(1, SendMessage(m_menu->getHwnd(), MSG_SETFOCUSRECT, 0, reinterpret_cast<LPARAM>(&inTools)));
     int id = -7;
     ASSERT_EQ(0, m_menu->getSelectMenu(&id));
-    EXPECT_EQ(kTools, id);
+    EXPECT_EQ(kToolsEntry, id);
     SetNullFocus(m_main.getHwnd());
     EXPECT_EQ(-1, m_menu->getSelectMenu(&id));
     EXPECT_EQ(-1, id);
@@ -256,7 +256,7 @@ TEST_F(MenuEntryOnScreen, BigLEDsSitOnTheRowsAndFlashWhileTheLEDMenuIsActive)
     s = shot();
     EXPECT_EQ(0, guitest::countDiff(s, x, y + 48, m_big, 56, 0, 28, 28)) << "row 1, flash phase on";
 
-    ASSERT_EQ(0, m_menu->setActiveMenu(kTools, 0));
+    ASSERT_EQ(0, m_menu->setActiveMenu(kToolsEntry, 0));
     s = shot();
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(row);

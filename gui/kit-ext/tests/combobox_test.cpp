@@ -13,8 +13,8 @@ using namespace guitest;
 
 namespace {
 
-const int kId = 23;
-const gal_pixel kBack = 0x2104, kText = 0xFFE0, kScreen = 0x8410;
+const int kComboBoxId = 23;
+const gal_pixel kComboBoxBack = 0x2104, kComboBoxText = 0xFFE0, kScreen = 0x8410;
 
 COMBOBOXITEM item(int id, const char* text)
 {
@@ -23,11 +23,11 @@ COMBOBOXITEM item(int id, const char* text)
 
 HWND makeCombo(HWND parent, const VCOMBOBOX_ADDDATA* data, RECT rc = RECT{10, 10, 210, 40}, DWORD style = 0)
 {
-    HWND h = CreateWindowEx("vcombobox1", "Pick one", WS_VISIBLE | style, 0, kId, rc.left, rc.top, rc.right - rc.left,
-                            rc.bottom - rc.top, parent, reinterpret_cast<DWORD_PTR>(data));
+    HWND h = CreateWindowEx("vcombobox1", "Pick one", WS_VISIBLE | style, 0, kComboBoxId, rc.left, rc.top,
+                            rc.right - rc.left, rc.bottom - rc.top, parent, reinterpret_cast<DWORD_PTR>(data));
     if (h != HWND_INVALID) {
-        SetWindowBkColor(h, kBack);
-        SetWindowElementColorEx(h, FGC_CONTROL_NORMAL, kText);
+        SetWindowBkColor(h, kComboBoxBack);
+        SetWindowElementColorEx(h, FGC_CONTROL_NORMAL, kComboBoxText);
     }
     return h;
 }
@@ -290,23 +290,23 @@ TEST_F(ComboBoxOnScreen, TheCurrentTextAndTheArrow)
     ASSERT_TRUE(m_screen.dump(&shot));
     // Box (10, 10)-(210, 40): the arrow box 20 x 20 at (190, 15), the text box up to x 189.
     const RECT textBox{10, 10, 189, 40};
-    EXPECT_EQ(0, countDiffText(shot, textBox, "Beta", GetWindowFont(combo), kText, kBack,
+    EXPECT_EQ(0, countDiffText(shot, textBox, "Beta", GetWindowFont(combo), kComboBoxText, kComboBoxBack,
                                DT_LEFT | DT_SINGLELINE | DT_VCENTER));
     // The triangle from (192, 18) and (208, 18) down to (200, 34).
-    const RECT ink = inkBox(shot, RECT{190, 15, 210, 35}, rgbOf(kText));
+    const RECT ink = inkBox(shot, RECT{190, 15, 210, 35}, rgbOf(kComboBoxText));
     EXPECT_EQ(18, ink.top);
     EXPECT_EQ(192, ink.left);
     EXPECT_GE(ink.right, 208);
     EXPECT_LE(ink.bottom, 35);
     EXPECT_GE(ink.bottom, 33);
-    EXPECT_EQ(0, shot.countOther(RECT{190, 10, 210, 18}, rgbOf(kBack))) << "above the triangle";
+    EXPECT_EQ(0, shot.countOther(RECT{190, 10, 210, 18}, rgbOf(kComboBoxBack))) << "above the triangle";
 
     // Without a current item only the arrow is drawn.
     ASSERT_EQ(0, SendMessage(combo, VCBM_DELITEM_BYINDEX, 1, 0));
     InvalidateRect(combo, nullptr, TRUE);
     ASSERT_TRUE(m_screen.dump(&shot));
-    EXPECT_EQ(0, shot.countOther(textBox, rgbOf(kBack)));
-    EXPECT_EQ(ink, inkBox(shot, RECT{190, 15, 210, 35}, rgbOf(kText)));
+    EXPECT_EQ(0, shot.countOther(textBox, rgbOf(kComboBoxBack)));
+    EXPECT_EQ(ink, inkBox(shot, RECT{190, 15, 210, 35}, rgbOf(kComboBoxText)));
 }
 
 TEST_F(ComboBoxOnScreen, APressAndReleaseOnDifferentBoxesFiresNothing)
@@ -350,7 +350,7 @@ TEST_F(ComboBoxOnScreen, ATapOpensTheKitDropDownAndAChoiceReachesTheParent)
     ASSERT_NE(0, g_dialog) << "the drop-down ran";
     EXPECT_EQ(1, open);
     EXPECT_FALSE(IsWindow(g_dialog)) << "and has ended";
-    EXPECT_EQ(std::vector<SCommand>{(SCommand{kId, VCLN_ITEM, combo})}, m_commands);
+    EXPECT_EQ(std::vector<SCommand>{(SCommand{kComboBoxId, VCLN_ITEM, combo})}, m_commands);
     EXPECT_EQ(2, query(combo, VCBM_GETSELECT).index);
     EXPECT_EQ(1, query(combo, VCBM_GETACTIVE).index) << "the owner decides";
     SendMessage(combo, VCBM_GETDROPDOWN, 0, reinterpret_cast<LPARAM>(&open));

@@ -16,11 +16,6 @@ namespace {
 const int kComboId = 31;
 const int kWidth = 180;
 
-std::string fontName(int h)
-{
-    return "qpf-quor-rrncnn-" + std::to_string(h / 3) + "-" + std::to_string(h) + "-UTF-8";
-}
-
 class ComboList : public ::testing::Test {
 protected:
     void SetUp() override

@@ -13,17 +13,17 @@ using namespace guitest;
 
 namespace {
 
-const gal_pixel kBack = 0x4208, kText = 0xFFE0;
-const int kId = 41;
+const gal_pixel kEditBack = 0x4208, kEditText = 0xFFE0;
+const int kEditId = 41;
 
 HWND makeEdit(HWND parent, const char* caption, const QUOREDIT_DWADDDATA* data, DWORD style = 0,
               RECT rc = RECT{10, 10, 210, 50})
 {
-    HWND h = CreateWindowEx("quoredit1", caption, WS_VISIBLE | style, 0, kId, rc.left, rc.top, rc.right - rc.left,
+    HWND h = CreateWindowEx("quoredit1", caption, WS_VISIBLE | style, 0, kEditId, rc.left, rc.top, rc.right - rc.left,
                             rc.bottom - rc.top, parent, reinterpret_cast<DWORD_PTR>(data));
     if (h != HWND_INVALID) {
-        SetWindowBkColor(h, kBack);
-        SetWindowElementColorEx(h, FGC_CONTROL_NORMAL, kText);
+        SetWindowBkColor(h, kEditBack);
+        SetWindowElementColorEx(h, FGC_CONTROL_NORMAL, kEditText);
     }
     return h;
 }
@@ -130,10 +130,10 @@ TEST_F(EditBox, CaptionMessages)
     // The box's own notice turns its text buffer into the caption; others do nothing.
     auto* d = reinterpret_cast<QUOREDIT1DATA*>(GetWindowAdditionalData2(box));
     std::strcpy(d->text, "typed");
-    SendMessage(box, MSG_COMMAND, MAKELONG(kId + 1, EDITN_CHANGED), 0);
-    SendMessage(box, MSG_COMMAND, MAKELONG(kId, EDITN_APPLY), 0);
+    SendMessage(box, MSG_COMMAND, MAKELONG(kEditId + 1, EDITN_CHANGED), 0);
+    SendMessage(box, MSG_COMMAND, MAKELONG(kEditId, EDITN_APPLY), 0);
     EXPECT_EQ(0, SendMessage(box, MSG_GETTEXTLENGTH, 0, 0));
-    SendMessage(box, MSG_COMMAND, MAKELONG(kId, EDITN_CHANGED), 0);
+    SendMessage(box, MSG_COMMAND, MAKELONG(kEditId, EDITN_CHANGED), 0);
     EXPECT_STREQ("typed", GetWindowCaption(box));
 }
 
@@ -210,7 +210,7 @@ protected:
     {
         CShot shot;
         EXPECT_TRUE(m_screen.dump(&shot));
-        return countDiffText(shot, RECT{10, 10, 210, 50}, text, GetWindowFont(box), kText, kBack, format);
+        return countDiffText(shot, RECT{10, 10, 210, 50}, text, GetWindowFont(box), kEditText, kEditBack, format);
     }
 
     CScreenSession m_screen{1, 320, 160};
@@ -266,7 +266,7 @@ TEST_F(EditBoxOnScreen, AMultiLineTextIsWrappedAndPlacedByItsSize)
     const char* text = "several words that wrap in the box";
     HWND box = makeEdit(m_main, text, &data, 0x0002 | 0x0040);
     // Where the wrapped block goes: measured, centred, at the bottom.
-    HDC dc = makeMemDc(200, 40, kBack);
+    HDC dc = makeMemDc(200, 40, kEditBack);
     SelectFont(dc, GetWindowFont(box));
     RECT measured{0, 0, 200, 40};
     DrawText(dc, text, -1, &measured, DT_WORDBREAK | DT_CENTER | DT_BOTTOM | DT_CALCRECT);
@@ -274,7 +274,7 @@ TEST_F(EditBoxOnScreen, AMultiLineTextIsWrappedAndPlacedByItsSize)
     ASSERT_GT(th, GetWindowFont(box)->size) << "more than one line";
     RECT placed{(200 - tw) / 2, 40 - th, (200 - tw) / 2 + tw, 40};
     SetBkMode(dc, BM_TRANSPARENT);
-    SetTextColor(dc, kText);
+    SetTextColor(dc, kEditText);
     DrawText(dc, text, -1, &placed, DT_WORDBREAK | DT_CENTER | DT_BOTTOM);
     CShot shot;
     ASSERT_TRUE(m_screen.dump(&shot));

@@ -16,11 +16,6 @@ namespace {
 
 const int kHeights[] = {12, 15, 17, 24, 29};
 
-std::string fontName(int h)
-{
-    return "qpf-quor-rrncnn-" + std::to_string(h / 3) + "-" + std::to_string(h) + "-UTF-8";
-}
-
 // A font stub naming the monospaced face, which the system font is not.
 std::string monoStub(const CTempDir& dir, int h)
 {

@@ -37,31 +37,31 @@ struct SGeometry {
     bool skins;
 };
 
-constexpr SGeometry kText{45,
-                          45,
-                          {20, 69, 118, 167},
-                          {10, 10, 28, 79},
-                          {49, 49, 51, 51},
-                          18,
-                          55,
-                          436,
-                          55,
-                          216,
-                          75,
-                          66,
-                          147,
-                          45,
-                          198,
-                          249,
-                          300,
-                          75,
-                          381,
-                          265,
-                          20,
-                          365,
-                          391,
-                          90,
-                          true};
+constexpr SGeometry kTextGeometry{45,
+                                  45,
+                                  {20, 69, 118, 167},
+                                  {10, 10, 28, 79},
+                                  {49, 49, 51, 51},
+                                  18,
+                                  55,
+                                  436,
+                                  55,
+                                  216,
+                                  75,
+                                  66,
+                                  147,
+                                  45,
+                                  198,
+                                  249,
+                                  300,
+                                  75,
+                                  381,
+                                  265,
+                                  20,
+                                  365,
+                                  391,
+                                  90,
+                                  true};
 constexpr SGeometry kSmall{32,
                            32,
                            {10, 44, 78, 112},
@@ -224,7 +224,7 @@ std::vector<SLayout> layouts()
     const RECT numTitle = xywh(80, 15, 350, 25), numInput = xywh(80, 40, 350, 35);
     std::vector<SLayout> all;
     for (int mode : {1, 2, 10, 11, 13})
-        all.push_back({mode, 2, textTitle, textInput, textPage(kText, false), textPage(kText, true)});
+        all.push_back({mode, 2, textTitle, textInput, textPage(kTextGeometry, false), textPage(kTextGeometry, true)});
     const std::pair<int, Numeric> numeric[] = {{3, IPV4}, {4, IPV6},   {5, HEX},    {6, NUMBER},
                                                {7, HEX},  {8, NUMBER}, {9, NUMBER}, {16, SCIENTIFIC}};
     for (const auto& n : numeric)

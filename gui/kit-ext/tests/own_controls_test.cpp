@@ -11,7 +11,7 @@ using namespace guitest;
 
 namespace {
 
-constexpr const char* kClass = "qotestctrl";
+constexpr const char* kOwnClass = "qotestctrl";
 
 int ownProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam)
 {
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_kit.ok());
-        ASSERT_TRUE(quorctrl_register(kClass, 0x1234, ownProc));
+        ASSERT_TRUE(quorctrl_register(kOwnClass, 0x1234, ownProc));
         m_main = makeMainWindow(400, 300);
         ASSERT_NE(HWND_INVALID, m_main);
         kit_test_pump();
@@ -39,11 +39,11 @@ protected:
     {
         kit_test_trace_stop();
         DestroyMainWindow(m_main);
-        UnregisterWindowClass(kClass);
+        UnregisterWindowClass(kOwnClass);
     }
     HWND add(HWND parent, int id, RECT rc, DWORD style = WS_VISIBLE, DWORD ex = 0)
     {
-        HWND h = CreateWindowEx(kClass, "", style, ex, id, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+        HWND h = CreateWindowEx(kOwnClass, "", style, ex, id, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
                                 parent, 0);
         EXPECT_NE(HWND_INVALID, h);
         return h;
@@ -74,7 +74,7 @@ TEST_F(OwnControls, ClassRegistrationTakesTheGivenBackgroundAndRefusesADuplicate
 {
     HWND c = add(m_main, 1, RECT{10, 10, 60, 40});
     EXPECT_EQ(0x1234u, GetWindowBkColor(c));
-    EXPECT_FALSE(quorctrl_register(kClass, 0, ownProc));
+    EXPECT_FALSE(quorctrl_register(kOwnClass, 0, ownProc));
     EXPECT_FALSE(quorctrl_register("QOTESTCTRL", 0, ownProc)) << "names compare without case";
 }
 

@@ -9,35 +9,35 @@ using namespace guitest;
 
 namespace {
 
-constexpr const char* kClass = "qoscreenctrl";
+constexpr const char* kScreenClass = "qoscreenctrl";
 
-int ownProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam)
+int screenProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam)
 {
     if (message == MSG_ERASEBKGND)
         return quorctrl_erasebkgnd(hWnd, static_cast<HDC>(wParam), reinterpret_cast<const RECT*>(lParam));
     return DefaultControlProc(hWnd, message, wParam, lParam);
 }
 
-const gal_pixel kParent = 0x001F, kOwn = 0xF800, kSkin = 0x07E0;
+const gal_pixel kScreenParent = 0x001F, kOwn = 0xF800, kSkin = 0x07E0;
 
 class OwnOnScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_screen.ok());
-        ASSERT_TRUE(quorctrl_register(kClass, kOwn, ownProc));
-        m_main = makeMainWindow(200, 120, WS_VISIBLE, kParent);
+        ASSERT_TRUE(quorctrl_register(kScreenClass, kOwn, screenProc));
+        m_main = makeMainWindow(200, 120, WS_VISIBLE, kScreenParent);
         ASSERT_NE(HWND_INVALID, m_main);
     }
     void TearDown() override
     {
         DestroyMainWindow(m_main);
-        UnregisterWindowClass(kClass);
+        UnregisterWindowClass(kScreenClass);
     }
     HWND add(RECT rc, DWORD ex = 0)
     {
-        return CreateWindowEx(kClass, "", WS_VISIBLE, ex, 1, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
-                              m_main, 0);
+        return CreateWindowEx(kScreenClass, "", WS_VISIBLE, ex, 1, rc.left, rc.top, rc.right - rc.left,
+                              rc.bottom - rc.top, m_main, 0);
     }
 
     CScreenSession m_screen{1, 200, 120};
@@ -91,7 +91,7 @@ TEST_F(OwnOnScreen, ATransparentControlShowsItsParentsColour)
     CShot shot;
     ASSERT_TRUE(m_screen.dump(&shot));
     EXPECT_EQ(0, shot.countOther(RECT{10, 10, 90, 60}, rgbOf(kOwn)));
-    EXPECT_EQ(0, shot.countOther(RECT{110, 10, 190, 60}, rgbOf(kParent)));
+    EXPECT_EQ(0, shot.countOther(RECT{110, 10, 190, 60}, rgbOf(kScreenParent)));
 }
 
 }  // namespace

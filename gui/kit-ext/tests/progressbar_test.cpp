@@ -8,13 +8,13 @@ using namespace guitest;
 
 namespace {
 
-const gal_pixel kBack = 0x4208, kBar = 0x001F, kOverBar = 0xFFE0;
+const gal_pixel kBarBack = 0x4208, kBar = 0x001F, kOverBar = 0xFFE0;
 
 HWND makeBar(HWND parent, DWORD style, int w, int h)
 {
     HWND bar = CreateWindowEx("vprogressbar", "", WS_VISIBLE | style, 0, 7, 0, 0, w, h, parent, 0);
     if (bar != HWND_INVALID) {
-        SetWindowBkColor(bar, kBack);
+        SetWindowBkColor(bar, kBarBack);
         SetWindowElementColorEx(bar, FGC_CONTROL_NORMAL, kBar);
         SetWindowElementColorEx(bar, FGC_HILIGHT_NORMAL, kOverBar);
     }
@@ -171,7 +171,7 @@ TEST_F(ProgressBarOnScreen, BlocksOfTheBar)
         expected.push_back({3 + 10 * k, 8});
     EXPECT_EQ(expected, runs(shot, 10, 0, 200, kBar));
     EXPECT_EQ(0, shot.countOther(RECT{3, 3, 11, 17}, rgbOf(kBar))) << "the block's full height";
-    EXPECT_EQ(0, shot.countOther(RECT{110, 3, 198, 17}, rgbOf(kBack))) << "no bar after the position";
+    EXPECT_EQ(0, shot.countOther(RECT{110, 3, 198, 17}, rgbOf(kBarBack))) << "no bar after the position";
 
     // Range 0..3: a step of 1 and 3 parts of 65 px (196 / 3, 1 left over).
     send(bar, PBM_SETRANGE, 0, 3);
@@ -192,7 +192,7 @@ TEST_F(ProgressBarOnScreen, NarrowBarsAreContinuousWithTheirPercentage)
     ASSERT_TRUE(m_screen.dump(&shot));
     const int x = 2, y = 2, iw = w - 4, ih = h - 4, p = 19;
     EXPECT_EQ(0, shot.countOther(RECT{x, y + 1, x + p, y + 2}, rgbOf(kBar)));
-    EXPECT_EQ(0, shot.countOther(RECT{x + p, y, x + iw, y + 2}, rgbOf(kBack)));
+    EXPECT_EQ(0, shot.countOther(RECT{x + p, y, x + iw, y + 2}, rgbOf(kBarBack)));
 
     // The text's box, centred in the inner area, and its letters: over the
     // bar in the highlight colour, beside it in the normal one.
@@ -234,7 +234,7 @@ TEST_F(ProgressBarOnScreen, AVerticalBarGrowsFromTheBottom)
         rows += shot.at(10, yy) == rgbOf(kBar) ? 1 : 0;
     EXPECT_EQ(16, rows);
     EXPECT_EQ(0, shot.countOther(RECT{3, 96, 17, 100}, rgbOf(kBar))) << "the lowest block";
-    EXPECT_EQ(0, shot.countOther(RECT{3, 2, 17, 80}, rgbOf(kBack)));
+    EXPECT_EQ(0, shot.countOther(RECT{3, 2, 17, 80}, rgbOf(kBarBack)));
 }
 
 }  // namespace

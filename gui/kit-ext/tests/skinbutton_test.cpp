@@ -10,20 +10,15 @@ using namespace guitest;
 
 namespace {
 
-const gal_pixel kParent = 0x0010;
-const int kId = 41;
-
-std::string fontName(int h)
-{
-    return "qpf-quor-rrncnn-" + std::to_string(h / 3) + "-" + std::to_string(h) + "-UTF-8";
-}
+const gal_pixel kSkinParent = 0x0010;
+const int kSkinId = 41;
 
 class SkinButtonOnScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_screen.ok());
-        m_main = makeMainWindow(320, 200, WS_VISIBLE, kParent);
+        m_main = makeMainWindow(320, 200, WS_VISIBLE, kSkinParent);
         ASSERT_NE(HWND_INVALID, m_main);
         ASSERT_EQ(0, LoadBitmapFromFile(HDC_SCREEN, &m_icon, GUI_TEST_RES_DIR "/res/bitmaps/MISC_APPBAR_arrow.png"));
     }
@@ -37,7 +32,7 @@ protected:
     }
     HWND make(const char* caption, DWORD style, int w = 300, int h = 80)
     {
-        HWND b = CreateWindowEx("vskinbutton", caption, WS_VISIBLE | style, 0, kId, 10, 10, w, h, m_main,
+        HWND b = CreateWindowEx("vskinbutton", caption, WS_VISIBLE | style, 0, kSkinId, 10, 10, w, h, m_main,
                                 reinterpret_cast<DWORD_PTR>(&m_data));
         EXPECT_NE(HWND_INVALID, b);
         return b;

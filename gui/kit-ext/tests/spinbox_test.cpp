@@ -9,16 +9,16 @@ using namespace guitest;
 
 namespace {
 
-const gal_pixel kBack = 0x2104, kText = 0xFFE0;
-const int kId = 12;
+const gal_pixel kSpinBack = 0x2104, kSpinText = 0xFFE0;
+const int kSpinId = 12;
 
 HWND makeSpin(HWND parent, const char* caption, DWORD style, DWORD_PTR count, RECT rc = RECT{10, 10, 210, 40})
 {
-    HWND h = CreateWindowEx("vhspinbox", caption, WS_VISIBLE | style, 0, kId, rc.left, rc.top, rc.right - rc.left,
+    HWND h = CreateWindowEx("vhspinbox", caption, WS_VISIBLE | style, 0, kSpinId, rc.left, rc.top, rc.right - rc.left,
                             rc.bottom - rc.top, parent, count);
     if (h != HWND_INVALID) {
-        SetWindowBkColor(h, kBack);
-        SetWindowElementColorEx(h, FGC_CONTROL_NORMAL, kText);
+        SetWindowBkColor(h, kSpinBack);
+        SetWindowElementColorEx(h, FGC_CONTROL_NORMAL, kSpinText);
     }
     return h;
 }
@@ -86,10 +86,10 @@ protected:
     {
         CShot shot;
         EXPECT_TRUE(m_screen.dump(&shot));
-        return countDiffText(shot, textRect(), text, GetWindowFont(spin), kText, kBack,
+        return countDiffText(shot, textRect(), text, GetWindowFont(spin), kSpinText, kSpinBack,
                              DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
-    SCommand notice(HWND spin) const { return SCommand{kId, VHSN_SELCHANGED, spin}; }
+    SCommand notice(HWND spin) const { return SCommand{kSpinId, VHSN_SELCHANGED, spin}; }
 
     CScreenSession m_screen{1, 320, 120};
     std::vector<SCommand> m_commands;
@@ -201,7 +201,7 @@ TEST_F(SpinBoxOnScreen, ATallBoxTakesTheLargeImageAtItsNaturalSize)
     EXPECT_EQ(0, countDiff(shot, 2, 2, *m_large, 0, 0, 39, 30));
     EXPECT_EQ(0, countDiff(shot, 300 - 39 - 2, 2, *m_large, 0, 30, 39, 30));
     EXPECT_EQ(0, countDiffText(shot, RECT{2 + 39 + 2, 0, 300 - 39 - 2 - 2, 64}, "Page 1 of 2", GetWindowFont(spin),
-                               kText, kBack, DT_CENTER | DT_VCENTER | DT_SINGLELINE));
+                               kSpinText, kSpinBack, DT_CENTER | DT_VCENTER | DT_SINGLELINE));
 }
 
 }  // namespace

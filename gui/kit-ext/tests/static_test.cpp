@@ -9,25 +9,25 @@ using namespace guitest;
 
 namespace {
 
-const gal_pixel kParent = 0x0010, kBack = 0x4208, kText = 0xFFE0;
-const int kId = 21;
+const gal_pixel kStaticParent = 0x0010, kStaticBack = 0x4208, kStaticText = 0xFFE0;
+const int kStaticId = 21;
 
 class StaticOnScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_screen.ok());
-        m_main = makeCommandWindow(320, 160, kParent, &m_commands);
+        m_main = makeCommandWindow(320, 160, kStaticParent, &m_commands);
         ASSERT_NE(HWND_INVALID, m_main);
     }
     void TearDown() override { DestroyMainWindow(m_main); }
     HWND label(const char* caption, DWORD style, RECT rc = RECT{10, 10, 210, 70}, DWORD ex = 0, BITMAP* image = nullptr)
     {
-        HWND h = CreateWindowEx("quorstatic1", caption, WS_VISIBLE | style, ex, kId, rc.left, rc.top,
+        HWND h = CreateWindowEx("quorstatic1", caption, WS_VISIBLE | style, ex, kStaticId, rc.left, rc.top,
                                 rc.right - rc.left, rc.bottom - rc.top, m_main, reinterpret_cast<DWORD_PTR>(image));
         EXPECT_NE(HWND_INVALID, h);
-        SetWindowBkColor(h, kBack);
-        SetWindowElementColorEx(h, FGC_CONTROL_NORMAL, kText);
+        SetWindowBkColor(h, kStaticBack);
+        SetWindowElementColorEx(h, FGC_CONTROL_NORMAL, kStaticText);
         return h;
     }
     int fontHeight(HWND h) { return GetWindowFont(h)->size; }
@@ -55,7 +55,7 @@ TEST_F(StaticOnScreen, TheStyleAlignsTheText)
         HWND h = label("Label", r.style);
         CShot shot;
         ASSERT_TRUE(m_screen.dump(&shot));
-        EXPECT_EQ(0, countDiffText(shot, RECT{10, 10, 210, 70}, "Label", GetWindowFont(h), kText, kBack,
+        EXPECT_EQ(0, countDiffText(shot, RECT{10, 10, 210, 70}, "Label", GetWindowFont(h), kStaticText, kStaticBack,
                                    r.format | DT_SINGLELINE));
         DestroyWindow(h);
     }
@@ -71,17 +71,19 @@ TEST_F(StaticOnScreen, WrappedLinesAreCentredUnlessHigherThanTheLabel)
     // The first line is indented by 4 pixels.
     const PLOGFONT font = GetWindowFont(h);
     const UINT line = DT_LEFT | DT_TOP | DT_SINGLELINE;
-    EXPECT_EQ(0, countDiffText(shot, RECT{14, top, 210, top + fh}, "one", font, kText, kBack, line));
-    EXPECT_EQ(0, countDiffText(shot, RECT{10, top + fh, 210, top + 2 * fh}, "two", font, kText, kBack, line));
-    EXPECT_EQ(0, countDiffText(shot, RECT{10, top + 2 * fh, 210, top + 3 * fh}, "three", font, kText, kBack, line));
-    EXPECT_EQ(0, shot.countOther(RECT{10, 10, 210, top}, rgbOf(kBack)));
+    EXPECT_EQ(0, countDiffText(shot, RECT{14, top, 210, top + fh}, "one", font, kStaticText, kStaticBack, line));
+    EXPECT_EQ(0,
+              countDiffText(shot, RECT{10, top + fh, 210, top + 2 * fh}, "two", font, kStaticText, kStaticBack, line));
+    EXPECT_EQ(0, countDiffText(shot, RECT{10, top + 2 * fh, 210, top + 3 * fh}, "three", font, kStaticText, kStaticBack,
+                               line));
+    EXPECT_EQ(0, shot.countOther(RECT{10, 10, 210, top}, rgbOf(kStaticBack)));
     DestroyWindow(h);
 
     // Two lines high: from the top, the third line cut off.
     h = label("one\ntwo\nthree", wrap, RECT{10, 10, 210, 10 + 2 * fh});
     ASSERT_TRUE(m_screen.dump(&shot));
-    EXPECT_EQ(0, countDiffText(shot, RECT{14, 10, 210, 10 + fh}, "one", font, kText, kBack, line));
-    EXPECT_EQ(0, countDiffText(shot, RECT{10, 10 + fh, 210, 10 + 2 * fh}, "two", font, kText, kBack, line));
+    EXPECT_EQ(0, countDiffText(shot, RECT{14, 10, 210, 10 + fh}, "one", font, kStaticText, kStaticBack, line));
+    EXPECT_EQ(0, countDiffText(shot, RECT{10, 10 + fh, 210, 10 + 2 * fh}, "two", font, kStaticText, kStaticBack, line));
 }
 
 TEST_F(StaticOnScreen, TheFirstLineIsUnderlinedAtItsBaseline)
@@ -96,8 +98,8 @@ TEST_F(StaticOnScreen, TheFirstLineIsUnderlinedAtItsBaseline)
     const int left = 10 + (200 - size.cx) / 2, y = 10 + font->ascent;
     CShot shot;
     ASSERT_TRUE(m_screen.dump(&shot));
-    EXPECT_EQ(0, shot.countOther(RECT{left, y, left + size.cx, y + 1}, rgbOf(kText)));
-    EXPECT_EQ(0, shot.countOther(RECT{10, y, left - 1, y + 1}, rgbOf(kBack)));
+    EXPECT_EQ(0, shot.countOther(RECT{left, y, left + size.cx, y + 1}, rgbOf(kStaticText)));
+    EXPECT_EQ(0, shot.countOther(RECT{10, y, left - 1, y + 1}, rgbOf(kStaticBack)));
 }
 
 TEST_F(StaticOnScreen, BackgroundFromTheImageTheColourOrTheParent)
@@ -110,10 +112,10 @@ TEST_F(StaticOnScreen, BackgroundFromTheImageTheColourOrTheParent)
     CShot shot;
     ASSERT_TRUE(m_screen.dump(&shot));
     EXPECT_EQ(0, countDiff(shot, 10, 10, image, 0, 0, 24, 24)) << "the image at its size";
-    EXPECT_EQ(0, countDiffText(shot, RECT{50, 10, 250, 70}, "Clear", GetWindowFont(clear), kText, kParent,
+    EXPECT_EQ(0, countDiffText(shot, RECT{50, 10, 250, 70}, "Clear", GetWindowFont(clear), kStaticText, kStaticParent,
                                DT_LEFT | DT_VCENTER | DT_SINGLELINE))
         << "a transparent label paints no background";
-    EXPECT_EQ(0, shot.countOther(RECT{10, 80, 210, 150}, rgbOf(kBack)));
+    EXPECT_EQ(0, shot.countOther(RECT{10, 80, 210, 150}, rgbOf(kStaticBack)));
 
     // The image messages; a null pointer gets nothing.
     BITMAP* seen = nullptr;
@@ -137,7 +139,7 @@ TEST_F(StaticOnScreen, OnlyAnEnabledTappableLabelReportsItsTap)
     ASSERT_TRUE(m_screen.input("tap 50 80", MSG_LBUTTONUP));
     EXPECT_TRUE(m_commands.empty());
     ASSERT_TRUE(m_screen.input("tap 50 130", MSG_LBUTTONUP));
-    EXPECT_EQ(std::vector<SCommand>{(SCommand{kId, STN_CLICKED, on})}, m_commands);
+    EXPECT_EQ(std::vector<SCommand>{(SCommand{kStaticId, STN_CLICKED, on})}, m_commands);
     (void)quiet;
     (void)off;
 }
@@ -147,7 +149,7 @@ TEST_F(StaticOnScreen, EnterIsATapAtTheCentre)
     HWND on = label("on", QSS_NOTIFY, RECT{10, 10, 110, 50});
     SetFocusChild(on);
     ASSERT_TRUE(m_screen.input("key 28", MSG_KEYUP));
-    EXPECT_EQ(std::vector<SCommand>{(SCommand{kId, STN_CLICKED, on})}, m_commands);
+    EXPECT_EQ(std::vector<SCommand>{(SCommand{kStaticId, STN_CLICKED, on})}, m_commands);
     bool atCentre = false;
     KIT_TRACE_ENTRY e;
     for (int i = 0; kit_test_trace_get(i, &e); ++i)

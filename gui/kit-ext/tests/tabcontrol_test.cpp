@@ -40,7 +40,7 @@ HWND makeTabs(HWND parent, DWORD style, RECT rc, const VTABCONTROL_ADDDATA* data
                           rc.right - rc.left, rc.bottom - rc.top, parent, reinterpret_cast<DWORD_PTR>(data));
 }
 
-const VTABCONTROLDATA& record(HWND h)
+const VTABCONTROLDATA& tabRecord(HWND h)
 {
     return *reinterpret_cast<const VTABCONTROLDATA*>(GetWindowAdditionalData2(h));
 }
@@ -171,7 +171,7 @@ TEST_F(TabLayout, RowsAndTabRectangles)
         HWND h = makeTabs(m_main, r.style, RECT{10, 10, 410, 300}, &data);
         ASSERT_NE(HWND_INVALID, h);
         ASSERT_EQ(0, SendMessage(h, VTCM_SETACTIVE_BYINDEX, static_cast<WPARAM>(r.current), 0));
-        const VTABCONTROLDATA& d = record(h);
+        const VTABCONTROLDATA& d = tabRecord(h);
         ASSERT_EQ(static_cast<int>(r.tabs.size()), d.count);
         for (int i = 0; i < d.count; ++i) {
             SCOPED_TRACE(i);
@@ -218,7 +218,7 @@ TEST_F(TabLayout, ClientRectangleWithCaptionAndBorders)
         HWND h = makeTabs(m_main, r.style, RECT{20, 20, 320, 220}, r.tabs ? &data : nullptr);
         ASSERT_NE(HWND_INVALID, h);
         EXPECT_EQ(r.client, clientInWindow(h));
-        const VTABCONTROLDATA& d = record(h);
+        const VTABCONTROLDATA& d = tabRecord(h);
         const int borderTop = r.client.top - (r.tabs ? kCaptionY + 3 : 0) - ((r.style & WS_CAPTION) ? kCaptionY : 0);
         EXPECT_EQ(
             (RECT{r.client.left, borderTop, r.client.right, borderTop + ((r.style & WS_CAPTION) ? kCaptionY : 0)}),
@@ -236,18 +236,18 @@ TEST_F(TabLayout, ArraysDoubleAndTheListShiftsFocusAndCurrent)
 {
     HWND h = makeTabs(m_main, 0, RECT{0, 0, 500, 300});
     ASSERT_NE(HWND_INVALID, h);
-    EXPECT_EQ(0, record(h).capacity);
+    EXPECT_EQ(0, tabRecord(h).capacity);
     char a[] = "A", b[] = "B", fresh[] = "new";
     QUORITEM itemA{10, QUORITEM_MASK_TEXT, 0, a, 99}, itemB{20, QUORITEM_MASK_TEXT, 0, b, 99};
     EXPECT_EQ(0, SendMessage(h, VTCM_ADDITEM_BYINDEX, 0, reinterpret_cast<LPARAM>(&itemA)));
-    EXPECT_EQ(2, record(h).capacity);
+    EXPECT_EQ(2, tabRecord(h).capacity);
     EXPECT_EQ(0, SendMessage(h, VTCM_ADDITEM_BYINDEX, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&itemB)))
         << "below 0 appends";
     // B current, A the focus tab (through a focus rectangle inside A).
     ASSERT_EQ(0, SendMessage(h, VTCM_SETACTIVE_BYID, 20, 0));
     EXPECT_EQ(0, SendMessage(h, MSG_GETFOCUSRECT, 0, 0)) << "nothing focused yet";
     // A rectangle inside A, in client coordinates.
-    const RECT tabA = record(h).rects[0], client = clientInWindow(h);
+    const RECT tabA = tabRecord(h).rects[0], client = clientInWindow(h);
     RECT wantA{tabA.left + 2 - client.left, tabA.top + 2 - client.top, tabA.left + 4 - client.left,
                tabA.top + 4 - client.top};
     ASSERT_EQ(1, SendMessage(h, MSG_SETFOCUSRECT, 0, reinterpret_cast<LPARAM>(&wantA)));
@@ -257,20 +257,20 @@ TEST_F(TabLayout, ArraysDoubleAndTheListShiftsFocusAndCurrent)
     EXPECT_EQ(0, SendMessage(h, VTCM_ADDITEM_BYINDEX, 0, reinterpret_cast<LPARAM>(&itemNew)));
     EXPECT_EQ(2, tabOf(h, VTCM_GETACTIVE));
     EXPECT_EQ(1, tabOf(h, VTCM_GETSELECT));
-    EXPECT_EQ(4, record(h).capacity);
+    EXPECT_EQ(4, tabRecord(h).capacity);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(0, SendMessage(h, VTCM_ADDITEM_BYINDEX, 99, reinterpret_cast<LPARAM>(&itemNew))) << "beyond: appends";
     EXPECT_EQ(9, count(h));
-    EXPECT_EQ(16, record(h).capacity) << "2, 4, 8, 16";
+    EXPECT_EQ(16, tabRecord(h).capacity) << "2, 4, 8, 16";
     for (int i = 9; i < 16; ++i)
-        EXPECT_EQ(nullptr, record(h).items[i].text) << "entries from count on are zero";
+        EXPECT_EQ(nullptr, tabRecord(h).items[i].text) << "entries from count on are zero";
     // Read back: the control's own text copy, data never stored.
     QUORITEM got{};
     ASSERT_EQ(0, SendMessage(h, VTCM_GETITEM_BYINDEX, 1, reinterpret_cast<LPARAM>(&got)));
     EXPECT_EQ(10, got.id);
     EXPECT_STREQ("A", got.text);
     EXPECT_NE(a, got.text);
-    EXPECT_EQ(record(h).items[1].text, got.text);
+    EXPECT_EQ(tabRecord(h).items[1].text, got.text);
     EXPECT_EQ(0u, got.data);
     EXPECT_EQ(0, SendMessage(h, VTCM_GETITEM_BYINDEX, 8, 0)) << "a null record only checks the index";
     EXPECT_EQ(-1, SendMessage(h, VTCM_GETITEM_BYINDEX, 9, 0));
@@ -312,7 +312,7 @@ TEST_F(TabLayout, ArraysDoubleAndTheListShiftsFocusAndCurrent)
     ASSERT_EQ(0, SendMessage(h, VTCM_DELITEM_BYINDEX, 0, 0));
     EXPECT_EQ(-1, tabOf(h, VTCM_GETACTIVE));
     EXPECT_EQ(-1, tabOf(h, VTCM_GETSELECT));
-    EXPECT_EQ(0, record(h).tabArea.bottom - record(h).tabArea.top);
+    EXPECT_EQ(0, tabRecord(h).tabArea.bottom - tabRecord(h).tabArea.top);
     DestroyWindow(h);
 }
 

@@ -11,7 +11,7 @@ using namespace guitest;
 
 namespace {
 
-const gal_pixel kBack = 0x4208, kText = 0xFFE0;
+const gal_pixel kViewBack = 0x4208, kViewText = 0xFFE0;
 
 class TextViewOnScreen : public ::testing::Test {
 protected:
@@ -29,8 +29,8 @@ protected:
         HWND v = CreateWindowEx("quortextview", caption, WS_VISIBLE, 0, 3, 0, 0, w, h, m_main,
                                 reinterpret_cast<DWORD_PTR>(&m_data));
         EXPECT_NE(HWND_INVALID, v);
-        SetWindowBkColor(v, kBack);
-        SetWindowElementColorEx(v, FGC_CONTROL_NORMAL, kText);
+        SetWindowBkColor(v, kViewBack);
+        SetWindowElementColorEx(v, FGC_CONTROL_NORMAL, kViewText);
         return v;
     }
     HWND spinOf(HWND v) { return GetDlgItem(v, QUORTEXTVIEW_SPINBOX_ID); }
@@ -50,8 +50,8 @@ protected:
             SCOPED_TRACE("line " + std::to_string(k));
             const RECT band{5, 5 + k * fh, w - 5, 5 + (k + 1) * fh};
             const char* text = k < static_cast<int>(lines.size()) ? lines[static_cast<size_t>(k)].c_str() : "";
-            EXPECT_EQ(
-                0, countDiffText(shot, band, text, GetWindowFont(v), kText, kBack, DT_LEFT | DT_TOP | DT_SINGLELINE));
+            EXPECT_EQ(0, countDiffText(shot, band, text, GetWindowFont(v), kViewText, kViewBack,
+                                       DT_LEFT | DT_TOP | DT_SINGLELINE));
         }
     }
 
@@ -67,7 +67,7 @@ TEST_F(TextViewOnScreen, AnEmptyCaptionIsOnePage)
     ASSERT_TRUE(m_screen.dump(&shot));
     EXPECT_EQ(1, spinValue(v, VHSM_GETSIZE));
     EXPECT_EQ(0, spinValue(v, VHSM_GETACTIVE));
-    EXPECT_EQ(0, shot.countOther(RECT{0, 0, 300, 120}, rgbOf(kBack)));
+    EXPECT_EQ(0, shot.countOther(RECT{0, 0, 300, 120}, rgbOf(kViewBack)));
 }
 
 TEST_F(TextViewOnScreen, LineEndsOfEitherKindAndNoEmptyLines)
@@ -101,7 +101,7 @@ TEST_F(TextViewOnScreen, AViewLowerThanALineStillShowsOneLineAPage)
     CShot shot;
     ASSERT_TRUE(m_screen.dump(&shot));
     EXPECT_EQ(3, spinValue(v, VHSM_GETSIZE));
-    EXPECT_EQ(0, countDiffText(shot, RECT{5, 5, 295, 10}, "alpha", GetWindowFont(v), kText, kBack,
+    EXPECT_EQ(0, countDiffText(shot, RECT{5, 5, 295, 10}, "alpha", GetWindowFont(v), kViewText, kViewBack,
                                DT_LEFT | DT_TOP | DT_SINGLELINE));
 }
 

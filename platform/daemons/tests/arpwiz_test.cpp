@@ -18,17 +18,11 @@ namespace {
 
 using daemonsim::test::CDaemonsProcess;
 using daemonsim::test::CUdpPeer;
+using daemonsim::test::kHeader;
 using daemonsim::test::le32At;
+using daemonsim::test::put;
 using daemonsim::test::SDatagram;
 using daemonsim::test::unitBytes;
-
-constexpr size_t kHeader = 32;
-
-void put(std::vector<uint8_t>* b, size_t at, int32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        (*b)[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
 
 struct SRecord {
     int32_t port = 0;

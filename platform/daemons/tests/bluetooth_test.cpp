@@ -19,13 +19,12 @@ namespace {
 
 using daemonsim::test::CDaemonsProcess;
 using daemonsim::test::CUdpPeer;
+using daemonsim::test::kHeader;
 using daemonsim::test::le32At;
 using daemonsim::test::SDatagram;
 using daemonsim::test::unitBytes;
 
-constexpr size_t kHeader = 32;
-
-struct SReport {
+struct SBluetoothReport {
     int32_t type = 0;
     uint32_t cookie = 0;
     std::vector<uint8_t> payload;
@@ -52,15 +51,15 @@ protected:
         ASSERT_TRUE(m_peer.Send(m_daemons->EngineAddress(), unitBytes(type, 0, cookie, payload)));
     }
     // The Bluetooth reports until none comes for quietMs.
-    std::vector<SReport> reports(int quietMs = 400)
+    std::vector<SBluetoothReport> reports(int quietMs = 400)
     {
-        std::vector<SReport> got;
+        std::vector<SBluetoothReport> got;
         SDatagram d;
         while (m_peer.Receive(&d, quietMs)) {
             const int32_t type = static_cast<int32_t>(le32At(d.bytes, 12));
             if (type != 20501 && type != 20502 && type != 20503)
                 continue;
-            SReport r;
+            SBluetoothReport r;
             r.type = type;
             r.cookie = le32At(d.bytes, 16);
             r.payload.assign(d.bytes.begin() + kHeader, d.bytes.end());
@@ -108,7 +107,7 @@ TEST_F(Bluetooth, AScanReportsTheDevicesInOrderThenEndsAsTheScenarioSays)
         scenario.push_back(std::string("bluetooth scan ") + c.end);
         start(scenario);
         send(10502, scanSetup(1, c.maxResults), 0x4242);
-        const std::vector<SReport> got = reports();
+        const std::vector<SBluetoothReport> got = reports();
         ASSERT_EQ(c.devices + 1, got.size());
         for (size_t i = 0; i < got.size(); ++i) {
             EXPECT_EQ(20502, got[i].type);
@@ -142,7 +141,7 @@ TEST_F(Bluetooth, TwentyEightZeroBytesStopARunningScanAndNothingOfItFollows)
     SDatagram first;
     ASSERT_TRUE(m_peer.Receive(&first, 2000));
     send(10502, std::vector<uint8_t>(28, 0));
-    const std::vector<SReport> got = reports(800);
+    const std::vector<SBluetoothReport> got = reports(800);
     ASSERT_EQ(1u, got.size());
     EXPECT_EQ(0, got[0].word(0));
     EXPECT_EQ(1, got[0].word(8));
@@ -154,7 +153,7 @@ TEST_F(Bluetooth, APairingOfAListedDeviceReportsProgressThenEachServiceRecord)
 {
     start(kTwoPhones);
     send(10503, pairSetup(kPhone), 0x99);
-    const std::vector<SReport> got = reports();
+    const std::vector<SBluetoothReport> got = reports();
     ASSERT_EQ(3u, got.size());
     EXPECT_EQ(1, got[0].word(0));
     EXPECT_EQ(0, got[0].word(20));
@@ -192,7 +191,7 @@ TEST_F(Bluetooth, APairingFailsForAnUnlistedDeviceOrWhenTold)
             scenario.push_back("bluetooth pair failed");
         start(scenario);
         send(10503, pairSetup(told ? kPhone : std::vector<uint8_t>{1, 2, 3, 4, 5, 6}));
-        const std::vector<SReport> got = reports();
+        const std::vector<SBluetoothReport> got = reports();
         ASSERT_EQ(2u, got.size());
         EXPECT_EQ(1, got[0].word(0));
         EXPECT_EQ(0, got[1].word(0));
@@ -211,7 +210,7 @@ TEST_F(Bluetooth, StopPairReportsAbortedAndDropsThePairingStillQueued)
     SDatagram first;
     ASSERT_TRUE(m_peer.Receive(&first, 2000));
     send(10504, std::vector<uint8_t>(64, 0));
-    const std::vector<SReport> got = reports(800);
+    const std::vector<SBluetoothReport> got = reports(800);
     ASSERT_EQ(1u, got.size());
     EXPECT_EQ(0, got[0].word(0));
     EXPECT_EQ(1, got[0].word(16));
@@ -227,7 +226,7 @@ TEST_F(Bluetooth, UnpairReportsUnpairedOrNothingWhenDropped)
             scenario.push_back("drop 10505 all");
         start(scenario);
         send(10505, pairSetup(kPhone));
-        const std::vector<SReport> got = reports();
+        const std::vector<SBluetoothReport> got = reports();
         if (dropped) {
             EXPECT_TRUE(got.empty());
             EXPECT_TRUE(m_daemons->WaitFor(10505, 1000));
@@ -248,9 +247,9 @@ TEST_F(Bluetooth, APairedLineReachesEachNewHeartbeatAddressUntilAnUnpair)
     scenario.push_back("bluetooth paired 66-55-44-33-22-11");
     start(scenario);
     send(10000, std::vector<uint8_t>(12, 0));
-    std::vector<SReport> got = reports();
+    std::vector<SBluetoothReport> got = reports();
     ASSERT_EQ(2u, got.size());
-    for (const SReport& r : got) {
+    for (const SBluetoothReport& r : got) {
         EXPECT_EQ(20503, r.type);
         EXPECT_EQ(1, r.word(4));
         EXPECT_EQ(1, r.word(20));
@@ -290,8 +289,6 @@ std::vector<uint8_t> detectRequest(const std::vector<uint8_t>& address)
     return s;
 }
 
-}  // namespace
-
 TEST_F(Bluetooth, ADetectionReportsEachServiceRecordThenItsEnd)
 {
     const struct {
@@ -311,7 +308,7 @@ TEST_F(Bluetooth, ADetectionReportsEachServiceRecordThenItsEnd)
         scenario.push_back(c.line);
         start(scenario);
         send(10501, detectRequest(c.address), 0x51);
-        const std::vector<SReport> got = reports();
+        const std::vector<SBluetoothReport> got = reports();
         ASSERT_EQ(c.reports, got.size());
         for (size_t i = 0; i < got.size(); ++i) {
             EXPECT_EQ(20501, got[i].type);
@@ -319,7 +316,7 @@ TEST_F(Bluetooth, ADetectionReportsEachServiceRecordThenItsEnd)
             EXPECT_EQ(208u, got[i].payload.size());
             EXPECT_EQ(i + 1 < got.size() ? 1 : 0, got[i].word(0)) << i;
         }
-        const SReport& end = got.back();
+        const SBluetoothReport& end = got.back();
         EXPECT_EQ(c.failed, end.word(4));
         EXPECT_EQ(c.aborted, end.word(8));
         if (c.reports == 1) {
@@ -352,7 +349,7 @@ TEST_F(Bluetooth, ADetectionCarriesTheFaultItIsTold)
         scenario.push_back(std::string("bluetooth detect fault ") + c.fault);
         start(scenario);
         send(10501, detectRequest(kPhone));
-        const std::vector<SReport> got = reports();
+        const std::vector<SBluetoothReport> got = reports();
         ASSERT_EQ(c.reports, got.size());
         const std::string fault = c.fault;
         if (fault == "index") {
@@ -366,3 +363,5 @@ TEST_F(Bluetooth, ADetectionCarriesTheFaultItIsTold)
         }
     }
 }
+
+}  // namespace

@@ -18,13 +18,12 @@ namespace {
 
 using daemonsim::test::CDaemonsProcess;
 using daemonsim::test::CUdpPeer;
+using daemonsim::test::kHeader;
 using daemonsim::test::le32At;
 using daemonsim::test::SDatagram;
 using daemonsim::test::unitBytes;
 
-constexpr size_t kHeader = 32;
-
-struct SReport {
+struct SCaptureReport {
     uint32_t cookie = 0;
     int32_t port = 0;
     size_t size = 0;
@@ -43,17 +42,17 @@ protected:
         ASSERT_TRUE(m_daemons->Start(&error)) << error;
     }
     // 10123 with the run flag; the reports until none comes for 500 ms.
-    std::vector<SReport> command(int32_t run, uint32_t cookie = 0x5150)
+    std::vector<SCaptureReport> command(int32_t run, uint32_t cookie = 0x5150)
     {
         std::vector<uint8_t> setup(140, 0);
         setup[0] = static_cast<uint8_t>(run);
         EXPECT_TRUE(m_peer.Send(m_daemons->NetworkAddress(), unitBytes(10123, 1002, cookie, setup)));
-        std::vector<SReport> got;
+        std::vector<SCaptureReport> got;
         SDatagram d;
         while (m_peer.Receive(&d, 500)) {
             if (le32At(d.bytes, 12) != 20121)
                 continue;
-            SReport r;
+            SCaptureReport r;
             r.cookie = le32At(d.bytes, 16);
             r.port = static_cast<int32_t>(le32At(d.bytes, 20));
             r.payload.assign(d.bytes.begin() + kHeader, d.bytes.end());
@@ -72,12 +71,12 @@ protected:
 TEST_F(Capture, TenPacketsGoIntoAValidCaptureFileWhoseRecordsTheReportsName)
 {
     start();
-    const std::vector<SReport> reports = command(1);
+    const std::vector<SCaptureReport> reports = command(1);
     ASSERT_GE(reports.size(), 2u);
     EXPECT_EQ(3, reports[0].word(0));
     const std::string file = reports[0].file();
     EXPECT_EQ(0u, file.rfind(m_root.path() + "/tmp/pcap/", 0)) << file;
-    for (const SReport& r : reports) {
+    for (const SCaptureReport& r : reports) {
         EXPECT_EQ(0x5150u, r.cookie);
         EXPECT_EQ(1002, r.port);
         EXPECT_EQ(268u, r.size);
@@ -109,7 +108,7 @@ TEST_F(Capture, TenPacketsGoIntoAValidCaptureFileWhoseRecordsTheReportsName)
     int32_t next = 0;
     for (size_t i = 1; i < reports.size(); ++i) {
         SCOPED_TRACE(i);
-        const SReport& r = reports[i];
+        const SCaptureReport& r = reports[i];
         EXPECT_EQ(4, r.word(0));
         const int32_t count = r.word(148);
         ASSERT_GE(count, 1);
@@ -124,7 +123,7 @@ TEST_F(Capture, TenPacketsGoIntoAValidCaptureFileWhoseRecordsTheReportsName)
     }
     EXPECT_EQ(10, next);
 
-    const std::vector<SReport> stop = command(0, 7);
+    const std::vector<SCaptureReport> stop = command(0, 7);
     ASSERT_EQ(1u, stop.size());
     EXPECT_EQ(6, stop[0].word(0));
     EXPECT_EQ(7u, stop[0].cookie);
@@ -148,10 +147,10 @@ TEST_F(Capture, TheCaptureLinesShapeTheReports)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         start({c.line, "capture gap 5"});
-        const std::vector<SReport> reports = command(1);
+        const std::vector<SCaptureReport> reports = command(1);
         ASSERT_EQ(c.count, reports.size());
         EXPECT_EQ(c.firstState, reports[0].word(0));
-        for (const SReport& r : reports) {
+        for (const SCaptureReport& r : reports) {
             EXPECT_EQ(c.size, r.size);
             EXPECT_EQ(c.port, r.port);
         }

@@ -22,17 +22,13 @@ using daemonsim::toHex;
 using daemonsim::test::CDaemonsProcess;
 using daemonsim::test::CUdpPeer;
 using daemonsim::test::le32At;
+using daemonsim::test::msSince;
 using daemonsim::test::SDatagram;
 using daemonsim::test::SReceivedUnit;
 using daemonsim::test::unitBytes;
 using daemonsim::test::wordsLe;
 
 using Clock = std::chrono::steady_clock;
-
-long msSince(Clock::time_point start)
-{
-    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
-}
 
 class Daemons : public ::testing::Test {
 protected:

@@ -16,13 +16,12 @@ namespace {
 
 using daemonsim::test::CDaemonsProcess;
 using daemonsim::test::CUdpPeer;
+using daemonsim::test::kHeader;
 using daemonsim::test::le32At;
 using daemonsim::test::SDatagram;
 using daemonsim::test::unitBytes;
 
-constexpr size_t kHeader = 32;
-
-struct SReport {
+struct SDiscoveryReport {
     int32_t type = 0, port = 0;
     uint32_t cookie = 0;
     std::vector<uint8_t> payload;
@@ -62,12 +61,12 @@ protected:
         ASSERT_TRUE(m_peer.Send(m_daemons->NetworkAddress(), unitBytes(type, 1002, 0x77, payload)));
     }
     // Every report until none comes for 400 ms.
-    std::vector<SReport> reports()
+    std::vector<SDiscoveryReport> reports()
     {
-        std::vector<SReport> got;
+        std::vector<SDiscoveryReport> got;
         SDatagram d;
         while (got.size() < 2000 && m_peer.Receive(&d, 400)) {
-            SReport r;
+            SDiscoveryReport r;
             r.type = static_cast<int32_t>(le32At(d.bytes, 12));
             r.cookie = le32At(d.bytes, 16);
             r.port = static_cast<int32_t>(le32At(d.bytes, 20));
@@ -86,11 +85,11 @@ TEST_F(DiscoveryRuns, TheStockRunGoesThroughEveryPhaseOverFiveDevicesAndPasses)
     start();
     send(10104, {});
     send(10121, request(1));
-    const std::vector<SReport> got = reports();
+    const std::vector<SDiscoveryReport> got = reports();
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(20103, got[0].type) << "the status query is answered as before";
-    std::vector<SReport> disc;
-    for (const SReport& r : got)
+    std::vector<SDiscoveryReport> disc;
+    for (const SDiscoveryReport& r : got)
         if (r.type == 20120)
             disc.push_back(r);
     // 11 phases of one report, 4 of five, the end.
@@ -98,7 +97,7 @@ TEST_F(DiscoveryRuns, TheStockRunGoesThroughEveryPhaseOverFiveDevicesAndPasses)
     int32_t phase = 0;
     for (size_t i = 0; i + 1 < disc.size(); ++i) {
         SCOPED_TRACE(i);
-        const SReport& r = disc[i];
+        const SDiscoveryReport& r = disc[i];
         EXPECT_EQ(116u, r.payload.size());
         EXPECT_EQ(1002, r.port);
         EXPECT_EQ(0x77u, r.cookie);
@@ -108,20 +107,20 @@ TEST_F(DiscoveryRuns, TheStockRunGoesThroughEveryPhaseOverFiveDevicesAndPasses)
         EXPECT_GT(r.word(12), i == 0 ? 0 : disc[i - 1].word(12)) << "frames counted";
     }
     EXPECT_EQ(15, phase);
-    const SReport& last = disc.back();
+    const SDiscoveryReport& last = disc.back();
     EXPECT_EQ(6, last.word(0));
     EXPECT_EQ(5, last.word(24));
     EXPECT_EQ(1, last.word(28));
     // Phase 2 carries each whole device by index, 5 the attribute, 11 the names.
-    std::vector<const SReport*> p2, p5, p8, p11;
-    for (const SReport& r : disc)
+    std::vector<const SDiscoveryReport*> p2, p5, p8, p11;
+    for (const SDiscoveryReport& r : disc)
         (r.word(4) == 2 ? p2 : r.word(4) == 5 ? p5 : r.word(4) == 8 ? p8 : r.word(4) == 11 ? p11 : p2).push_back(&r);
     ASSERT_EQ(5u + 11u + 1u, p2.size());
     ASSERT_EQ(5u, p5.size());
     ASSERT_EQ(5u, p8.size());
     ASSERT_EQ(5u, p11.size());
-    const SReport* second = nullptr;
-    for (const SReport* r : p2)
+    const SDiscoveryReport* second = nullptr;
+    for (const SDiscoveryReport* r : p2)
         if (r->word(4) == 2 && r->word(8) == 1)
             second = r;
     ASSERT_NE(nullptr, second);
@@ -145,7 +144,7 @@ TEST_F(DiscoveryRuns, AStopDropsTheRestAndReportsNothing)
     SDatagram d;
     ASSERT_TRUE(m_peer.Receive(&d, 2000));
     send(10121, request(0));
-    const std::vector<SReport> rest = reports();
+    const std::vector<SDiscoveryReport> rest = reports();
     EXPECT_LE(rest.size(), 1u) << "at most one already on its way";
 }
 
@@ -153,11 +152,11 @@ TEST_F(DiscoveryRuns, ListedDevicesAndTheEndStatusReplaceTheStock)
 {
     start({"discovery period 1", "discovery device 10.0.0.5 02:00:5e:00:00:05 1 Web_server WEB5 -", "discovery end 5"});
     send(10121, request(1));
-    const std::vector<SReport> got = reports();
+    const std::vector<SDiscoveryReport> got = reports();
     ASSERT_EQ(11u + 4u + 1u, got.size());
     EXPECT_EQ(5, got.back().word(0));
     EXPECT_EQ(1, got.back().word(24));
-    for (const SReport& r : got) {
+    for (const SDiscoveryReport& r : got) {
         if (r.word(4) == 5) {
             EXPECT_EQ("Web server", r.text(48, 32));
         } else if (r.word(4) == 11) {
@@ -185,10 +184,10 @@ TEST_F(DiscoveryRuns, TheLinesBendTheReports)
         SCOPED_TRACE(c.line);
         start({"discovery period 1", "discovery none", "discovery device 10.0.0.5 02:00:5e:00:00:05 0 - - -", c.line});
         send(10121, request(1));
-        const std::vector<SReport> got = reports();
+        const std::vector<SDiscoveryReport> got = reports();
         ASSERT_EQ(16u, got.size());
-        const SReport* dev = nullptr;
-        for (const SReport& r : got) {
+        const SDiscoveryReport* dev = nullptr;
+        for (const SDiscoveryReport& r : got) {
             EXPECT_EQ(c.type, r.type);
             EXPECT_EQ(c.port, r.port);
             EXPECT_EQ(c.size, r.payload.size());
@@ -209,7 +208,7 @@ TEST_F(DiscoveryRuns, WithoutTerminatorTheTextsFillTheirFields)
     start({"discovery period 1", "discovery noterm"});
     send(10121, request(1));
     int checked = 0;
-    for (const SReport& r : reports()) {
+    for (const SDiscoveryReport& r : reports()) {
         const int32_t phase = r.word(4);
         const size_t from = phase == 11 ? 80 : 48, to = phase == 5 ? 80 : 116;
         if (phase != 2 && phase != 5 && phase != 11)

@@ -16,24 +16,18 @@ namespace {
 
 using daemonsim::test::CDaemonsProcess;
 using daemonsim::test::CUdpPeer;
+using daemonsim::test::kHeader;
 using daemonsim::test::le32At;
+using daemonsim::test::put;
 using daemonsim::test::SDatagram;
 using daemonsim::test::unitBytes;
 
-constexpr size_t kHeader = 32;
-
-struct SReport {
+struct SIpTestReport {
     int32_t port = 0;
     size_t size = 0;
     std::vector<uint8_t> payload;
     int32_t word(size_t at) const { return static_cast<int32_t>(le32At(payload, at)); }
 };
-
-void put(std::vector<uint8_t>* b, size_t at, int32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        (*b)[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
 
 class IpTestRuns : public ::testing::Test {
 protected:
@@ -68,14 +62,14 @@ protected:
         ASSERT_TRUE(m_peer.Send(m_daemons->NetworkAddress(), unitBytes(type, 1002, 0x77, setup)));
     }
     // The reports of a type until none comes for 400 ms (at most `most`).
-    std::vector<SReport> reports(int32_t type, size_t most = 1000)
+    std::vector<SIpTestReport> reports(int32_t type, size_t most = 1000)
     {
-        std::vector<SReport> got;
+        std::vector<SIpTestReport> got;
         SDatagram d;
         while (got.size() < most && m_peer.Receive(&d, 400)) {
             if (static_cast<int32_t>(le32At(d.bytes, 12)) != type)
                 continue;
-            SReport r;
+            SIpTestReport r;
             r.port = static_cast<int32_t>(le32At(d.bytes, 20));
             r.payload.assign(d.bytes.begin() + kHeader, d.bytes.end());
             r.size = r.payload.size();
@@ -94,7 +88,7 @@ TEST_F(IpTestRuns, FivePingsReportInProgressThenPassWithFiveSentAndReceived)
 {
     start();
     send(10114, ping(1, "127.0.0.1", 5));
-    const std::vector<SReport> got = reports(20112);
+    const std::vector<SIpTestReport> got = reports(20112);
     ASSERT_EQ(6u, got.size());
     for (size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
@@ -117,7 +111,7 @@ TEST_F(IpTestRuns, AnUnlistedNameFailsAtOnceAndAListedOneResolves)
 {
     start({"iptest period 20", "iptest resolve lab.example 10.9.8.7"});
     send(10114, ping(1, "nowhere.example", 3));
-    std::vector<SReport> got = reports(20112);
+    std::vector<SIpTestReport> got = reports(20112);
     ASSERT_EQ(1u, got.size());
     EXPECT_EQ(5, got[0].word(4));
     EXPECT_NE(0, got[0].word(16));
@@ -135,16 +129,16 @@ TEST_F(IpTestRuns, AStopEndsTheRunWithStatus2)
 {
     start({"iptest period 100"});
     send(10114, ping(1, "localhost", 50));
-    std::vector<SReport> first = reports(20112, 2);
+    std::vector<SIpTestReport> first = reports(20112, 2);
     ASSERT_EQ(2u, first.size());
     send(10114, ping(0, "localhost", 50));
-    const std::vector<SReport> rest = reports(20112);
+    const std::vector<SIpTestReport> rest = reports(20112);
     ASSERT_FALSE(rest.empty());
     EXPECT_EQ(2, rest.back().word(4));
     for (size_t i = 0; i + 1 < rest.size(); ++i)
         EXPECT_EQ(4, rest[i].word(4)) << "only what was on its way";
     EXPECT_LE(rest.size(), 2u);
-    const SReport& lastRun = rest.size() > 1 ? rest[rest.size() - 2] : first.back();
+    const SIpTestReport& lastRun = rest.size() > 1 ? rest[rest.size() - 2] : first.back();
     EXPECT_EQ(lastRun.word(44), rest.back().word(44)) << "the counts of the last report sent";
     EXPECT_GE(rest.back().word(44), 2);
 }
@@ -153,7 +147,7 @@ TEST_F(IpTestRuns, ATraceOfThreeHopsEndsFinished)
 {
     start();
     send(10115, trace(1, "localhost", 10));
-    const std::vector<SReport> got = reports(20113);
+    const std::vector<SIpTestReport> got = reports(20113);
     ASSERT_EQ(4u, got.size());
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
@@ -161,7 +155,7 @@ TEST_F(IpTestRuns, ATraceOfThreeHopsEndsFinished)
         EXPECT_EQ(k + 1, got[size_t(k)].word(48));
         EXPECT_EQ(1252u, got[size_t(k)].size);
     }
-    const SReport& done = got[3];
+    const SIpTestReport& done = got[3];
     EXPECT_EQ(6, done.word(4));
     EXPECT_EQ(3, done.word(48));
     const uint8_t first[4] = {192, 168, 0, 1}, last[4] = {127, 0, 0, 1};
@@ -174,9 +168,9 @@ TEST_F(IpTestRuns, ScenarioLinesBendTheTraceReports)
 {
     start({"iptest period 10", "iptest hopnum 61", "iptest zerohops", "iptest size 100", "iptest hops 2"});
     send(10115, trace(1, "127.0.0.1", 10));
-    const std::vector<SReport> got = reports(20113);
+    const std::vector<SIpTestReport> got = reports(20113);
     ASSERT_EQ(3u, got.size());
-    for (const SReport& r : got) {
+    for (const SIpTestReport& r : got) {
         EXPECT_EQ(100u, r.size);
         EXPECT_EQ(61, r.word(48));
         EXPECT_EQ(0, r.word(52 + 4));
@@ -188,7 +182,7 @@ TEST_F(IpTestRuns, AFailingRunAndAScenarioAnswerKeepTheirOwnReports)
 {
     start({"iptest fail"});
     send(10115, trace(1, "127.0.0.1", 10));
-    std::vector<SReport> got = reports(20113);
+    std::vector<SIpTestReport> got = reports(20113);
     ASSERT_EQ(1u, got.size());
     EXPECT_EQ(5, got[0].word(4));
 

@@ -16,19 +16,14 @@ namespace {
 
 using daemonsim::test::CDaemonsProcess;
 using daemonsim::test::CUdpPeer;
+using daemonsim::test::kHeader;
 using daemonsim::test::le32At;
+using daemonsim::test::put;
 using daemonsim::test::SDatagram;
 using daemonsim::test::unitBytes;
 
-constexpr size_t kHeader = 32;
 const std::vector<uint8_t> kDefaultMac = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
 const std::vector<uint8_t> kManualMac = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
-
-void put(std::vector<uint8_t>* b, size_t at, int32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        (*b)[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
 
 std::vector<uint8_t> portBlock(int neg, int speed, int duplex, int mactype)
 {

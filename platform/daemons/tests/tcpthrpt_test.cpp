@@ -16,13 +16,13 @@ namespace {
 
 using daemonsim::test::CDaemonsProcess;
 using daemonsim::test::CUdpPeer;
+using daemonsim::test::kHeader;
 using daemonsim::test::le32At;
+using daemonsim::test::put;
 using daemonsim::test::SDatagram;
 using daemonsim::test::unitBytes;
 
-constexpr size_t kHeader = 32;
-
-struct SReport {
+struct SThroughputReport {
     int32_t type = 0;
     std::vector<uint8_t> payload;
     int32_t word(size_t at) const { return static_cast<int32_t>(le32At(payload, at)); }
@@ -31,12 +31,6 @@ struct SReport {
         return uint64_t{le32At(payload, stat + 12)} | uint64_t{le32At(payload, stat + 16)} << 32;
     }
 };
-
-void put(std::vector<uint8_t>* b, size_t at, int32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        (*b)[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
 
 std::vector<uint8_t> setup(int run, int client, const char* host = "127.0.0.1", int seconds = 3)
 {
@@ -63,12 +57,12 @@ protected:
         ASSERT_TRUE(m_peer.Send(m_daemons->NetworkAddress(), unitBytes(10122, 1002, 0x77, s)));
     }
     // The 20118 and 20119 reports until none comes for 400 ms (at most `most`).
-    std::vector<SReport> reports(size_t most = 1000)
+    std::vector<SThroughputReport> reports(size_t most = 1000)
     {
-        std::vector<SReport> got;
+        std::vector<SThroughputReport> got;
         SDatagram d;
         while (got.size() < most && m_peer.Receive(&d, 400)) {
-            SReport r;
+            SThroughputReport r;
             r.type = static_cast<int32_t>(le32At(d.bytes, 12));
             if (r.type != 20118 && r.type != 20119)
                 continue;
@@ -89,12 +83,12 @@ TEST_F(TcpThrptRuns, AThreeSecondClientRunReportsEachSecondThenPass)
 {
     start();
     send(setup(1, 1));
-    const std::vector<SReport> got = reports();
+    const std::vector<SThroughputReport> got = reports();
     ASSERT_EQ(4u, got.size());
     uint64_t before = 0;
     for (size_t k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
-        const SReport& r = got[k];
+        const SThroughputReport& r = got[k];
         EXPECT_EQ(20118, r.type);
         EXPECT_EQ(1, r.word(0));
         EXPECT_EQ(k < 3 ? 1 : 0, r.word(4));
@@ -131,9 +125,9 @@ TEST_F(TcpThrptRuns, FailureVariantsSetTheirErrorWord)
         SCOPED_TRACE(c.line);
         start({"tcpthrpt period 20", c.line});
         send(setup(1, 1, c.host, 4));
-        const std::vector<SReport> got = reports();
+        const std::vector<SThroughputReport> got = reports();
         ASSERT_EQ(c.reports, got.size());
-        const SReport& end = got.back();
+        const SThroughputReport& end = got.back();
         EXPECT_EQ(0, end.word(4));
         EXPECT_EQ(1, end.word(8));
         for (size_t w : {32, 36, 40})
@@ -146,7 +140,7 @@ TEST_F(TcpThrptRuns, AServerRunReportsItsTwoSessionsEachPeriod)
 {
     start();
     send(setup(1, 0));
-    const std::vector<SReport> got = reports();
+    const std::vector<SThroughputReport> got = reports();
     // Five results, each followed by its two sessions.
     ASSERT_EQ(15u, got.size());
     for (size_t i = 0; i < got.size(); i += 3) {
@@ -157,7 +151,7 @@ TEST_F(TcpThrptRuns, AServerRunReportsItsTwoSessionsEachPeriod)
         EXPECT_EQ(2, got[i].word(32));
         EXPECT_EQ(5001, got[i].word(60));
         for (int s = 0; s < 2; ++s) {
-            const SReport& r = got[i + 1 + size_t(s)];
+            const SThroughputReport& r = got[i + 1 + size_t(s)];
             EXPECT_EQ(20119, r.type);
             EXPECT_EQ(1, r.word(0));
             EXPECT_EQ(2, r.word(20));
@@ -174,17 +168,17 @@ TEST_F(TcpThrptRuns, AStopEndsTheRunAborted)
 {
     start({"tcpthrpt period 150"});
     send(setup(1, 1, "127.0.0.1", 10));
-    const std::vector<SReport> first = reports(2);
+    const std::vector<SThroughputReport> first = reports(2);
     ASSERT_EQ(2u, first.size());
     send(setup(0, 1));
-    const std::vector<SReport> rest = reports();
+    const std::vector<SThroughputReport> rest = reports();
     ASSERT_FALSE(rest.empty());
     ASSERT_LE(rest.size(), 2u) << "only what was on its way";
-    const SReport& end = rest.back();
+    const SThroughputReport& end = rest.back();
     EXPECT_EQ(0, end.word(4));
     EXPECT_EQ(1, end.word(12));
     EXPECT_EQ(0, end.word(8));
-    const SReport& lastSent = rest.size() > 1 ? rest[0] : first.back();
+    const SThroughputReport& lastSent = rest.size() > 1 ? rest[0] : first.back();
     EXPECT_EQ(lastSent.total(68), end.total(68)) << "the figures of the last report sent";
 }
 

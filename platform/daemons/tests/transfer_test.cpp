@@ -24,30 +24,25 @@ using daemonsim::test::CDaemonsProcess;
 using daemonsim::test::CLoopbackFtpServer;
 using daemonsim::test::CLoopbackHttpServer;
 using daemonsim::test::CUdpPeer;
+using daemonsim::test::kHeader;
 using daemonsim::test::le32At;
+using daemonsim::test::put;
 using daemonsim::test::SDatagram;
 using daemonsim::test::unitBytes;
 using Clock = std::chrono::steady_clock;
 
-constexpr size_t kHeader = 32;
 constexpr uint64_t kMiB = 1048576;
 
 // FTP report words.
 constexpr size_t kRunning = 4, kAbort = 8, kOverall = 16, kDns = 28, kCtrlConn = 32, kAuth = 36, kTransfer = 48,
                  kConnDown = 60, kConnError = 64, kSpeedCur = 104, kSpeedMin = 108, kSpeedMax = 112, kSpeedAvg = 116;
 
-void put(std::vector<uint8_t>* b, size_t at, int32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        (*b)[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
-
 void putText(std::vector<uint8_t>* b, size_t at, const std::string& t)
 {
     std::memcpy(&(*b)[at], t.data(), t.size());
 }
 
-struct SReport {
+struct STransferReport {
     std::vector<uint8_t> payload;
     Clock::time_point at;
     int32_t word(size_t offset) const { return static_cast<int32_t>(le32At(payload, offset)); }
@@ -119,15 +114,15 @@ protected:
     }
     // The reports of a type up to the one with the running flag clear
     // (at most 20 s).
-    std::vector<SReport> run(int32_t type)
+    std::vector<STransferReport> run(int32_t type)
     {
-        std::vector<SReport> got;
+        std::vector<STransferReport> got;
         SDatagram d;
         const auto until = Clock::now() + std::chrono::seconds(20);
         while (Clock::now() < until && m_peer.Receive(&d, 1000)) {
             if (static_cast<int32_t>(le32At(d.bytes, 12)) != type)
                 continue;
-            SReport r;
+            STransferReport r;
             r.payload.assign(d.bytes.begin() + kHeader, d.bytes.end());
             r.at = Clock::now();
             got.push_back(r);
@@ -156,9 +151,9 @@ TEST_F(Transfers, ADownloadReportsEachPeriodThenPassesWithTheWholeSize)
     for (const auto& m : modes) {
         SCOPED_TRACE(m.name);
         send(10116, ftpGet(1, server(), "/file-1M", m.pasv, m.active));
-        const std::vector<SReport> reports = run(20114);
+        const std::vector<STransferReport> reports = run(20114);
         ASSERT_GE(reports.size(), 4u);
-        const SReport& last = reports.back();
+        const STransferReport& last = reports.back();
         EXPECT_EQ(0, last.word(kRunning));
         EXPECT_EQ(6, last.word(kOverall));
         EXPECT_EQ(6, last.word(kTransfer));
@@ -185,7 +180,7 @@ TEST_F(Transfers, AnUploadArrivesWhole)
 {
     start();
     send(10117, ftpPut(1, server(), "/up.bin", 5 * 1048576));
-    const std::vector<SReport> reports = run(20115);
+    const std::vector<STransferReport> reports = run(20115);
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(6, reports.back().word(kOverall));
     EXPECT_EQ(5 * kMiB, reports.back().size64(92));
@@ -201,9 +196,9 @@ TEST_F(Transfers, AnHttpGetCountsHeadAndBodyApart)
 {
     start();
     send(10119, httpGet(1, "http://127.0.0.1:" + std::to_string(m_http.Port()) + "/file-1M"));
-    const std::vector<SReport> reports = run(20116);
+    const std::vector<STransferReport> reports = run(20116);
     ASSERT_FALSE(reports.empty());
-    const SReport& last = reports.back();
+    const STransferReport& last = reports.back();
     EXPECT_EQ(6, last.word(16));
     EXPECT_EQ(6, last.word(40));
     EXPECT_EQ(static_cast<int32_t>(kMiB), last.word(96));
@@ -211,13 +206,13 @@ TEST_F(Transfers, AnHttpGetCountsHeadAndBodyApart)
     EXPECT_LT(last.word(92), 200);
 
     send(10119, httpGet(1, "http://127.0.0.1:" + std::to_string(m_http.Port()) + "/missing"));
-    const std::vector<SReport> missing = run(20116);
+    const std::vector<STransferReport> missing = run(20116);
     ASSERT_FALSE(missing.empty());
     EXPECT_EQ(5, missing.back().word(16));
     EXPECT_EQ(5, missing.back().word(36)) << "the head step";
 
     send(10119, httpGet(1, "ftp://127.0.0.1/file-1M"));
-    const std::vector<SReport> scheme = run(20116);
+    const std::vector<STransferReport> scheme = run(20116);
     ASSERT_FALSE(scheme.empty());
     EXPECT_EQ(5, scheme.back().word(28));
 }
@@ -227,7 +222,7 @@ TEST_F(Transfers, ADroppedConnectionIsConnectionDown)
     m_ftp.Faults().dropAfter = 100 * 1024;
     start();
     send(10116, ftpGet(1, server(), "/file-1M"));
-    const std::vector<SReport> reports = run(20114);
+    const std::vector<STransferReport> reports = run(20114);
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(5, reports.back().word(kOverall));
     EXPECT_EQ(1, reports.back().word(kConnDown));
@@ -240,7 +235,7 @@ TEST_F(Transfers, ARefusedLoginFailsTheLoginStep)
     m_ftp.Faults().refuseLogin = true;
     start();
     send(10116, ftpGet(1, server(), "/file-1M"));
-    const std::vector<SReport> reports = run(20114);
+    const std::vector<STransferReport> reports = run(20114);
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(5, reports.back().word(kOverall));
     EXPECT_EQ(5, reports.back().word(kAuth));
@@ -254,7 +249,7 @@ TEST_F(Transfers, TargetsOffTheMachineOrWithoutANameFailWithoutWaiting)
     start({"iptest resolve ftp.demo 127.0.0.1"});
     const auto before = Clock::now();
     send(10116, ftpGet(1, "192.0.2.1", "/file-1M"));
-    std::vector<SReport> reports = run(20114);
+    std::vector<STransferReport> reports = run(20114);
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(6, reports.back().word(kDns));
     EXPECT_EQ(5, reports.back().word(kCtrlConn));
@@ -287,9 +282,9 @@ TEST_F(Transfers, AStopDuringATransferAborts)
     ASSERT_TRUE(m_peer.Receive(&d, 2000));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     send(10116, ftpGet(0, server(), "/file-1M"));
-    const std::vector<SReport> reports = run(20114);
+    const std::vector<STransferReport> reports = run(20114);
     ASSERT_FALSE(reports.empty());
-    const SReport& last = reports.back();
+    const STransferReport& last = reports.back();
     EXPECT_EQ(0, last.word(kRunning));
     EXPECT_EQ(1, last.word(kAbort));
     EXPECT_EQ(5, last.word(kOverall));
@@ -302,7 +297,7 @@ TEST_F(Transfers, ASecondStartWhileOneRunsIsIgnored)
     start();
     send(10116, ftpGet(1, server(), "/file-1M"));
     send(10116, ftpGet(1, server(), "/file-1M"));
-    const std::vector<SReport> reports = run(20114);
+    const std::vector<STransferReport> reports = run(20114);
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(6, reports.back().word(kOverall));
     SDatagram d;

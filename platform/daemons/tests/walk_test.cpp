@@ -21,14 +21,14 @@ namespace {
 
 using daemonsim::test::CDaemonsProcess;
 using daemonsim::test::CUdpPeer;
+using daemonsim::test::kHeader;
 using daemonsim::test::le32At;
+using daemonsim::test::put;
 using daemonsim::test::SDatagram;
 using daemonsim::test::unitBytes;
 using Clock = std::chrono::steady_clock;
 
-constexpr size_t kHeader = 32;
-
-struct SReport {
+struct SWalkReport {
     int32_t type = 0, port = 0;
     std::vector<uint8_t> payload;
     Clock::time_point at;
@@ -44,12 +44,6 @@ struct SReport {
         return inet_ntop(AF_INET6, &payload[offset], t, sizeof t);
     }
 };
-
-void put(std::vector<uint8_t>* b, size_t at, int32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        (*b)[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
 
 void putAddress(std::vector<uint8_t>* b, size_t at, const char* text)
 {
@@ -70,12 +64,12 @@ protected:
         ASSERT_TRUE(m_peer.Send(m_daemons->NetworkAddress(), unitBytes(type, 1002, 0x55, setup)));
     }
     // The reports until none comes for `quiet` ms (at most `most`).
-    std::vector<SReport> reports(size_t most = 1000, int quiet = 400)
+    std::vector<SWalkReport> reports(size_t most = 1000, int quiet = 400)
     {
-        std::vector<SReport> got;
+        std::vector<SWalkReport> got;
         SDatagram d;
         while (got.size() < most && m_peer.Receive(&d, quiet)) {
-            SReport r;
+            SWalkReport r;
             r.type = static_cast<int32_t>(le32At(d.bytes, 12));
             r.port = static_cast<int32_t>(le32At(d.bytes, 20));
             r.payload.assign(d.bytes.begin() + kHeader, d.bytes.end());
@@ -91,11 +85,11 @@ protected:
         return s;
     }
     // The steps' values, report by report: "dhcp:3 ip:0 ..." in the order given.
-    static std::vector<std::string> trail(const std::vector<SReport>& got,
+    static std::vector<std::string> trail(const std::vector<SWalkReport>& got,
                                           const std::vector<std::pair<const char*, size_t>>& steps)
     {
         std::vector<std::string> lines;
-        for (const SReport& r : got) {
+        for (const SWalkReport& r : got) {
             std::string l;
             for (const auto& s : steps)
                 l += std::string(l.empty() ? "" : " ") + s.first + ":" + std::to_string(r.word(s.second));
@@ -117,7 +111,7 @@ TEST_F(Walk, AnIpv4DhcpConnectWalksTheStepsInOrderOneStepTimeApart)
     start({"walk step 30", "walk lease 10.1.2.50 255.255.0.0 10.1.0.1 10.1.0.2 67 90061 10.1.0.53  # one DNS server"});
     const auto sent = Clock::now();
     send(10108, dhcp4());
-    const std::vector<SReport> got = reports();
+    const std::vector<SWalkReport> got = reports();
     const std::vector<std::string> expected = {
         "all:4 dhcp:3 ip:0 gw:0 gwdone:0 dns:0 dns1done:0", "all:4 dhcp:4 ip:0 gw:0 gwdone:0 dns:0 dns1done:0",
         "all:4 dhcp:6 ip:3 gw:0 gwdone:0 dns:0 dns1done:0", "all:4 dhcp:6 ip:4 gw:0 gwdone:0 dns:0 dns1done:0",
@@ -128,7 +122,7 @@ TEST_F(Walk, AnIpv4DhcpConnectWalksTheStepsInOrderOneStepTimeApart)
     };
     EXPECT_EQ(expected, trail(got, kInet4Steps));
     ASSERT_EQ(expected.size(), got.size());
-    for (const SReport& r : got) {
+    for (const SWalkReport& r : got) {
         EXPECT_EQ(20106, r.type);
         EXPECT_EQ(1002, r.port);
         EXPECT_EQ(180u, r.payload.size());
@@ -144,7 +138,7 @@ TEST_F(Walk, AnIpv4DhcpConnectWalksTheStepsInOrderOneStepTimeApart)
     EXPECT_EQ(90061, got[2].word(112));
     EXPECT_EQ(1, got[2].word(152)) << "withdns from the lease once DHCP passed";
     EXPECT_EQ("0.0.0.0", got[3].v4(120));
-    const SReport& last = got.back();
+    const SWalkReport& last = got.back();
     EXPECT_EQ("10.1.2.50", last.v4(120));
     EXPECT_EQ("255.255.0.0", last.v4(124));
     EXPECT_EQ("10.1.0.1", last.v4(136));
@@ -180,14 +174,14 @@ TEST_F(Walk, AStaticIpv4SetupTakesItsBlockAndLeavesOutWhatItHasNot)
         putAddress(&s, 392, "192.168.7.2");
         putAddress(&s, 396, "192.168.7.3");
         send(10108, s);
-        const std::vector<SReport> got = reports();
+        const std::vector<SWalkReport> got = reports();
         ASSERT_EQ(c.reports, got.size());
-        for (const SReport& r : got) {
+        for (const SWalkReport& r : got) {
             EXPECT_EQ(2, r.word(12)) << "iptype static";
             EXPECT_EQ(0, r.word(100)) << "no DHCP step";
             EXPECT_EQ(c.withdns, r.word(152)) << "withdns from the start";
         }
-        const SReport& last = got.back();
+        const SWalkReport& last = got.back();
         EXPECT_EQ(6, last.word(8));
         EXPECT_EQ("192.168.7.9", last.v4(120));
         EXPECT_EQ("255.255.255.128", last.v4(124));
@@ -203,7 +197,7 @@ TEST_F(Walk, AFailingStepEndsTheWalkAndAStoppedOneStaysInProgress)
     start();
     ASSERT_EQ("ok", m_daemons->Command("walk fail gateway"));
     send(10108, dhcp4());
-    std::vector<SReport> got = reports();
+    std::vector<SWalkReport> got = reports();
     ASSERT_EQ(7u, got.size());
     EXPECT_EQ("all:5 dhcp:6 ip:6 gw:5 gwdone:0 dns:0 dns1done:0", trail(got, kInet4Steps).back());
     EXPECT_EQ("0.0.0.0", got.back().v4(136));
@@ -232,7 +226,7 @@ TEST_F(Walk, PppoeAuthenticatesByItsAuthtypeAndSetsTheHangupWord)
         std::vector<uint8_t> s(348, 0);
         put(&s, 72, c.authtype);
         send(10106, s);
-        const std::vector<SReport> got = reports();
+        const std::vector<SWalkReport> got = reports();
         ASSERT_EQ(9u, got.size());
         EXPECT_EQ("all:4 disc:3 lcp:0 chap:0 pap:0 ncp:0", trail(got, steps).front());
         EXPECT_EQ(c.last, trail(got, steps).back());
@@ -252,7 +246,7 @@ TEST_F(Walk, PppoeAuthenticatesByItsAuthtypeAndSetsTheHangupWord)
     put(&s, 336, 1);
     putAddress(&s, 340, "9.9.9.9");
     send(10106, s);
-    const std::vector<SReport> got = reports();
+    const std::vector<SWalkReport> got = reports();
     ASSERT_EQ(10u, got.size());
     EXPECT_EQ(0, got[8].word(96));
     EXPECT_EQ(1, got[9].word(96));
@@ -265,7 +259,7 @@ TEST_F(Walk, ADialUpConnectWalksLinkControlChapAndIpControlOnTheLease)
 {
     start({"walk step 10", "walk hangup 3"});
     send(10107, std::vector<uint8_t>(848, 0));
-    const std::vector<SReport> got = reports();
+    const std::vector<SWalkReport> got = reports();
     const std::vector<std::pair<const char*, size_t>> steps = {{"all", 8},  {"lcp", 48}, {"chap", 52},
                                                                {"pap", 56}, {"ncp", 60}, {"hangup", 44}};
     const std::vector<std::string> expected = {
@@ -297,9 +291,9 @@ TEST_F(Walk, Ipv6StaticAndDhcpWalks)
     put(&s, 128, 1);
     putAddress(&s, 132, "2001:db8:5::53");
     send(10110, s);
-    std::vector<SReport> got = reports();
+    std::vector<SWalkReport> got = reports();
     ASSERT_EQ(10u, got.size());
-    const SReport& last = got.back();
+    const SWalkReport& last = got.back();
     EXPECT_EQ(20108, last.type);
     EXPECT_EQ(240u, last.payload.size());
     EXPECT_EQ(3, last.word(12));
@@ -331,7 +325,7 @@ TEST_F(Walk, ADisconnectEndsTheWalkAndReportsItsModeDown)
 {
     start({"walk step 300"});
     send(10105);
-    std::vector<SReport> got = reports(10, 300);
+    std::vector<SWalkReport> got = reports(10, 300);
     ASSERT_EQ(1u, got.size()) << "before any walk: IPv4";
     EXPECT_EQ(20106, got[0].type);
     EXPECT_EQ(std::vector<uint8_t>(180, 0), got[0].payload);
@@ -352,7 +346,7 @@ TEST_F(Walk, AWalkSendsAtMost64Reports)
 {
     start({"walk step 0", "repeat 10108 10"});
     send(10108, dhcp4());
-    const std::vector<SReport> got = reports();
+    const std::vector<SWalkReport> got = reports();
     EXPECT_EQ(64u, got.size());
 }
 
@@ -360,7 +354,7 @@ TEST_F(Walk, ARecordLineAnswersWithTheRecordUntilTheStockWalk)
 {
     start({"walk step 10", "record 20106 06000000"});
     send(10108, dhcp4());
-    std::vector<SReport> got = reports();
+    std::vector<SWalkReport> got = reports();
     ASSERT_EQ(1u, got.size());
     EXPECT_EQ(std::vector<uint8_t>({6, 0, 0, 0}), got[0].payload);
     ASSERT_EQ("ok", m_daemons->Command("walk stock"));
@@ -384,7 +378,7 @@ TEST_F(Walk, BadWalkLinesFailAndChangeNothing)
     }
     EXPECT_EQ("ok", m_daemons->Command("walk lease 10.0.0.1 255.0.0.0 10.0.0.1 10.0.0.1 67 infinite"));
     send(10108, dhcp4());
-    const std::vector<SReport> got = reports();
+    const std::vector<SWalkReport> got = reports();
     ASSERT_EQ(8u, got.size()) << "a lease without DNS: no DNS step";
     EXPECT_EQ(-1, got.back().word(112)) << "infinite";
     EXPECT_EQ(2, got.back().word(148));

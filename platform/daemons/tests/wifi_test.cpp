@@ -18,13 +18,12 @@ namespace {
 
 using daemonsim::test::CDaemonsProcess;
 using daemonsim::test::CUdpPeer;
+using daemonsim::test::kHeader;
 using daemonsim::test::le32At;
 using daemonsim::test::SDatagram;
 using daemonsim::test::unitBytes;
 
-constexpr size_t kHeader = 32;
-
-struct SReport {
+struct SWiFiReport {
     int32_t type = 0;
     std::vector<uint8_t> payload;
     int32_t word(size_t at) const { return static_cast<int32_t>(le32At(payload, at)); }
@@ -43,9 +42,9 @@ protected:
     {
         ASSERT_TRUE(m_peer.Send(m_daemons->NetworkAddress(), unitBytes(type, 1003, 0x55, payload)));
     }
-    std::vector<SReport> reports(int quietMs = 600)
+    std::vector<SWiFiReport> reports(int quietMs = 600)
     {
-        std::vector<SReport> got;
+        std::vector<SWiFiReport> got;
         SDatagram d;
         while (m_peer.Receive(&d, quietMs)) {
             const int32_t type = static_cast<int32_t>(le32At(d.bytes, 12));
@@ -63,10 +62,10 @@ protected:
         std::memcpy(&s[56], type, std::strlen(type));
         return s;
     }
-    std::vector<int32_t> states(const std::vector<SReport>& got)
+    std::vector<int32_t> states(const std::vector<SWiFiReport>& got)
     {
         std::vector<int32_t> out;
-        for (const SReport& r : got)
+        for (const SWiFiReport& r : got)
             out.push_back(r.word(12) ? 100 : r.word(20));  // 100: connected
         return out;
     }
@@ -82,7 +81,7 @@ TEST_F(WiFi, AScanReportsEachAccessPointThenItsEnd)
     std::vector<uint8_t> setup(40, 0);
     setup[0] = 1;
     send(10210, setup);
-    std::vector<SReport> got = reports();
+    std::vector<SWiFiReport> got = reports();
     // The stock points and the two listed, then the end.
     ASSERT_EQ(5u, got.size());
     for (size_t i = 0; i < 4; ++i) {
@@ -106,7 +105,7 @@ TEST_F(WiFi, AFailedScanReportsOnlyTheFailure)
     std::vector<uint8_t> setup(40, 0);
     setup[0] = 1;
     send(10210, setup);
-    std::vector<SReport> got = reports();
+    std::vector<SWiFiReport> got = reports();
     ASSERT_EQ(1u, got.size());
     EXPECT_EQ(1, got[0].word(16));
     EXPECT_EQ(0, got[0].word(8));
@@ -116,7 +115,7 @@ TEST_F(WiFi, ConnectWalksTheStatesAndDisconnectEnds)
 {
     start({"wifi gap 10"});
     send(10211, connSetup(1, "WPA2"));
-    std::vector<SReport> got = reports();
+    std::vector<SWiFiReport> got = reports();
     EXPECT_EQ((std::vector<int32_t>{2, 3, 4, 5, 100}), states(got));
     ASSERT_FALSE(got.empty());
     EXPECT_EQ("lab-ap", got.back().text(32));
@@ -133,7 +132,7 @@ TEST_F(WiFi, TheScenarioGivesAnErrorNoAdapterOrSilence)
 {
     start({"wifi gap 10", "wifi connect error"});
     send(10211, connSetup(1, "Off"));
-    std::vector<SReport> got = reports();
+    std::vector<SWiFiReport> got = reports();
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(1, got.back().word(16));
     EXPECT_EQ(6, got.back().word(20));

@@ -1,6 +1,7 @@
 // Invalid regions and the paint messages the queue hands out.
 #include "platform/kit/src/Internal.h"
 #include "platform/kit/tests/support/KitFixture.h"
+#include "platform/kit/tests/support/RectCompare.h"
 
 #include <gmock/gmock.h>
 
@@ -9,11 +10,6 @@ using namespace kittest;
 namespace {
 
 const std::vector<int> kPaintMsgs = {MSG_NCPAINT, MSG_PAINT, MSG_ERASEBKGND, MSG_ERASEDESKTOP};
-
-bool same(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 // Main window (0, 0)-(400, 300) with controls A (10, 10)-(110, 60) and
 // B (10, 70)-(110, 120), all shown and painted once.

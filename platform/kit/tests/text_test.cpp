@@ -1,4 +1,5 @@
 // Text measuring, wrapping, alignment and output on memory DCs.
+#include "platform/kit/tests/support/RectCompare.h"
 #include "platform/kit/tests/support/TextCanvas.h"
 
 #include <gtest/gtest.h>
@@ -55,11 +56,6 @@ protected:
     TextCanvas canvas{320, 240};
     int h = 0;
 };
-
-bool same(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 // ---- Measuring ----
 

@@ -13,16 +13,8 @@ namespace {
 using usbsim::test::Bytes;
 using usbsim::test::CServerFixture;
 using usbsim::test::operator+;
-
-Bytes Write(uint16_t address, uint8_t value)
-{
-    return {0x93, static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address), value};
-}
-
-Bytes Read(uint16_t address)
-{
-    return {0x91, static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address)};
-}
+using usbsim::test::Read;
+using usbsim::test::Write;
 
 Bytes Write32(uint16_t address, uint32_t value)
 {

@@ -6,6 +6,7 @@
 #include "platform/usb-server/ApsMemory.h"
 #include "platform/usb-server/ModuleModel.h"
 #include "platform/usb-server/ModuleRegisters.h"
+#include "platform/usb-server/tests/support/LoopCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,7 @@ namespace {
 using usbsim::CModuleModel;
 using usbsim::receiveAddress;
 using usbsim::transmitAddress;
-
-// SDH rate codes as the section drivers write them; PDH modes as the
-// structure drivers write them.
-enum ELine : uint8_t { Stm0e = 1, Stm1e = 3, Stm1o = 4, Stm4 = 5, Stm16 = 6 };
-enum EPdh : uint8_t { Ds1 = 1, E1 = 2, E2 = 3, E3 = 4, Ds3 = 5, E1InE3 = 7, Ds1InDs3 = 9, E4 = 10 };
+using namespace usbsim::test::loop;
 
 class UsbLoopMeasured : public ::testing::Test {
 protected:

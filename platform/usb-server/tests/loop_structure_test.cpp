@@ -11,6 +11,7 @@
 #include "platform/usb-server/LoopModel.h"
 #include "platform/usb-server/ModuleModel.h"
 #include "platform/usb-server/ModuleRegisters.h"
+#include "platform/usb-server/tests/support/LoopCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,26 +23,7 @@ namespace {
 
 using usbsim::receiveAddress;
 using usbsim::transmitAddress;
-
-// SDH rate codes as the section drivers write them (bits 4-6 of transmit
-// 0x101 and receive 0x001).
-enum ELine : uint8_t { Stm1e = 3, Stm1o = 4, Stm4 = 5 };
-
-// The structure register of either end (transmit 0x100, receive 0x000):
-// bits 0-3 the PDH mode, 4-6 the bulk container, bit 7 AU-3.
-enum EStructure : uint8_t {
-    Au4Vc12 = 0x02,    // E1s in TU-12s of an AU-4
-    Au4Bulk12 = 0x20,  // a bulk VC-12 in an AU-4
-    Au4Tu3 = 0x04,     // an E3 in a TU-3 of an AU-4
-    Au4Vc4 = 0x0A,     // an E4 in the C-4
-    Au4Bulk = 0x40,    // the VC-4 bulk
-    Au3Vc11 = 0x81,    // DS1s in TU-11s of an AU-3
-    Au3Vc12 = 0x82,    // E1s in TU-12s of an AU-3
-    Au3Vc3 = 0x85,     // a DS3 in the C-3 of an AU-3
-};
-
-// PDH modes of the structure register.
-enum EPdh : uint8_t { Ds1 = 1, E1 = 2, Ds3 = 5 };
+using namespace usbsim::test::loop;
 
 // A path whose BIP-8 is computed over bytes that are not its own errs in
 // every frame, half its eight bits on average: per tick of 100 ms.

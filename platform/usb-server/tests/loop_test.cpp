@@ -5,6 +5,7 @@
 #include "platform/usb-server/ModuleModel.h"
 #include "platform/usb-server/ModuleRegisters.h"
 #include "platform/usb-server/UsbServer.h"
+#include "platform/usb-server/tests/support/LoopCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,21 +23,7 @@ using usbsim::CLoopMode;
 using usbsim::CModuleModel;
 using usbsim::receiveAddress;
 using usbsim::transmitAddress;
-
-// SDH rate codes as the section drivers write them, and OTU-1.
-enum ELine : uint8_t { Stm0e = 1, Stm1e = 3, Stm1o = 4, Stm4 = 5, Stm16 = 6, Otu1 = 0x16 };
-
-// The structure register of either side (transmit 0x100, receive 0x000):
-// bits 0-3 the PDH mode, 4-6 the bulk container, bit 7 AU-3. The paths of
-// a line's bytes: the AU-4's VC-4 with TU-12s (E1s mapped) or a TU-3 (an
-// E3); the AU-3's VC-3 with TU-11s (DS1s), TU-12s or a C-3 (a DS3).
-enum EStructure : uint8_t {
-    Au4Vc12 = 0x02,
-    Au4Tu3 = 0x04,
-    Au3Vc11 = 0x81,
-    Au3Vc12 = 0x82,
-    Au3Vc3 = 0x85,
-};
+using namespace usbsim::test::loop;
 
 // The mode register of either side: the rate code in bits 4-6, OTU-1 in bit 0.
 uint8_t modeByte(uint8_t line)
@@ -716,20 +703,6 @@ protected:
             Cell(0xD03, bit, (value >> bit) & 1);
         Write(transmitAddress(0, 0xD04), static_cast<uint8_t>(bits - 1));
     }
-};
-
-// PDH modes as the structure drivers write them.
-enum EPdh : uint8_t {
-    Ds1 = 1,
-    E1 = 2,
-    E2 = 3,
-    E3 = 4,
-    Ds3 = 5,
-    E1InE2 = 6,
-    E1InE3 = 7,
-    E2InE3 = 8,
-    Ds1InDs3 = 9,
-    E4 = 10
 };
 
 struct CWrite {

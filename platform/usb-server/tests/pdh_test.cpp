@@ -17,16 +17,8 @@ namespace {
 using usbsim::test::Bytes;
 using usbsim::test::CServerFixture;
 using usbsim::test::operator+;
-
-Bytes Write(uint16_t address, uint8_t value)
-{
-    return {0x93, static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address), value};
-}
-
-Bytes Read(uint16_t address)
-{
-    return {0x91, static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address)};
-}
+using usbsim::test::Read;
+using usbsim::test::Write;
 
 class UsbPdh : public ::testing::Test, public CServerFixture {
 protected:
@@ -210,8 +202,6 @@ Bytes Detector(uint16_t base, bool up, uint8_t code, uint8_t lengths)
     return batch;
 }
 
-}  // namespace
-
 TEST_F(UsbPdh, Ds1TimeslotMemoryAnswersOnceSetUp)
 {
     ASSERT_EQ(Status("poke 0x4C2A 0x5A"), "ok");
@@ -262,3 +252,5 @@ TEST_F(UsbPdh, Ds1InbandDetectorsFollowTheLinePattern)
         EXPECT_EQ(Status(line).rfind("fail", 0), 0u);
     }
 }
+
+}  // namespace

@@ -70,13 +70,15 @@ void stopKit()
 
 }  // namespace
 
+std::string fontName(int h)
+{
+    return "qpf-quor-rrncnn-" + std::to_string(h / 3) + "-" + std::to_string(h) + "-UTF-8";
+}
+
 COwnFonts::COwnFonts()
 {
-    for (int i = 0; i < kCount; ++i) {
-        const int h = kHeights[i];
-        const std::string name = "qpf-quor-rrncnn-" + std::to_string(h / 3) + "-" + std::to_string(h) + "-UTF-8";
-        quorspec_fonts[i] = CreateLogFontByName(name.c_str());
-    }
+    for (int i = 0; i < kCount; ++i)
+        quorspec_fonts[i] = CreateLogFontByName(fontName(kHeights[i]).c_str());
     quorspec_fonts_number = kCount;
 }
 

@@ -28,6 +28,9 @@ bool exists(const std::string& path);
 // otherwise (then it is killed).
 int waitFor(pid_t pid);
 
+// The kit's name of the own font h pixels high.
+std::string fontName(int h);
+
 // The own font list as the platform frame publishes it, largest first
 // (29, 24, 17, 15 and 12 pixels); made after InitGUI (which clears the
 // slots), emptied again when this goes.

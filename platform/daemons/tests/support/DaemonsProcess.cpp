@@ -43,6 +43,12 @@ bool readLine(int fd, std::string* line, int timeoutMs)
 
 }  // namespace
 
+long msSince(std::chrono::steady_clock::time_point start)
+{
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+}
+
 std::vector<uint8_t> hexBytes(const std::string& hex)
 {
     std::vector<uint8_t> bytes;

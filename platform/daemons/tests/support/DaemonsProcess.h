@@ -6,6 +6,7 @@
 
 #include "platform/daemons/Scenario.h"
 
+#include <chrono>
 #include <cstdint>
 #include <netinet/in.h>
 #include <string>
@@ -80,6 +81,8 @@ private:
     uint16_t controlPort_ = 0;
 };
 
+// Milliseconds from start until now.
+long msSince(std::chrono::steady_clock::time_point start);
 // "HEX" of a status line "ok HEX" as bytes.
 std::vector<uint8_t> hexBytes(const std::string& hex);
 // Little-endian words of a record (its hexadecimal form for scenario lines:

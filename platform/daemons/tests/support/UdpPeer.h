@@ -32,9 +32,14 @@ private:
     int fd_ = -1;
 };
 
+// The bytes of a unit's header, before its payload.
+constexpr size_t kHeader = 32;
+
 // A unit as the header says: magic, length, type, cookie, port, two zero words.
 std::vector<uint8_t> unitBytes(int32_t type, int32_t port, uint32_t cookie, const std::vector<uint8_t>& payload);
 uint32_t le32At(const std::vector<uint8_t>& bytes, size_t at);
+// v little-endian into the four bytes of b from at.
+void put(std::vector<uint8_t>* b, size_t at, int32_t v);
 bool sameAddress(const sockaddr_in& a, const sockaddr_in& b);
 
 }  // namespace daemonsim::test

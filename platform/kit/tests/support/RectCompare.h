@@ -15,3 +15,13 @@ inline void PrintTo(const RECT& r, std::ostream* os)
 {
     *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
 }
+
+namespace kittest {
+
+// For EXPECT_TRUE, where the test prints the rectangles itself.
+inline bool same(const RECT& a, const RECT& b)
+{
+    return a == b;
+}
+
+}  // namespace kittest

@@ -142,6 +142,16 @@ Bytes operator+(Bytes a, const Bytes& b)
     return a;
 }
 
+Bytes Write(uint16_t address, uint8_t value)
+{
+    return {0x93, static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address), value};
+}
+
+Bytes Read(uint16_t address)
+{
+    return {0x91, static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address)};
+}
+
 std::string CServerFixture::Status(const std::string& line)
 {
     std::string answer = server->Control(line);

@@ -44,6 +44,10 @@ private:
 // The bytes of a, then those of b.
 Bytes operator+(Bytes a, const Bytes& b);
 
+// A register write (0x93) and read (0x91) as the engine puts them on the wire.
+Bytes Write(uint16_t address, uint8_t value);
+Bytes Read(uint16_t address);
+
 class CServerFixture {
 public:
     explicit CServerFixture(CUsbServerOptions options = Frozen());
