@@ -8,8 +8,6 @@ using namespace bthtest;
 
 namespace {
 
-const uint8_t kPhone[6] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06};
-
 class BthPageScreen : public BthShellTest {
 protected:
     void SetUp() override
@@ -35,8 +33,6 @@ protected:
         return s;
     }
 };
-
-}  // namespace
 
 TEST_F(BthPageScreen, IdleScanningAndPaired)
 {
@@ -82,3 +78,5 @@ TEST_F(BthPageScreen, IdleScanningAndPaired)
     EXPECT_GT(ink(paired, rows[3]), 0) << "UnPair BT";
     EXPECT_EQ(0, ink(paired, rows[2])) << "no Pair BT once paired";
 }
+
+}  // namespace

@@ -19,8 +19,6 @@ using namespace bthtest;
 
 namespace {
 
-const uint8_t kPhone[6] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06};
-
 // A tab that refuses to close, to ask the close question.
 class CStubbornTab : public CKestaBlueTooth_Device {
 public:
@@ -118,8 +116,6 @@ protected:
     CProbeBthPage* m_page = nullptr;
     std::vector<std::pair<int, int32_t>> requests;  // page id, first word of the argument
 };
-
-}  // namespace
 
 TEST_F(BthPage, OpensOnTheDeviceTabWithItsThreeTabsAndSevenButtons)
 {
@@ -404,3 +400,5 @@ TEST_F(BthPage, TheWayInIsRefusedBeforeTheSettingsAndWhileShuttingDown)
     m_frame->exitExec(0);
     EXPECT_EQ(0, CKestaBlueToothPage::gotoBlueToothPage());
 }
+
+}  // namespace

@@ -17,8 +17,6 @@ using namespace bthtest;
 
 namespace {
 
-const uint8_t kPhone[6] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06};
-
 int32_t g_clock = 0;
 int32_t steppedClock(qo_timeval* record)
 {
@@ -59,8 +57,6 @@ public:
     }
     int paints = 0;
 };
-
-}  // namespace
 
 TEST_F(BthHooks, ThePageFactoryMakesTheBluetoothPageOnly)
 {
@@ -246,8 +242,6 @@ TEST_F(BthHooks, TheIconShowsHidesAndRepaintsOnlyOnAChange)
     delete icon;
 }
 
-namespace {
-
 // The PAN port's client with a connection status: the store keeps no
 // documents of port 1006, so it borrows the dial-up port's status type.
 class CPanClient : public CKestaNetClient_bthpan {
@@ -289,8 +283,6 @@ void connectPort(int port, bool connected)
     ASSERT_EQ(connected ? 1 : 0, net->isNetConnected()) << port;
 }
 
-}  // namespace
-
 TEST_F(BthHooks, ThePanPortCountsAsConnectedWhenTheDialUpPortIsNot)
 {
     static_cast<shelltest::CTestRootClient*>(g_pKestaClient)->netClients = [](int port) -> CKestaNetClient* {
@@ -324,3 +316,5 @@ TEST_F(BthHooks, ThePanPortCountsAsConnectedWhenTheDialUpPortIsNot)
     icon->destroyWindow(0);
     delete icon;
 }
+
+}  // namespace

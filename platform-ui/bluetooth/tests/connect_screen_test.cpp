@@ -22,7 +22,6 @@ namespace {
 using Connect = CKestaBlueTooth_Connect;
 using Status = CKestaBlueTooth_ConnStatus;
 using Rec = CKestaBTHServiceRecUICtrl;
-const uint8_t kPhone[6] = {0x06, 0x05, 0x04, 0x03, 0x02, 0x01};
 
 class ConnectScreen : public BthShellTest {
 protected:
@@ -56,7 +55,7 @@ protected:
     void report(int32_t paired, int32_t count, int32_t index, const std::string& service)
     {
         std::vector<uint8_t> r =
-            pairReport(paired ? 0 : 1, 1, paired, kPhone, count, index,
+            pairReport(paired ? 0 : 1, 1, paired, kPairedPhone, count, index,
                        service.empty() ? std::vector<uint8_t>{} : namedService(service, {{0x19, 0x1103, {}}}, 1, 1, 3));
         const std::string name = "Field Phone";
         std::memcpy(r.data() + 44, name.data(), name.size());
@@ -128,7 +127,7 @@ TEST_F(ConnectScreen, TheDialUpTabsDrawTheirBoxAndEdits)
     EXPECT_GT(ink(s1, onScreen(setup, 103)), 0) << "the APN";
 
     block->set_rfcomm_channel(3);
-    block->set_bth_addr(kPhone);
+    block->set_bth_addr(kPairedPhone);
     auto* port = dynamic_cast<CKestaDialUpPort_BTHSetup*>(
         openTab([] { return new CKestaDialUpPort_BTHSetup("Bluetooth Port", 1004); }));
     ASSERT_NE(nullptr, port);

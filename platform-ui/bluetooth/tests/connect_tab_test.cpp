@@ -24,7 +24,6 @@ using Connect = CKestaBlueTooth_Connect;
 using Status = CKestaBlueTooth_ConnStatus;
 using ConnSetup = CKestaBlueTooth_ConnSetup;
 using Rec = CKestaBTHServiceRecUICtrl;
-const uint8_t kPhone[6] = {0x06, 0x05, 0x04, 0x03, 0x02, 0x01};
 const uint8_t kLocal[6] = {0x66, 0x55, 0x44, 0x33, 0x22, 0x11};
 
 class ConnectTab : public BthShellTest {
@@ -39,7 +38,7 @@ protected:
     std::vector<uint8_t> report(int32_t paired, int32_t count, int32_t index, const std::vector<uint8_t>& service,
                                 const uint8_t* local = kLocal, int32_t services = -1)
     {
-        std::vector<uint8_t> r = pairReport(paired ? 0 : 1, 1, paired, kPhone, count, index, service);
+        std::vector<uint8_t> r = pairReport(paired ? 0 : 1, 1, paired, kPairedPhone, count, index, service);
         if (local)
             std::memcpy(r.data() + 28, local, 6);
         const std::string name = "Field Phone";
@@ -148,7 +147,7 @@ TEST_F(ConnectTab, TheStatusLineNamesTheRequestAndItsOutcome)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         reset();
-        feed(20503, pairReport(c.inProgress, c.accomplished, c.paired, kPhone, 0, 0, {}));
+        feed(20503, pairReport(c.inProgress, c.accomplished, c.paired, kPairedPhone, 0, 0, {}));
         maintain(v);
         EXPECT_EQ(c.line, caption(v, Status::IDC_STATUS));
     }
@@ -287,7 +286,7 @@ TEST_F(ConnectTabFull, TheEditsGoIntoThePairSetupMarkedModified)
 
     profile->forceOBJModified(0);
     type(s, ConnSetup::IDC_ADDRESS, "01-02-03-04-05-06");
-    EXPECT_EQ(0, std::memcmp(pair + 12, kPhone, 6));
+    EXPECT_EQ(0, std::memcmp(pair + 12, kPairedPhone, 6));
     EXPECT_TRUE(profile->isOBJModified());
     type(s, ConnSetup::IDC_ADDRESS, "01-02-03-04-05");
     EXPECT_EQ(std::string(6, '\0'), std::string(reinterpret_cast<char*>(pair + 12), 6));

@@ -38,8 +38,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(BthIconScreen, TheFourStatesDrawnOnATestBar)
 {
     auto* bar = new CStatic("", nullptr);
@@ -86,3 +84,5 @@ TEST_F(BthIconScreen, TheFourStatesDrawnOnATestBar)
     bar->destroyWindow(0);
     delete bar;
 }
+
+}  // namespace

@@ -13,7 +13,6 @@ namespace {
 
 using Device = CKestaBlueTooth_Device;
 constexpr gal_pixel kRed = 0xF800;
-const uint8_t kAdapter[6] = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
 
 class DeviceTab : public BthShellTest {
 protected:

@@ -24,8 +24,6 @@ namespace {
 
 using Net = CKestaDialUpNet_BTHSetup;
 using Port = CKestaDialUpPort_BTHSetup;
-constexpr uint16_t kDialUp = 0x1103, kSerialPort = 0x1101;
-const uint8_t kPhone[6] = {0x06, 0x05, 0x04, 0x03, 0x02, 0x01};
 
 class DialUpTabs : public BthShellTest {
 protected:
@@ -54,7 +52,7 @@ protected:
     {
         const int32_t n = static_cast<int32_t>(services.size());
         for (int32_t i = 0; i < n; ++i)
-            feed(20503, pairReport(0, 1, 1, kPhone, n, i, services[size_t(i)]));
+            feed(20503, pairReport(0, 1, 1, kPairedPhone, n, i, services[size_t(i)]));
     }
     static std::vector<std::pair<int, std::string>> items(CWnd* w)
     {
@@ -197,13 +195,13 @@ TEST_F(DialUpTabs, AProfileLoadAppliesADialUpPhonesPairingOnly)
     pairWith({serviceRecord({{0x19, kSerialPort, {}}}, 1, 1), serviceRecord({{0x19, kDialUp, {}}}, 1, 3)});
     EXPECT_EQ(0, tab->onProfileChange(&modified, &recreate));
     EXPECT_EQ(3, m_block->rfcomm_channel());
-    EXPECT_EQ(0, std::memcmp(m_block->bth_addr(), kPhone, 6));
+    EXPECT_EQ(0, std::memcmp(m_block->bth_addr(), kPairedPhone, 6));
 }
 
 TEST_F(DialUpTabs, ThePortTabStoresTheChannelAndAddressUnmarked)
 {
     m_block->set_rfcomm_channel(4);
-    m_block->set_bth_addr(kPhone);
+    m_block->set_bth_addr(kPairedPhone);
     Port* tab = openPort();
     ASSERT_NE(nullptr, tab);
     EXPECT_EQ("4", caption(tab, Port::IDC_CHANNEL));

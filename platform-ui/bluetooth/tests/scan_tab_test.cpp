@@ -19,7 +19,6 @@ namespace {
 
 using Scan = CKestaBlueTooth_Scan;
 using Result = CKestaBlueTooth_ScanResult;
-const uint8_t kAdapter[6] = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
 
 class ScanTab : public BthShellTest {
 protected:

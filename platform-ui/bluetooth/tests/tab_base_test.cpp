@@ -21,7 +21,6 @@ namespace {
 // The Dialup Networking class as a 128-bit identifier (Bluetooth base UUID).
 const std::vector<uint8_t> kDialUp128 = {0x00, 0x00, 0x11, 0x03, 0x00, 0x00, 0x10, 0x00,
                                          0x80, 0x00, 0x00, 0x80, 0x5F, 0x9B, 0x34, 0xFB};
-constexpr uint16_t kSerialPort = 0x1101, kDialUp = 0x1103;
 
 class TabBase : public BthShellTest {
 protected:

@@ -17,7 +17,7 @@ using namespace iptoolstest;
 
 namespace {
 
-constexpr int kPort = 1005;
+constexpr int kDcardPort = 1005;
 
 class DCardDialUpScreen : public IpToolsTest {
 protected:
@@ -31,7 +31,7 @@ protected:
     template <class Tab>
     Tab* show(Tab* tab)
     {
-        CMainPage* page = open(kPort);
+        CMainPage* page = open(kDcardPort);
         if (!page) {
             delete tab;
             return nullptr;
@@ -76,11 +76,9 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(DCardDialUpScreen, TheNetworkSetupTabWithAMaskedPassword)
 {
-    CKestaNetClient* net = addClient(kPort, KESTA_NETMODE_DIALUP);
+    CKestaNetClient* net = addClient(kDcardPort, KESTA_NETMODE_DIALUP);
     ASSERT_NE(nullptr, net);
     stIPC_DialUp_setup* b = net->getStoreOBJ_NetSetup()->getPtr_DialUp();
     b->set_provider("Provider 3");
@@ -88,7 +86,7 @@ TEST_F(DCardDialUpScreen, TheNetworkSetupTabWithAMaskedPassword)
     b->set_apn("s3cr3t-Pw");
     b->set_username("alice");
     b->set_password("s3cr3t-Pw");
-    auto* tab = show(new CKestaDialUpNet_DCardSetup("Datacard dialup setup", kPort));
+    auto* tab = show(new CKestaDialUpNet_DCardSetup("Datacard dialup setup", kDcardPort));
     ASSERT_NE(nullptr, tab);
     guitest::CShot shot;
     ASSERT_TRUE(m_screen->dump(&shot));
@@ -114,8 +112,8 @@ TEST_F(DCardDialUpScreen, TheNetworkSetupTabWithAMaskedPassword)
 
 TEST_F(DCardDialUpScreen, ThePortTabWithItsOneRow)
 {
-    addClient(kPort, KESTA_NETMODE_DIALUP);
-    auto* tab = show(new CKestaDialUpPort_DCardSetup("Datacard Port", kPort));
+    addClient(kDcardPort, KESTA_NETMODE_DIALUP);
+    auto* tab = show(new CKestaDialUpPort_DCardSetup("Datacard Port", kDcardPort));
     ASSERT_NE(nullptr, tab);
     guitest::CShot shot;
     ASSERT_TRUE(m_screen->dump(&shot));
@@ -125,3 +123,5 @@ TEST_F(DCardDialUpScreen, ThePortTabWithItsOneRow)
     const RECT field = clientOnScreen(tab->getChild(101));
     EXPECT_EQ(clientOnScreen(l).top, field.top) << "label and field on one row";
 }
+
+}  // namespace

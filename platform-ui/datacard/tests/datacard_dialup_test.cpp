@@ -157,8 +157,6 @@ protected:
     stIPC_DialUp_setup* m_block = nullptr;
 };
 
-}  // namespace
-
 // ---- the provider rows ----
 
 TEST_F(DCardDialUp, TheRowsAreProfileProviderApnUserAndPassword)
@@ -516,3 +514,5 @@ TEST_F(DCardDialUp, OtherPortsAndAMissingClientWriteNothing)
     EXPECT_NE(0, ::access(peer().c_str(), F_OK));
     EXPECT_EQ(0, m_page->onCreatePrepare_ext1());
 }
+
+}  // namespace

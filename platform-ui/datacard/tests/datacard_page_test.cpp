@@ -39,8 +39,6 @@ public:
     int paints = 0;
 };
 
-}  // namespace
-
 TEST_F(DcardPage, OpensOnTheStatusTabWithItsOneTabItemAndTheDialUpButton)
 {
     CKestaDataGPSPage* page = open();
@@ -266,3 +264,5 @@ TEST_F(DcardPage, TheIconsImagesFollowTheDeviceAndItsConnection)
     icon->destroyWindow(0);
     delete icon;
 }
+
+}  // namespace

@@ -42,8 +42,6 @@ protected:
     static RECT onScreen(CWnd* parent, int id) { return clientOnScreen(parent ? parent->getChild(id) : nullptr); }
 };
 
-}  // namespace
-
 TEST_F(DcardScreen, TheStatusTabWithACardThenConnectedThenUnplugged)
 {
     device(3, 1);
@@ -123,3 +121,5 @@ TEST_F(DcardScreen, TheIconsStatesOnATestBar)
     bar->destroyWindow(0);
     delete bar;
 }
+
+}  // namespace

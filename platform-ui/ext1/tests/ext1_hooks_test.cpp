@@ -162,8 +162,6 @@ public:
     int isWithChildCtrl(int id) override { return id == 38111 ? 0 : CKestaTopBar::isWithChildCtrl(id); }
 };
 
-}  // namespace
-
 TEST_F(Ext1Hooks, TheFactoryMakesTheThreeToolPagesOnly)
 {
     const struct {
@@ -512,3 +510,5 @@ TEST_F(Ext1HooksNoClient, WithoutAClientTheBootPageRegistersNoCell)
     EXPECT_EQ(0, kestaExt1InitCells(&page));
     EXPECT_LT(page.findStoreCellIndex(g_pKestaClient->getNetClientOBJ(1005)->getStoreOBJ_NetSetup()), 0);
 }
+
+}  // namespace

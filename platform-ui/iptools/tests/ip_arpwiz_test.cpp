@@ -31,14 +31,6 @@ using namespace iptoolstest;
 
 namespace {
 
-constexpr int kPort = 1002;
-
-void putWord(std::vector<uint8_t>* b, size_t at, int32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        (*b)[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
-
 // The request the tab sends for sub-index i of 192.168.0.0/24.
 std::vector<uint8_t> request(int index, int timeout)
 {
@@ -73,12 +65,12 @@ protected:
     {
         IpToolsTest::SetUp();
         ASSERT_EQ("ok", send("walk step 5"));
-        m_net = addClient(kPort, KESTA_NETMODE_IPV4);
+        m_net = addClient(kManPort, KESTA_NETMODE_IPV4);
         ASSERT_NE(nullptr, m_net);
         const std::vector<uint8_t> up = shelltest::words({6, 1, 3, 2, 0, 0, 0});
-        m_net->addDataReport(kPort, 20103, up.data(), 28);
+        m_net->addDataReport(kManPort, 20103, up.data(), 28);
         m_net->getStoreOBJ_NetSetup()->getPtr_IPv4()->set_type(1);
-        m_page = open(kPort);
+        m_page = open(kManPort);
         ASSERT_NE(nullptr, m_page);
         m_page->onCommand(30302, 0, nullptr);
         ASSERT_TRUE(until([&] { return m_net->isNetConnected() == 1; }));
@@ -97,7 +89,7 @@ protected:
     }
     CKestaIpTools_Arpwiz* make(bool result = true)
     {
-        auto* tab = new CKestaIpTools_Arpwiz("ARPWiz", kPort);
+        auto* tab = new CKestaIpTools_Arpwiz("ARPWiz", kManPort);
         RECT rc{0, 0, 0, 0};
         m_page->getClientRect(&rc);
         EXPECT_EQ(1, tab->createWindow(0, 0, rc.right - rc.left, rc.bottom - rc.top, 4001, m_page, WS_VISIBLE, 0));
@@ -174,7 +166,7 @@ protected:
     {
         return static_cast<const stIPC_ARPWIZ_record*>(m_arp->getArpRecord(index));
     }
-    int deliver(CKestaIpTools_Arpwiz* tab, const stIPC_ARPWIZ_record& r, int size = 48, int port = kPort,
+    int deliver(CKestaIpTools_Arpwiz* tab, const stIPC_ARPWIZ_record& r, int size = 48, int port = kManPort,
                 int type = 20111)
     {
         std::vector<uint8_t> bytes(r.data(), r.data() + 48);
@@ -210,7 +202,7 @@ TEST_F(ArpWizTest, OneAddressSendsOneRequestAndItsFinishedRecordEndsTheTest)
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(request(1, 3), sent[0]);
     EXPECT_EQ(tab, m_frame->commands[mark].sender);
-    EXPECT_EQ(kPort, m_frame->commands[mark].port);
+    EXPECT_EQ(kManPort, m_frame->commands[mark].port);
     settle();
     CTabControl* result = resultOf(tab);
     EXPECT_EQ("ARP: Finished", text(result, 53));
@@ -338,7 +330,7 @@ TEST_F(ArpWizTest, ARangeReversedOrTooLargeSendsNothing)
     // On a /8 the table's limit holds.
     const uint8_t mask[4] = {255, 0, 0, 0};
     m_net->getStoreOBJ_NetStat()->getPtr_IPv4()->set_ipmask(mask);
-    EXPECT_EQ(65536, CKestaIpTools_Arpwiz::rangeLimit(kPort));
+    EXPECT_EQ(65536, CKestaIpTools_Arpwiz::rangeLimit(kManPort));
     range(0, 70000, 3);
     EXPECT_EQ(-1, tab->startTest());
     pump();
@@ -438,9 +430,9 @@ TEST_F(ArpWizTest, ReportsOfAnotherPortTypeOrSizeAreIgnored)
     auto* tab = make();
     m_arp->resetArpRecords();
     EXPECT_EQ(0, deliver(tab, record(1, 0, 600), 48, 1003));
-    EXPECT_EQ(0, deliver(tab, record(1, 0, 600), 48, kPort, 20113));
+    EXPECT_EQ(0, deliver(tab, record(1, 0, 600), 48, kManPort, 20113));
     EXPECT_EQ(0, deliver(tab, record(1, 0, 600), 47));
-    EXPECT_EQ(0, tab->onTestReport(20111, kPort, nullptr, 48));
+    EXPECT_EQ(0, tab->onTestReport(20111, kManPort, nullptr, 48));
     EXPECT_EQ(0, m_arp->getValidArpNum());
     EXPECT_EQ(1, deliver(tab, record(1, 0, 600), 60)) << "a longer one is read";
     EXPECT_EQ(1, m_arp->getValidArpNum());
@@ -564,9 +556,9 @@ TEST_F(ArpWizTest, LeavingTheRunningTabOnThePageAsksFirst)
     ASSERT_EQ('o', send("arp hang 1")[0]);
     // The page the shell makes, with its own ARPWiz tab.
     m_frame->pages = [](int id, void*) -> CMainPage* {
-        return id == 31101 ? new CKestaMiscIpToolsPage("ip tools", kPort) : nullptr;
+        return id == 31101 ? new CKestaMiscIpToolsPage("ip tools", kManPort) : nullptr;
     };
-    const int32_t word = kPort;
+    const int32_t word = kManPort;
     m_frame->gotoPage(31101, &word, sizeof word, 0, 0, 0);
     settle();
     auto* page = dynamic_cast<CKestaMiscIpToolsPage*>(m_frame->getMainPage(31101));

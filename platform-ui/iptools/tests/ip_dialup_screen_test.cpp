@@ -22,8 +22,6 @@ using namespace iptoolstest;
 
 namespace {
 
-constexpr int kPort = 1002;
-
 class DialUpScreen : public IpToolsTest {
 protected:
     void SetUp() override
@@ -66,9 +64,9 @@ protected:
     CKestaMiscIpToolsPage* openTools()
     {
         m_frame->pages = [](int id, void*) -> CMainPage* {
-            return id == 31101 ? new CKestaMiscIpToolsPage("ip tools", kPort) : nullptr;
+            return id == 31101 ? new CKestaMiscIpToolsPage("ip tools", kManPort) : nullptr;
         };
-        const int32_t word = kPort;
+        const int32_t word = kManPort;
         m_frame->gotoPage(31101, &word, sizeof word, 0, 0, 0);
         settle();
         return dynamic_cast<CKestaMiscIpToolsPage*>(m_frame->getMainPage(31101));
@@ -85,11 +83,9 @@ protected:
     CKestaNetClient* m_net = nullptr;
 };
 
-}  // namespace
-
 TEST_F(DialUpScreen, TheSetupTabWithBothDnsRows)
 {
-    m_net = addClient(kPort, KESTA_NETMODE_DIALUP);
+    m_net = addClient(kManPort, KESTA_NETMODE_DIALUP);
     ASSERT_NE(nullptr, m_net);
     stIPC_DialUp_setup* b = m_net->getStoreOBJ_NetSetup()->getPtr_DialUp();
     *b = stIPC_DialUp_setup{};
@@ -105,7 +101,7 @@ TEST_F(DialUpScreen, TheSetupTabWithBothDnsRows)
     // The page's own tabs hidden: the set-up tab alone over its area.
     for (CWnd* c = page->getNextChild(nullptr); c; c = page->getNextChild(c))
         c->showWindow(SW_HIDE, 1);
-    auto* tab = new CKestaDialUpNet_Setup("DialUp Setup", kPort);
+    auto* tab = new CKestaDialUpNet_Setup("DialUp Setup", kManPort);
     ASSERT_EQ(1, tab->createWindow(0, 0, area.right - area.left, area.bottom - area.top, 4001, page, WS_VISIBLE, 0));
     settle();
     guitest::CShot shot;
@@ -141,10 +137,10 @@ TEST_F(DialUpScreen, TheSetupTabWithBothDnsRows)
 TEST_F(DialUpScreen, TheStatusTabAfterTheWalk)
 {
     ASSERT_EQ("ok", send("walk step 20"));
-    m_net = addClient(kPort, KESTA_NETMODE_DIALUP);
+    m_net = addClient(kManPort, KESTA_NETMODE_DIALUP);
     ASSERT_NE(nullptr, m_net);
     const std::vector<uint8_t> up = shelltest::words({6, 1, 3, 2, 0, 0, 0});
-    m_net->addDataReport(kPort, 20103, up.data(), 28);
+    m_net->addDataReport(kManPort, 20103, up.data(), 28);
     auto* tools = openTools();
     ASSERT_NE(nullptr, tools);
     CWnd* button = box() ? box()->getChild(30302) : nullptr;
@@ -181,3 +177,5 @@ TEST_F(DialUpScreen, TheStatusTabAfterTheWalk)
         EXPECT_EQ(0, diff(shot, w, name));
     }
 }
+
+}  // namespace

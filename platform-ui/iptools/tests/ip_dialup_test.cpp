@@ -31,8 +31,6 @@ using namespace iptoolstest;
 
 namespace {
 
-constexpr int kPort = 1002;
-
 // A provider box and answers of the test's choosing; records the hooks.
 class CProviderSetup : public CKestaDialUpNet_Setup {
 public:
@@ -73,7 +71,7 @@ class DialUp : public IpToolsTest {
 protected:
     void start(const std::function<void(stIPC_DialUp_setup&)>& prepare = {})
     {
-        m_net = addClient(kPort, KESTA_NETMODE_DIALUP);
+        m_net = addClient(kManPort, KESTA_NETMODE_DIALUP);
         ASSERT_NE(nullptr, m_net);
         m_profile = m_net->getStoreOBJ_NetSetup();
         ASSERT_NE(nullptr, m_profile);
@@ -82,7 +80,7 @@ protected:
         if (prepare)
             prepare(*m_block);
         m_profile->forceOBJModified(0);
-        ASSERT_NE(nullptr, open(kPort));
+        ASSERT_NE(nullptr, open(kManPort));
     }
     // A set-up tab of the test's making on the page, laid out.
     template <class Tab>
@@ -150,14 +148,12 @@ protected:
     stIPC_DialUp_setup* m_block = nullptr;
 };
 
-}  // namespace
-
 // ---- the set-up tab's rows ----
 
 TEST_F(DialUp, TheBaseHasNoProviderRowAndApnOnTheSecondRow)
 {
     start();
-    auto* t = make(new CKestaDialUpNet_Setup("DialUp Setup", kPort));
+    auto* t = make(new CKestaDialUpNet_Setup("DialUp Setup", kManPort));
     ASSERT_NE(nullptr, t);
     EXPECT_NE(nullptr, dynamic_cast<CKestaStoreControl*>(t->getChild(101)));
     EXPECT_EQ(nullptr, t->getChild(102));
@@ -174,7 +170,7 @@ TEST_F(DialUp, TheBaseHasNoProviderRowAndApnOnTheSecondRow)
 TEST_F(DialUp, ASubclassProviderBoxGetsItsRowAndItsInit)
 {
     start();
-    auto* t = make(new CProviderSetup(kPort, true));
+    auto* t = make(new CProviderSetup(kManPort, true));
     ASSERT_NE(nullptr, t);
     ASSERT_NE(nullptr, t->getChild(102));
     EXPECT_EQ(1, rowOf(t, 102));
@@ -188,7 +184,7 @@ TEST_F(DialUp, ASubclassProviderBoxGetsItsRowAndItsInit)
 TEST_F(DialUp, TheDnsRowSplitsTheLabelColumn)
 {
     start();
-    auto* t = make(new CKestaDialUpNet_Setup("DialUp Setup", kPort));
+    auto* t = make(new CKestaDialUpNet_Setup("DialUp Setup", kManPort));
     ASSERT_NE(nullptr, t);
     RECT rc{0, 0, 0, 0};
     t->getClientRect(&rc);
@@ -210,7 +206,7 @@ TEST_F(DialUp, TheStoredDnsChoiceLaysOutTheSecondaryRow)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dnstype);
         start([&](stIPC_DialUp_setup& b) { b.set_dnstype(c.dnstype); });
-        auto* t = make(new CKestaDialUpNet_Setup("DialUp Setup", kPort));
+        auto* t = make(new CKestaDialUpNet_Setup("DialUp Setup", kManPort));
         ASSERT_NE(nullptr, t);
         EXPECT_EQ(c.secondary, t->getChild(108) != nullptr);
         if (c.secondary) {
@@ -230,7 +226,7 @@ TEST_F(DialUp, TheStoredDnsChoiceLaysOutTheSecondaryRow)
 TEST_F(DialUp, ChoosingTheDnsEntryRebuildsAndKeepsTheProfileBox)
 {
     start([](stIPC_DialUp_setup& b) { b.set_dnstype(1); });
-    auto* t = make(new CKestaDialUpNet_Setup("DialUp Setup", kPort));
+    auto* t = make(new CKestaDialUpNet_Setup("DialUp Setup", kManPort));
     ASSERT_NE(nullptr, t);
     ASSERT_NE(nullptr, t->getChild(108));
     CWnd* profile = t->getChild(101);
@@ -254,7 +250,7 @@ TEST_F(DialUp, ChoosingTheDnsEntryRebuildsAndKeepsTheProfileBox)
 TEST_F(DialUp, TextsAreStoredCutAt63AndMarkTheProfile)
 {
     start();
-    auto* t = make(new CKestaDialUpNet_Setup("DialUp Setup", kPort));
+    auto* t = make(new CKestaDialUpNet_Setup("DialUp Setup", kManPort));
     ASSERT_NE(nullptr, t);
     const std::string apn(70, 'a');
     type(t, 103, apn);
@@ -282,7 +278,7 @@ TEST_F(DialUp, TextsAreStoredCutAt63AndMarkTheProfile)
 TEST_F(DialUp, DnsAddressesStoreDottedTextsAndRefuseOthers)
 {
     start([](stIPC_DialUp_setup& b) { b.set_dnstype(1); });
-    auto* t = make(new CKestaDialUpNet_Setup("DialUp Setup", kPort));
+    auto* t = make(new CKestaDialUpNet_Setup("DialUp Setup", kManPort));
     ASSERT_NE(nullptr, t);
     type(t, 107, "10.0.0.53");
     type(t, 108, "10.0.0.54");
@@ -300,7 +296,7 @@ TEST_F(DialUp, DnsAddressesStoreDottedTextsAndRefuseOthers)
 TEST_F(DialUp, ALoadedProfileRebuildsInTheBaseAndFollowsASubclass)
 {
     start();
-    auto* base = make(new CKestaDialUpNet_Setup("DialUp Setup", kPort));
+    auto* base = make(new CKestaDialUpNet_Setup("DialUp Setup", kManPort));
     ASSERT_NE(nullptr, base);
     int m = 5, r = 5;
     base->onProfileChange(&m, &r);
@@ -315,7 +311,7 @@ TEST_F(DialUp, ALoadedProfileRebuildsInTheBaseAndFollowsASubclass)
     base->destroyWindow(0);
     settle();
 
-    auto* sub = make(new CProviderSetup(kPort, false));
+    auto* sub = make(new CProviderSetup(kManPort, false));
     ASSERT_NE(nullptr, sub);
     sub->answerModified = 1;
     sub->answerRecreate = 0;
@@ -331,7 +327,7 @@ TEST_F(DialUp, ALoadedProfileRebuildsInTheBaseAndFollowsASubclass)
 TEST_F(DialUp, AProviderChoiceChangesNothingInTheBaseAndFollowsASubclass)
 {
     start();
-    auto* base = make(new CKestaDialUpNet_Setup("DialUp Setup", kPort));
+    auto* base = make(new CKestaDialUpNet_Setup("DialUp Setup", kManPort));
     ASSERT_NE(nullptr, base);
     int m = 5, r = 5;
     base->onProviderChange(1, &m, &r);
@@ -354,7 +350,7 @@ TEST_F(DialUp, AProviderChoiceChangesNothingInTheBaseAndFollowsASubclass)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recreate * 10 + c.modified);
         m_profile->forceOBJModified(0);
-        auto* sub = make(new CProviderSetup(kPort, true));
+        auto* sub = make(new CProviderSetup(kManPort, true));
         ASSERT_NE(nullptr, sub);
         sub->answerModified = c.modified;
         sub->answerRecreate = c.recreate;
@@ -392,7 +388,7 @@ TEST_F(DialUp, WithoutAClientThereIsNoProfileBoxAndNothingStored)
 TEST_F(DialUp, ThePortTabTakesTheDialUpBlockOfItsProfile)
 {
     start();
-    CKestaDialUpPort_Setup with("DialUp Port", kPort);
+    CKestaDialUpPort_Setup with("DialUp Port", kManPort);
     EXPECT_EQ(m_block, with.getDialUp());
     CKestaDialUpPort_Setup without("DialUp Port", 4711);
     EXPECT_EQ(nullptr, without.getDialUp());
@@ -427,7 +423,7 @@ TEST_F(DialUp, TheStatusTabFollowsTheStepHangupAndDnsCount)
         {6, 0, 0, "PASS", "10.9.0.2", "10.9.0.1", "", ""},
         {6, 0, 5, "PASS", "10.9.0.2", "10.9.0.1", "10.9.0.53", "10.9.0.54"},
     };
-    auto* t = make(new CKestaDialUpNet_Status("DialUp Status", kPort));
+    auto* t = make(new CKestaDialUpNet_Status("DialUp Status", kManPort));
     ASSERT_NE(nullptr, t);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.step) + "/" + std::to_string(c.hangup) + "/" + std::to_string(c.dns));
@@ -446,9 +442,9 @@ TEST_F(DialUp, TheStatusTabFollowsTheStepHangupAndDnsCount)
 TEST_F(DialUp, TheStatusSubclassesSayWhoseTheyAre)
 {
     start();
-    CKestaDialUpNet_Status base("DialUp Status", kPort);
-    CKestaBToothDialUp_Status bt("DialUp Status", kPort);
-    CKestaDCardDialUp_Status card("DialUp Status", kPort);
+    CKestaDialUpNet_Status base("DialUp Status", kManPort);
+    CKestaBToothDialUp_Status bt("DialUp Status", kManPort);
+    CKestaDCardDialUp_Status card("DialUp Status", kManPort);
     EXPECT_EQ(0, base.isBToothDialUp());
     EXPECT_EQ(0, base.isDCardDialUp());
     EXPECT_EQ(1, bt.isBToothDialUp());
@@ -462,7 +458,7 @@ TEST_F(DialUp, ADialUpConnectAtTheStandInWalksToPassWithBothAddresses)
     ASSERT_EQ("ok", send("walk step 20"));
     start([](stIPC_DialUp_setup& b) { b.set_apn("internet"); });
     const std::vector<uint8_t> up = shelltest::words({6, 1, 3, 2, 0, 0, 0});
-    m_net->addDataReport(kPort, 20103, up.data(), 28);
+    m_net->addDataReport(kManPort, 20103, up.data(), 28);
     m_page->onCommand(30302, 0, nullptr);
     ASSERT_EQ(106, m_page->getTestTabID());
     auto* c = dynamic_cast<CKestaIpTools_Connect*>(m_page->getChild(106));
@@ -484,3 +480,5 @@ TEST_F(DialUp, ADialUpConnectAtTheStandInWalksToPassWithBothAddresses)
     EXPECT_EQ("192.168.0.101", caption(tab, 106));
     EXPECT_FALSE(caption(tab, 107).empty());
 }
+
+}  // namespace

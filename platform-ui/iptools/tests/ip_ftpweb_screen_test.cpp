@@ -21,8 +21,6 @@ using namespace iptoolstest;
 
 namespace {
 
-constexpr int kPort = 1002;
-
 class FtpwebScreen : public IpToolsTest {
 protected:
     void SetUp() override
@@ -30,14 +28,14 @@ protected:
         m_onScreen = true;
         m_withBar = 2;
         IpToolsTest::SetUp();
-        m_net = addClient(kPort, 1);
+        m_net = addClient(kManPort, 1);
         ASSERT_NE(nullptr, m_net);
         connect(m_net, "192.168.1.10");
         m_net->getStoreOBJ_NetStat()->getPtr_IPv4()->set_withdns(1);
         m_frame->pages = [](int id, void*) -> CMainPage* {
-            return id == 31101 ? new CKestaMiscIpToolsPage("ip tools", kPort) : nullptr;
+            return id == 31101 ? new CKestaMiscIpToolsPage("ip tools", kManPort) : nullptr;
         };
-        const int32_t word = kPort;
+        const int32_t word = kManPort;
         m_frame->gotoPage(31101, &word, sizeof word, 0, 0, 0);
         settle();
         m_tools = dynamic_cast<CKestaMiscIpToolsPage*>(m_frame->getMainPage(31101));

@@ -35,7 +35,6 @@ using namespace iptoolstest;
 
 namespace {
 
-constexpr int kPort = 1002;
 constexpr unsigned int kApplied = 61201, kLoaded = 60101;
 
 // Whether the stand-in pages count as a browser page on top.
@@ -53,9 +52,9 @@ protected:
     {
         IpToolsTest::SetUp();
         g_bBrowserOnTop = false;
-        m_net = addClient(kPort, KESTA_NETMODE_IPV4);
+        m_net = addClient(kManPort, KESTA_NETMODE_IPV4);
         ASSERT_NE(nullptr, m_net);
-        m_page = open(kPort);
+        m_page = open(kManPort);
         ASSERT_NE(nullptr, m_page);
         m_get = dynamic_cast<CKestaNetTestClient_ftpget*>(m_net->getClient_ftpget());
         m_put = dynamic_cast<CKestaNetTestClient_ftpput*>(m_net->getClient_ftpput());
@@ -97,7 +96,7 @@ protected:
         m_made = tab;
         return tab;
     }
-    CKestaIpTools_Ftpweb* makeTab() { return make(new CKestaIpTools_Ftpweb("Web/FTP", kPort)); }
+    CKestaIpTools_Ftpweb* makeTab() { return make(new CKestaIpTools_Ftpweb("Web/FTP", kManPort)); }
     void remake()
     {
         m_made->destroyWindow(0);
@@ -187,7 +186,7 @@ protected:
         tab->onCommand(id, kApplied, tab->getChild(id));
         settle();
     }
-    int ftpReport(CWnd* tab, int type, int running, int step, int size = 172, int port = kPort)
+    int ftpReport(CWnd* tab, int type, int running, int step, int size = 172, int port = kManPort)
     {
         stIPC_FTPGET_result r{};
         r.set_flag_running(running);
@@ -202,7 +201,7 @@ protected:
         stIPC_HTTPGET_result r{};
         r.set_flag_running(running);
         r.set_overall_step(step);
-        const int taken = tab->onTestReport(20116, kPort, r.data(), 168);
+        const int taken = tab->onTestReport(20116, kManPort, r.data(), 168);
         pump();
         return taken;
     }
@@ -307,7 +306,7 @@ TEST_F(FtpwebTest, StartZeroesTheResultAndSendsTheProfileRunningStopSendsTheSame
         ASSERT_EQ(1u, starts.size());
         ASSERT_EQ(c.size, starts[0].bytes.size());
         EXPECT_EQ(tab, starts[0].sender);
-        EXPECT_EQ(kPort, starts[0].port);
+        EXPECT_EQ(kManPort, starts[0].port);
         EXPECT_EQ(1, starts[0].bytes[0]);
         EXPECT_EQ(0, starts[0].bytes[4]) << "IPv4";
         const uint8_t* result = c.command == 10116   ? getResult()->data()
@@ -461,9 +460,9 @@ TEST_F(FtpwebTest, EachReportLandsInItsSubClientAndTheModeReadsItsOwnRunningWord
     EXPECT_EQ(0, tab->isAbleStopTest());
     EXPECT_EQ(6, getResult()->overall_step());
 
-    EXPECT_EQ(0, ftpReport(tab, 20114, 1, 5, 172, kPort + 1)) << "another port";
+    EXPECT_EQ(0, ftpReport(tab, 20114, 1, 5, 172, kManPort + 1)) << "another port";
     EXPECT_EQ(0, ftpReport(tab, 20112, 1, 5)) << "another type";
-    EXPECT_EQ(0, tab->onTestReport(20114, kPort, nullptr, 172)) << "no data";
+    EXPECT_EQ(0, tab->onTestReport(20114, kManPort, nullptr, 172)) << "no data";
     EXPECT_EQ(1, ftpReport(tab, 20114, 1, 5, 100)) << "short: taken, not stored";
     EXPECT_EQ(6, getResult()->overall_step());
 }
@@ -700,7 +699,7 @@ TEST_F(FtpwebTest, TheBrowserGetsTheProfileByFieldAndAPortOnlyAboveZero)
         settle();
         ASSERT_EQ(1u, m_browserParams.size());
         const stBrowserPage_param& p = m_browserParams[0];
-        EXPECT_EQ(kPort, p.first);
+        EXPECT_EQ(kManPort, p.first);
         EXPECT_STREQ("", p.charset);
         EXPECT_STREQ("http://127.0.0.1/home.html", p.homeUrl);
         EXPECT_STREQ("http://127.0.0.1/start.html", p.startUrl);
@@ -719,7 +718,7 @@ TEST_F(FtpwebTest, TheBrowserGetsTheProfileByFieldAndAPortOnlyAboveZero)
 
 TEST_F(FtpwebTest, TheBrowserTabEditsTheSameProfileAndPassesTheSwitchesAsStored)
 {
-    auto* tab = make(new CKestaIpTools_Browser("Browser", kPort));
+    auto* tab = make(new CKestaIpTools_Browser("Browser", kManPort));
     EXPECT_EQ(1, tab->isAbleLaunchBrowser());
     EXPECT_NE(nullptr, tab->getChild(101));
     apply(tab, 251, "http://127.0.0.1/other.html");
@@ -752,8 +751,8 @@ TEST_F(FtpwebTest, WithoutAProfileTheBrowserOpensTheDefaultAddress)
 {
     stBrowserPage_param p;
     std::memset(&p, 0x55, sizeof p);
-    kestaFtpwebBrowserParam(kPort, nullptr, &p);
-    EXPECT_EQ(kPort, p.first);
+    kestaFtpwebBrowserParam(kManPort, nullptr, &p);
+    EXPECT_EQ(kManPort, p.first);
     EXPECT_STREQ("http://127.0.0.1/home.html", p.startUrl);
     EXPECT_EQ(0, p.proxyOn);
     EXPECT_EQ(0, p.proxyPort);

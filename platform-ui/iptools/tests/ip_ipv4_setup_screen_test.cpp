@@ -57,8 +57,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(Ipv4SetupScreen, TheStaticSetupShowsItsRowsWithBothDnsServers)
 {
     CKestaIpTools_IPV4Setup* tab = openTab();
@@ -169,3 +167,5 @@ TEST_F(Ipv4SetupScreen, ARefusedGatewayShowsTheWarning)
         return std::string(text);
     }());
 }
+
+}  // namespace

@@ -166,8 +166,6 @@ void makeStatic(stIPC_IPV4_setup& b)
     b.set_type(2);
 }
 
-}  // namespace
-
 // ---- the rows ----
 
 TEST_F(Ipv4Setup, TheNetworkSetupTabMakesItAsTheModeTabOverTheProfile)
@@ -760,3 +758,5 @@ TEST_F(Ipv4Setup, AConnectAfterTheEditsSendsTheBlock)
     EXPECT_EQ(shelltest::words({2}), bytesOf(block + 12, 4));
     EXPECT_EQ(shelltest::words({0, 0, 244, 0, 3, 300}), bytesOf(block + 16, 24));
 }
+
+}  // namespace

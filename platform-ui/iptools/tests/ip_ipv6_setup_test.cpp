@@ -95,8 +95,6 @@ protected:
     stIPC_IPV6_setup* m_block = nullptr;
 };
 
-}  // namespace
-
 TEST_F(Ipv6Setup, RowsFollowTheTypeAndSwitches)
 {
     const struct {
@@ -231,3 +229,5 @@ TEST_F(Ipv6Setup, AStaticConnectSendsTheBlock)
     EXPECT_EQ(v6("2001:db8:1::91"), std::vector<uint8_t>(block + 88, block + 104));
     EXPECT_EQ(shelltest::words({64}), std::vector<uint8_t>(block + 104, block + 108));
 }
+
+}  // namespace

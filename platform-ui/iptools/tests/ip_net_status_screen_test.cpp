@@ -109,8 +109,6 @@ protected:
     CKestaMiscIpToolsPage* m_tools = nullptr;
 };
 
-}  // namespace
-
 TEST_F(NetStatusScreen, TheIpv4TabWhileTheAddressIsInProgressThenPassed)
 {
     start(1, {"walk step 20", "walk stop ip"});
@@ -173,3 +171,5 @@ TEST_F(NetStatusScreen, ThePppoeTabShowsTheModemsHangup)
     ASSERT_NE(nullptr, last);
     EXPECT_EQ(9 * g_stUIScheme.rowHeight, clientOnScreen(last).top - clientOnScreen(first).top);
 }
+
+}  // namespace

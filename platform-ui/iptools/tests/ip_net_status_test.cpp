@@ -80,8 +80,6 @@ protected:
     CKestaNetClient* m_net = nullptr;
 };
 
-}  // namespace
-
 // ---- the shared texts ----
 
 TEST(NetStatusText, StepCaptions)
@@ -418,3 +416,5 @@ TEST_F(NetStatus, Ipv6DhcpServerFromNetworkOrder)
     EXPECT_EQ("Infinity", text(t, 52));
     EXPECT_EQ("PASS", text(t, 59));
 }
+
+}  // namespace

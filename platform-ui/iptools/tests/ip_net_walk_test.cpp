@@ -107,8 +107,6 @@ protected:
     std::map<int, std::vector<std::string>> m_seen;
 };
 
-}  // namespace
-
 TEST_F(NetWalk, AnIpv4DhcpConnectShowsEachStepThenTheLeaseAndDisconnectEmptiesIt)
 {
     // The stock step time: 200 ms between the reports.
@@ -201,3 +199,5 @@ TEST_F(NetWalk, AStaticIpv6ConnectWalksTheBlocksValues)
     ASSERT_TRUE(until([&] { return m_net->isNetConnected() == 1; }));
     EXPECT_NE(std::string::npos, topText().find("2001:db8:5::7")) << topText();
 }
+
+}  // namespace

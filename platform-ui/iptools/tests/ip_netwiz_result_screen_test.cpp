@@ -25,8 +25,6 @@ using namespace iptoolstest;
 
 namespace {
 
-constexpr int kPort = 1002;
-
 class NetWizResultScreen : public IpToolsTest {
 protected:
     void SetUp() override
@@ -34,12 +32,12 @@ protected:
         m_onScreen = true;
         m_withBar = 2;
         IpToolsTest::SetUp();
-        m_net = addClient(kPort, KESTA_NETMODE_IPV4);
+        m_net = addClient(kManPort, KESTA_NETMODE_IPV4);
         ASSERT_NE(nullptr, m_net);
         m_disc = dynamic_cast<CKestaDarAdaClient_discover*>(m_net->getClient_nwdiscover());
         ASSERT_NE(nullptr, m_disc);
         m_frame->pages = [](int id, void*) -> CMainPage* {
-            return id == 31102 ? new CKestaDarAdaPage("net wiz", kPort) : nullptr;
+            return id == 31102 ? new CKestaDarAdaPage("net wiz", kManPort) : nullptr;
         };
         m_frame->gotoPage(31102, nullptr, 0, 0, 0, 0);
         settle();
@@ -68,7 +66,7 @@ protected:
         std::memcpy(&r[48], attribute, std::strlen(attribute));
         std::memcpy(&r[80], "PC", 2);
         std::memcpy(&r[98], "LAB", 3);
-        m_disc->addDataReport(kPort, 20120, r.data(), 116);
+        m_disc->addDataReport(kManPort, 20120, r.data(), 116);
     }
     bool tapAt(int x, int y)
     {

@@ -26,14 +26,6 @@ using namespace iptoolstest;
 
 namespace {
 
-constexpr int kPort = 1002;
-
-void putWord(std::vector<uint8_t>* b, size_t at, int32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        (*b)[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
-
 void putText(std::vector<uint8_t>* b, size_t at, size_t width, const std::string& text)
 {
     std::memcpy(&(*b)[at], text.data(), std::min(width, text.size()));
@@ -69,7 +61,7 @@ public:
             putText(&r, 80, 18, phase == 2 ? "N/A" : d->machine);
             putText(&r, 98, 18, phase == 2 ? "N/A" : d->group);
         }
-        m_client->addDataReport(kPort, 20120, r.data(), static_cast<int>(r.size()));
+        m_client->addDataReport(kManPort, 20120, r.data(), static_cast<int>(r.size()));
     }
     // The phases up to last with status 4, each device in its phases.
     void run(const std::vector<SDevice>& devices, int last = 15)
@@ -104,12 +96,12 @@ protected:
     void SetUp() override
     {
         IpToolsTest::SetUp();
-        m_net = addClient(kPort, KESTA_NETMODE_IPV4);
+        m_net = addClient(kManPort, KESTA_NETMODE_IPV4);
         ASSERT_NE(nullptr, m_net);
         m_disc = dynamic_cast<CKestaDarAdaClient_discover*>(m_net->getClient_nwdiscover());
         ASSERT_NE(nullptr, m_disc);
         m_frame->pages = [](int id, void*) -> CMainPage* {
-            return id == 31102 ? new CKestaDarAdaPage("net wiz", kPort) : nullptr;
+            return id == 31102 ? new CKestaDarAdaPage("net wiz", kManPort) : nullptr;
         };
         m_frame->gotoPage(31102, nullptr, 0, 0, 0, 0);
         settle();
@@ -205,7 +197,7 @@ TEST_F(NetWizResultTest, SummaryLineFollowsStatusAndPhase)
         {0, 3, "Discovery:"},
         {9, 1, "Discovery:"},
     };
-    auto* view = make(new CKestaDarAdaDiscovery_ResultSummary("Summary", kPort, m_disc));
+    auto* view = make(new CKestaDarAdaDiscovery_ResultSummary("Summary", kManPort, m_disc));
     EXPECT_EQ("Discovery:", text(view, 51)) << "as built";
     for (const SCase& c : cases) {
         result()->set_status(c.status);
@@ -226,7 +218,7 @@ TEST_F(NetWizResultTest, SummaryLineFollowsStatusAndPhase)
 
 TEST_F(NetWizResultTest, SummaryValuesWhileRunningOrPassedAndKeptOnFailure)
 {
-    auto* view = make(new CKestaDarAdaDiscovery_ResultSummary("Summary", kPort, m_disc));
+    auto* view = make(new CKestaDarAdaDiscovery_ResultSummary("Summary", kManPort, m_disc));
     EXPECT_EQ("||||||", values(view, 52, 58));
     CDiscoveryRun run(m_disc);
     run.run(devices(3), 9);
@@ -241,7 +233,7 @@ TEST_F(NetWizResultTest, SummaryValuesWhileRunningOrPassedAndKeptOnFailure)
     EXPECT_EQ("1009|909|9|100T|Full|3|1", values(view, 52, 58)) << "kept from the last running report";
 
     // A view built on a failed table shows no values.
-    auto* fresh = make(new CKestaDarAdaDiscovery_ResultSummary("Summary", kPort, m_disc));
+    auto* fresh = make(new CKestaDarAdaDiscovery_ResultSummary("Summary", kManPort, m_disc));
     EXPECT_EQ("||||||", values(fresh, 52, 58));
     EXPECT_EQ("Discovery: Failed", text(fresh, 51));
 }
@@ -250,7 +242,7 @@ TEST_F(NetWizResultTest, SpeedAndDuplexTextsOnlyForOneToFour)
 {
     const char* speeds[] = {"", "10T", "100T", "1000T", "1000X", ""};
     const char* modes[] = {"", "Half", "Full", "10GE LAN", "10GE WAN", ""};
-    auto* view = make(new CKestaDarAdaDiscovery_ResultSummary("Summary", kPort, m_disc));
+    auto* view = make(new CKestaDarAdaDiscovery_ResultSummary("Summary", kManPort, m_disc));
     result()->set_status(6);
     for (int v = 0; v <= 5; ++v) {
         result()->set_linkspeed(v);
@@ -270,7 +262,7 @@ TEST_F(NetWizResultTest, DetailFollowsTheNewestPageWhileRunningAndTheFirstWhenFa
 {
     CDiscoveryRun run(m_disc);
     run.run(devices(7));
-    auto* grid = make(new CKestaDarAdaDisc_DeviceDetail("Detail", kPort, m_disc));
+    auto* grid = make(new CKestaDarAdaDisc_DeviceDetail("Detail", kManPort, m_disc));
     EXPECT_EQ((std::pair<int, int>{3, 2}), pages(grid));
     EXPECT_EQ("dev7|192.168.0.7|02:00:5E:10:00:07|LAB|PC7|OK", row(grid, 1));
     EXPECT_EQ("|||||", row(grid, 2));
@@ -288,7 +280,7 @@ TEST_F(NetWizResultTest, APickedPageStaysOverReportsUntilTheNextStart)
 {
     CDiscoveryRun run(m_disc);
     run.run(devices(7), 9);
-    auto* grid = make(new CKestaDarAdaDisc_DeviceDetail("Detail", kPort, m_disc));
+    auto* grid = make(new CKestaDarAdaDisc_DeviceDetail("Detail", kManPort, m_disc));
     pick(grid, 0);
     EXPECT_EQ(1, words()[CKestaDarAda_Discovery::UIWORD_PAGECHOSEN]);
     EXPECT_EQ(0, words()[CKestaDarAda_Discovery::UIWORD_PAGE]);
@@ -297,11 +289,11 @@ TEST_F(NetWizResultTest, APickedPageStaysOverReportsUntilTheNextStart)
     EXPECT_EQ((std::pair<int, int>{3, 0}), pages(grid));
     EXPECT_EQ("dev1", text(grid, 1001));
     // Another grid of the port shows the same page.
-    auto* other = make(new CKestaDarAdaDisc_DeviceDetail("Detail", kPort, m_disc));
+    auto* other = make(new CKestaDarAdaDisc_DeviceDetail("Detail", kManPort, m_disc));
     EXPECT_EQ((std::pair<int, int>{3, 0}), pages(other));
 
     // A start clears the pick: the newest page again.
-    auto* tab = new CKestaDarAda_Discovery("Discovery", kPort);
+    auto* tab = new CKestaDarAda_Discovery("Discovery", kManPort);
     RECT rc{0, 0, 320, 240};
     ASSERT_EQ(1, tab->createWindow(0, 0, rc.right, rc.bottom, 4002, m_page, WS_VISIBLE, 0));
     connect(m_net, "192.168.0.50");
@@ -319,7 +311,7 @@ TEST_F(NetWizResultTest, DeviceCountAndHeldPageAreReadWithinTheTable)
 {
     CDiscoveryRun run(m_disc);
     run.run(devices(7), 3);
-    auto* grid = make(new CKestaDarAdaDisc_DeviceDetail("Detail", kPort, m_disc));
+    auto* grid = make(new CKestaDarAdaDisc_DeviceDetail("Detail", kManPort, m_disc));
     struct SCase {
         int32_t totaldevs, chosen, page;
         std::pair<int, int> expect;
@@ -351,7 +343,7 @@ TEST_F(NetWizResultTest, DeviceTextsAreShownFromWithinTheirFields)
     const std::string eleven = "HP LaserJet", twelve = "HP LaserJet4", full(32, 'A'), name(18, 'M');
     CDiscoveryRun run(m_disc);
     run.run({{eleven, "", "", 1}, {twelve, name, name, 0}, {full, "N/A", "N/A", 0}}, 12);
-    auto* grid = make(new CKestaDarAdaDisc_DeviceDetail("Detail", kPort, m_disc));
+    auto* grid = make(new CKestaDarAdaDisc_DeviceDetail("Detail", kManPort, m_disc));
     EXPECT_EQ("HP LaserJet|192.168.0.1|02:00:5E:10:00:01|N/A|N/A|OK", row(grid, 1));
     EXPECT_EQ("HP LaserJet...|192.168.0.2|02:00:5E:10:00:02|" + name.substr(0, 17) + "|" + name.substr(0, 17) + "|FAIL",
               row(grid, 2));
@@ -367,7 +359,7 @@ TEST_F(NetWizResultTest, DeviceTextsAreShownFromWithinTheirFields)
 TEST_F(NetWizResultTest, CountsWhileRunningAndOncePassedNothingWhileFailed)
 {
     CDiscoveryRun run(m_disc);
-    auto* global = make(new CKestaDarAdaDisc_DeviceSummary("Global", kPort, m_disc));
+    auto* global = make(new CKestaDarAdaDisc_DeviceSummary("Global", kManPort, m_disc));
     for (int id = 51; id <= 54; ++id)
         EXPECT_EQ("", text(global, id));
     run.run(devices(5));
@@ -378,7 +370,7 @@ TEST_F(NetWizResultTest, CountsWhileRunningAndOncePassedNothingWhileFailed)
     // Server: attribute not "N/A"; host: devices found.
     EXPECT_EQ("5|0|5|5", values(global, 51, 54));
 
-    auto* nets = make(new CKestaDarAdaDiscovery_ResultNetworks("Networks", kPort, m_disc));
+    auto* nets = make(new CKestaDarAdaDiscovery_ResultNetworks("Networks", kManPort, m_disc));
     // Subnets 1 once passed; domains: "LAB" (the first two are "N/A"); named hosts: all five.
     EXPECT_EQ("1|5|1|5", values(nets, 51, 54));
 
@@ -396,15 +388,15 @@ TEST_F(NetWizResultTest, WithoutAClientEveryViewStaysEmpty)
 {
     result()->set_status(6);
     result()->set_txframes(5);
-    auto* summary = make(new CKestaDarAdaDiscovery_ResultSummary("Summary", kPort, nullptr));
+    auto* summary = make(new CKestaDarAdaDiscovery_ResultSummary("Summary", kManPort, nullptr));
     EXPECT_EQ("Discovery:", text(summary, 51));
     EXPECT_EQ("||||||", values(summary, 52, 58));
-    auto* global = make(new CKestaDarAdaDisc_DeviceSummary("Global", kPort, nullptr));
+    auto* global = make(new CKestaDarAdaDisc_DeviceSummary("Global", kManPort, nullptr));
     EXPECT_EQ("|||", values(global, 51, 54));
-    auto* grid = make(new CKestaDarAdaDisc_DeviceDetail("Detail", kPort, nullptr));
+    auto* grid = make(new CKestaDarAdaDisc_DeviceDetail("Detail", kManPort, nullptr));
     EXPECT_EQ("|||||", row(grid, 1));
     EXPECT_EQ((std::pair<int, int>{1, 0}), pages(grid));
-    auto* all = make(new CKestaDarAda_ResultDiscovery("Results", kPort, nullptr));
+    auto* all = make(new CKestaDarAda_ResultDiscovery("Results", kManPort, nullptr));
     EXPECT_NE(nullptr, all->getChild(101));
 }
 
@@ -414,7 +406,7 @@ TEST_F(NetWizResultTest, OneViewAtATimeRebuiltOnEachChoice)
 {
     CDiscoveryRun run(m_disc);
     run.run(devices(7), 9);
-    auto* results = make(new CKestaDarAda_ResultDiscovery("Results", kPort, m_disc));
+    auto* results = make(new CKestaDarAda_ResultDiscovery("Results", kManPort, m_disc));
     auto shown = [](CTabControl* c, std::initializer_list<int> ids) {
         std::vector<int> out;
         for (int id : ids)

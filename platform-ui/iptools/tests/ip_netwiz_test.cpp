@@ -30,14 +30,6 @@ using namespace iptoolstest;
 
 namespace {
 
-constexpr int kPort = 1002;
-
-void putWord(std::vector<uint8_t>* b, size_t at, int32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        (*b)[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
-
 // The page with its maintain calls counted, and one that cannot make its tab.
 class CNetWizPage : public CKestaDarAdaPage {
 public:
@@ -57,7 +49,7 @@ protected:
     void SetUp() override
     {
         IpToolsTest::SetUp();
-        m_net = addClient(kPort, KESTA_NETMODE_IPV4);
+        m_net = addClient(kManPort, KESTA_NETMODE_IPV4);
         ASSERT_NE(nullptr, m_net);
         m_disc = dynamic_cast<CKestaDarAdaClient_discover*>(m_net->getClient_nwdiscover());
         ASSERT_NE(nullptr, m_disc);
@@ -79,7 +71,7 @@ protected:
         m_frame->pages = [noTab](int id, void*) -> CMainPage* {
             if (id != 31102)
                 return nullptr;
-            auto* page = new CNetWizPage("net wiz", kPort);
+            auto* page = new CNetWizPage("net wiz", kManPort);
             page->noTab = noTab;
             return page;
         };
@@ -163,7 +155,7 @@ protected:
         }
         return r;
     }
-    int deliver(CWnd* to, const std::vector<uint8_t>& r, int type = 20120, int port = kPort)
+    int deliver(CWnd* to, const std::vector<uint8_t>& r, int type = 20120, int port = kManPort)
     {
         const int taken = to->onTestReport(type, port, const_cast<uint8_t*>(r.data()), static_cast<int>(r.size()));
         pump();
@@ -200,7 +192,7 @@ TEST_F(NetWizTest, ADefaultProfileSendsTheStatusQueryThenTheWholeRangeWithArpOnl
     EXPECT_EQ(10104, all[0].command);
     EXPECT_TRUE(all[0].bytes.empty());
     EXPECT_EQ(10121, all[1].command);
-    EXPECT_EQ(kPort, all[1].port);
+    EXPECT_EQ(kManPort, all[1].port);
     EXPECT_EQ(tab(), all[1].sender);
     EXPECT_EQ(tab(), all[0].sender);
     EXPECT_EQ(request("192.168.1.1", "192.168.1.254", 1), all[1].bytes);
@@ -309,7 +301,7 @@ TEST_F(NetWizTest, ReportsMergeThroughTheClientAndTheStatusEndsTheRun)
     connect4(m_net);
     // The port's stored link: 100T full duplex.
     const std::vector<uint8_t> eth = shelltest::words({6, 1, 2, 2, 0, 0, 0});
-    m_net->addDataReport(kPort, 20103, eth.data(), static_cast<int>(eth.size()));
+    m_net->addDataReport(kManPort, 20103, eth.data(), static_cast<int>(eth.size()));
     for (int end : {6, 5}) {
         SCOPED_TRACE(end);
         ASSERT_EQ(0, tab()->startTest());
@@ -537,17 +529,17 @@ TEST_F(NetWizTest, ThePageShowsOneDiscoveryTabWithSetupAndStart)
     EXPECT_STREQ(">Home->Tools->Net Wiz", nav);
     EXPECT_EQ(1, m_wiz->getTopNavigationText(nullptr, 0));
     EXPECT_EQ(31102, m_wiz->getMenuEntryID());
-    EXPECT_EQ(kPort, m_wiz->getPortID());
+    EXPECT_EQ(kManPort, m_wiz->getPortID());
     // Results shows the discovery's result views.
     tab()->switchToResultTab();
     settle();
     EXPECT_NE(nullptr, dynamic_cast<CKestaDarAda_ResultDiscovery*>(tab()->getChild(132)));
     int arg = 7;
-    EXPECT_EQ(1, m_wiz->isNeedMaintain(kPort, 20120, &arg));
+    EXPECT_EQ(1, m_wiz->isNeedMaintain(kManPort, 20120, &arg));
     EXPECT_EQ(0, arg);
     EXPECT_EQ(0, m_wiz->isNeedMaintain(1003, 20120, &arg));
     EXPECT_EQ(-1, arg);
-    EXPECT_EQ(0, m_wiz->isNeedMaintain(kPort, 20103, &arg));
+    EXPECT_EQ(0, m_wiz->isNeedMaintain(kManPort, 20103, &arg));
 }
 
 TEST_F(NetWizTest, LeavingWhileRunningAsksAndYesStopsAndCloses)

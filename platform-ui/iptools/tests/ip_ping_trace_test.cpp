@@ -29,14 +29,7 @@ using namespace iptoolstest;
 
 namespace {
 
-constexpr int kPort = 1002;
 constexpr int kDnsMissing = 0, kGatewayMissing = 1;
-
-void putWord(std::vector<uint8_t>* b, size_t at, int32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        (*b)[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
 
 void putText(std::vector<uint8_t>* b, size_t at, const char* text)
 {
@@ -48,9 +41,9 @@ protected:
     void SetUp() override
     {
         IpToolsTest::SetUp();
-        m_net = addClient(kPort, KESTA_NETMODE_IPV4);
+        m_net = addClient(kManPort, KESTA_NETMODE_IPV4);
         ASSERT_NE(nullptr, m_net);
-        m_page = open(kPort);
+        m_page = open(kManPort);
         ASSERT_NE(nullptr, m_page);
         m_ping = dynamic_cast<CKestaNetTestClient_ping*>(m_net->getClient_ping());
         m_trace = dynamic_cast<CKestaNetTestClient_tracert*>(m_net->getClient_tracert());
@@ -118,7 +111,7 @@ protected:
         return buf;
     }
     // A ping result report of the port, delivered as the frame would.
-    int pingReport(CWnd* tab, int status, int recv, int miss, int size = 80, int port = kPort, int type = 20112)
+    int pingReport(CWnd* tab, int status, int recv, int miss, int size = 80, int port = kManPort, int type = 20112)
     {
         stIPC_PING_result r{};
         r.set_state(status);
@@ -154,7 +147,7 @@ TEST_F(PingTraceTest, AnUnreachableTargetShowsTheBoxNamingWhatIsMissingAndSendsN
     };
     for (const SUnreachable& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* tab = make(new CKestaIpTools_Ping("Setup", kPort));
+        auto* tab = make(new CKestaIpTools_Ping("Setup", kManPort));
         connect4();
         pingSetup()->set_host(c.host);
         const size_t mark = m_frame->commands.size();
@@ -181,7 +174,7 @@ TEST_F(PingTraceTest, AnUnreachableTargetShowsTheBoxNamingWhatIsMissingAndSendsN
 
 TEST_F(PingTraceTest, NotConnectedRefusesWithoutABox)
 {
-    auto* tab = make(new CKestaIpTools_Ping("Setup", kPort));
+    auto* tab = make(new CKestaIpTools_Ping("Setup", kManPort));
     EXPECT_EQ(-1, tab->startTest());
     pump();
     EXPECT_EQ(nullptr, popup(30072));
@@ -190,7 +183,7 @@ TEST_F(PingTraceTest, NotConnectedRefusesWithoutABox)
 
 TEST_F(PingTraceTest, StartSendsTheWholeSetupClearsTheResultAndStopSendsItSwitchedOff)
 {
-    auto* tab = make(new CKestaIpTools_Ping("Setup", kPort));
+    auto* tab = make(new CKestaIpTools_Ping("Setup", kManPort));
     connect4();
     stIPC_PING_setup* s = pingSetup();
     s->set_host("192.168.1.1");
@@ -218,7 +211,7 @@ TEST_F(PingTraceTest, StartSendsTheWholeSetupClearsTheResultAndStopSendsItSwitch
     putWord(&golden, 92, 700);
     auto starts = sent(10114, mark);
     ASSERT_EQ(1u, starts.size());
-    EXPECT_EQ(kPort, starts[0].port);
+    EXPECT_EQ(kManPort, starts[0].port);
     EXPECT_EQ(tab, starts[0].sender);
     EXPECT_EQ(golden, starts[0].bytes);
     EXPECT_EQ(0, tab->isAbleStartTest());
@@ -243,7 +236,7 @@ TEST_F(PingTraceTest, InIPv6TheStartMarksTheBlockIPv6)
     m_net->getStoreOBJ_NetSetup()->setNetMode(KESTA_NETMODE_IPV6);
     IpToolsTest::connect(m_net, "2001:db8::10");
     m_net->getStoreOBJ_NetStat()->getPtr_IPv6()->set_withdns(1);
-    auto* tab = make(new CKestaIpTools_Ping("Setup", kPort));
+    auto* tab = make(new CKestaIpTools_Ping("Setup", kManPort));
     pingSetup()->set_host("host.example");
     const size_t mark = m_frame->commands.size();
     ASSERT_EQ(0, tab->startTest());
@@ -256,7 +249,7 @@ TEST_F(PingTraceTest, InIPv6TheStartMarksTheBlockIPv6)
 
 TEST_F(PingTraceTest, ReportsOfThePortFollowTheStatusAndOthersChangeNothing)
 {
-    auto* tab = make(new CKestaIpTools_Ping("Setup", kPort));
+    auto* tab = make(new CKestaIpTools_Ping("Setup", kManPort));
     tab->switchToResultTab();
     settle();
     auto* result = dynamic_cast<CTabControl*>(tab->getChild(102));
@@ -279,8 +272,8 @@ TEST_F(PingTraceTest, ReportsOfThePortFollowTheStatusAndOthersChangeNothing)
 
     // Another port or type is not taken; neither is null data with a size.
     EXPECT_EQ(0, pingReport(tab, 6, 7, 0, 80, 1003));
-    EXPECT_EQ(0, pingReport(tab, 6, 7, 0, 80, kPort, 20113));
-    EXPECT_EQ(0, tab->onTestReport(20112, kPort, nullptr, 80));
+    EXPECT_EQ(0, pingReport(tab, 6, 7, 0, 80, kManPort, 20113));
+    EXPECT_EQ(0, tab->onTestReport(20112, kManPort, nullptr, 80));
     EXPECT_EQ(4, pingResult()->state());
     EXPECT_EQ(1, tab->isAbleStopTest());
 
@@ -335,7 +328,7 @@ TEST_F(PingTraceTest, TheStatusLineFollowsRepliesThenStatus)
 
 TEST_F(PingTraceTest, AResolveFailureChangesOnlyTheMissingCell)
 {
-    auto* tab = make(new CKestaIpTools_Ping("Setup", kPort));
+    auto* tab = make(new CKestaIpTools_Ping("Setup", kManPort));
     tab->switchToResultTab();
     settle();
     auto* result = dynamic_cast<CTabControl*>(tab->getChild(102));
@@ -345,7 +338,7 @@ TEST_F(PingTraceTest, AResolveFailureChangesOnlyTheMissingCell)
     stIPC_PING_result r{};
     r.set_state(5);
     r.set_unresolved(1);
-    ASSERT_EQ(1, tab->onTestReport(20112, kPort, r.data(), 80));
+    ASSERT_EQ(1, tab->onTestReport(20112, kManPort, r.data(), 80));
     pump();
     EXPECT_EQ("PING: Address Resolve Failed", text(result, 62));
     EXPECT_EQ("", text(result, 55));
@@ -408,7 +401,7 @@ TEST_F(PingSetupTest, TheSmallestLengthComesFromTheConnection)
         putWord(&word, 0, c.count);
         if (c.mode != KESTA_NETMODE_DIALUP)
             std::memcpy(status + at, word.data(), 4);
-        EXPECT_EQ(c.expected, CKestaIpTools_SetupPing::smallestLength(kPort));
+        EXPECT_EQ(c.expected, CKestaIpTools_SetupPing::smallestLength(kManPort));
         if (c.mode != KESTA_NETMODE_DIALUP)
             std::memset(status + at, 0, 4);
     }
@@ -421,7 +414,7 @@ TEST_F(PingSetupTest, OpeningTheSetupLiftsAShortLengthAndTheLengthEditHoldsTheLi
     putWord(&one, 0, 1);
     std::memcpy(status + 48, one.data(), 4);
     pingSetup()->set_length(40);
-    auto* tab = make(new CKestaIpTools_Ping("Setup", kPort));
+    auto* tab = make(new CKestaIpTools_Ping("Setup", kManPort));
     CTabControl* setup = setupOf(tab);
     ASSERT_NE(nullptr, setup);
     std::vector<uint8_t> minLength(pingSetup()->data() + 8, pingSetup()->data() + 12);
@@ -444,7 +437,7 @@ TEST_F(PingSetupTest, OpeningTheSetupLiftsAShortLengthAndTheLengthEditHoldsTheLi
 
 TEST_F(PingSetupTest, EditsWriteTheirFieldsWithinTheirLimitsAndMarkTheProfile)
 {
-    auto* tab = make(new CKestaIpTools_Ping("Setup", kPort));
+    auto* tab = make(new CKestaIpTools_Ping("Setup", kManPort));
     CTabControl* setup = setupOf(tab);
     ASSERT_NE(nullptr, setup);
     CStoreOBJ_base* profile = m_ping->getProfileOBJ();
@@ -477,7 +470,7 @@ TEST_F(PingSetupTest, EditsWriteTheirFieldsWithinTheirLimitsAndMarkTheProfile)
 TEST_F(PingSetupTest, ContinuousTogglesTheNumberEditAndMarksTheProfile)
 {
     pingSetup()->set_continuous(0);
-    auto* tab = make(new CKestaIpTools_Ping("Setup", kPort));
+    auto* tab = make(new CKestaIpTools_Ping("Setup", kManPort));
     CTabControl* setup = setupOf(tab);
     ASSERT_NE(nullptr, setup);
     CStoreOBJ_base* profile = m_ping->getProfileOBJ();
@@ -496,7 +489,7 @@ TEST_F(PingSetupTest, ContinuousTogglesTheNumberEditAndMarksTheProfile)
 
 TEST_F(PingSetupTest, ALoadedProfileRebuildsTheControlsWithItsValues)
 {
-    auto* tab = make(new CKestaIpTools_Ping("Setup", kPort));
+    auto* tab = make(new CKestaIpTools_Ping("Setup", kManPort));
     CTabControl* setup = setupOf(tab);
     ASSERT_NE(nullptr, setup);
     CWnd* before = setup->getChild(109);
@@ -512,7 +505,7 @@ TEST_F(PingSetupTest, TheSetupIsReadOnlyWhileThePingRuns)
 {
     connect4();
     pingSetup()->set_host("192.168.1.1");
-    auto* tab = make(new CKestaIpTools_Ping("Setup", kPort));
+    auto* tab = make(new CKestaIpTools_Ping("Setup", kManPort));
     CTabControl* setup = setupOf(tab);
     ASSERT_NE(nullptr, setup);
     EXPECT_EQ(0, setup->isReadOnly());
@@ -528,7 +521,7 @@ TEST_F(PingSetupTest, TheSetupIsReadOnlyWhileThePingRuns)
 
 TEST_F(PingSetupTest, ATabMadeAgainOpensTheSubTabShownLast)
 {
-    auto* tab = make(new CKestaIpTools_Ping("Setup", kPort));
+    auto* tab = make(new CKestaIpTools_Ping("Setup", kManPort));
     EXPECT_NE(nullptr, tab->getChild(101));
     EXPECT_EQ(101, m_net->getUISettings()->words[6]);
     tab->onTabChangeNotify(102, 1);
@@ -539,7 +532,7 @@ TEST_F(PingSetupTest, ATabMadeAgainOpensTheSubTabShownLast)
     tab->destroyWindow(0);
     m_made = nullptr;
     settle();
-    auto* again = make(new CKestaIpTools_Ping("Setup", kPort));
+    auto* again = make(new CKestaIpTools_Ping("Setup", kManPort));
     EXPECT_NE(nullptr, again->getChild(102));
     EXPECT_EQ(nullptr, again->getChild(101));
     int id = -1;
@@ -549,7 +542,7 @@ TEST_F(PingSetupTest, ATabMadeAgainOpensTheSubTabShownLast)
 
 TEST_F(PingSetupTest, SavingNamesThePingResultAndCarriesTheSetup)
 {
-    auto* tab = make(new CKestaIpTools_Ping("Setup", kPort));
+    auto* tab = make(new CKestaIpTools_Ping("Setup", kManPort));
     char name[64] = "";
     EXPECT_EQ(m_ping->getResultOBJ(), tab->getSavingOBJ(name, sizeof name));
     EXPECT_STREQ("Ping Result", name);
@@ -573,7 +566,7 @@ class TraceTest : public PingTraceTest {
 protected:
     CKestaIpTools_Trace* resultTab()
     {
-        auto* tab = make(new CKestaIpTools_Trace("Trace Route", kPort));
+        auto* tab = make(new CKestaIpTools_Trace("Trace Route", kManPort));
         tab->switchToResultTab();
         settle();
         return tab;
@@ -598,7 +591,7 @@ protected:
             const uint8_t a[4] = {10, 0, 0, static_cast<uint8_t>(i + 1)};
             std::memcpy(e + 4, a, 4);
         }
-        const int taken = tab->onTestReport(20113, kPort, r.data(), 1252);
+        const int taken = tab->onTestReport(20113, kManPort, r.data(), 1252);
         pump();
         return taken;
     }
@@ -689,7 +682,7 @@ TEST_F(TraceTest, AHopWithoutAddressShowsAStarAndNoTime)
     r.hops()[0] = 7;
     // hop 2 all zero; hop 3 carries bytes only beyond its IPv4 four.
     r.hops()[40 + 4 + 8] = 1;
-    ASSERT_EQ(1, tab->onTestReport(20113, kPort, r.data(), 1252));
+    ASSERT_EQ(1, tab->onTestReport(20113, kManPort, r.data(), 1252));
     pump();
     EXPECT_EQ("7", text(result, 2001));
     EXPECT_EQ("192.168.1.1", text(result, 3001));
@@ -702,7 +695,7 @@ TEST_F(TraceTest, AHopWithoutAddressShowsAStarAndNoTime)
     r.set_use_inet6(1);
     std::memset(r.hops() + 4, 0, 16);
     r.hops()[4 + 15] = 1;
-    ASSERT_EQ(1, tab->onTestReport(20113, kPort, r.data(), 1252));
+    ASSERT_EQ(1, tab->onTestReport(20113, kManPort, r.data(), 1252));
     pump();
     EXPECT_EQ("::1", text(result, 3001));
     EXPECT_EQ("*", text(result, 3002));
@@ -733,7 +726,7 @@ TEST_F(TraceTest, StartSendsTheSetupWithTheModesIPv6FlagAndRefusesWhileRunning)
     traceSetup()->set_dst_host("192.168.1.1");
     traceSetup()->set_timeout(3);
     traceSetup()->set_hopmax(12);
-    auto* tab = make(new CKestaIpTools_Trace("Trace Route", kPort));
+    auto* tab = make(new CKestaIpTools_Trace("Trace Route", kManPort));
     connect4();
     traceResult()->set_hop_num(9);
     const size_t mark = m_frame->commands.size();
@@ -767,7 +760,7 @@ TEST_F(TraceTest, StartSendsTheSetupWithTheModesIPv6FlagAndRefusesWhileRunning)
 
 TEST_F(TraceTest, SetupEditsKeepTheirLimits)
 {
-    auto* tab = make(new CKestaIpTools_Trace("Trace Route", kPort));
+    auto* tab = make(new CKestaIpTools_Trace("Trace Route", kManPort));
     auto* setup = dynamic_cast<CTabControl*>(tab->getChild(101));
     ASSERT_NE(nullptr, setup);
     CStoreOBJ_base* profile = m_trace->getProfileOBJ();

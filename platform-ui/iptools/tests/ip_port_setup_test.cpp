@@ -148,8 +148,6 @@ uint32_t le32(const std::vector<uint8_t>& b, size_t at)
                              : b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
 }
 
-}  // namespace
-
 // ---- the MAC text ----
 
 TEST(PortSetupMac, TextsBothWays)
@@ -396,3 +394,5 @@ TEST_F(PortSetup, ALoadedProfileRebuildsEveryRowFromTheBlock)
     EXPECT_EQ(2, current(tab(), 106));
     EXPECT_EQ("00-1A-2B-3C-4D-5E", caption(tab(), 107));
 }
+
+}  // namespace

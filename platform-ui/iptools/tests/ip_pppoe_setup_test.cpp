@@ -103,8 +103,6 @@ protected:
     stIPC_PPPoE_setup* m_block = nullptr;
 };
 
-}  // namespace
-
 TEST_F(PppoeSetup, TheDnsSwitchesDecideTheRows)
 {
     const struct {
@@ -277,3 +275,5 @@ TEST_F(PppoeSetup, AConnectWithChapSendsTheBlockAndWalksTheChapStep)
     EXPECT_EQ(KESTA_STEP_PASS, status->chap_step());
     EXPECT_EQ(KESTA_STEP_PASS, status->allstep());
 }
+
+}  // namespace

@@ -15,8 +15,6 @@ using namespace iptoolstest;
 
 namespace {
 
-constexpr int kPort = 1002;
-
 class IpResultScreen : public IpToolsTest {
 protected:
     void SetUp() override
@@ -41,12 +39,12 @@ protected:
 
 TEST_F(IpResultScreen, BothPagesOfTheFtpDownloadTable)
 {
-    addClient(kPort, 1);
-    CProbePage* page = open(kPort);
+    addClient(kManPort, 1);
+    CProbePage* page = open(kManPort);
     ASSERT_NE(nullptr, page);
     RECT area{0, 0, 0, 0};
     page->getClientRect(&area);
-    auto* tab = new CKestaIpTools_FtpgetResult("Result", kPort, nullptr);
+    auto* tab = new CKestaIpTools_FtpgetResult("Result", kManPort, nullptr);
     ASSERT_EQ(1, tab->createWindow(0, 0, area.right - area.left, area.bottom - area.top, 4001, page, WS_VISIBLE, 0));
     settle();
     auto* table = dynamic_cast<CTabControl*>(tab->getCurRetTab());

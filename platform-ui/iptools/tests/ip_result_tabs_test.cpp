@@ -19,7 +19,6 @@ using namespace iptoolstest;
 
 namespace {
 
-constexpr int kPort = 1002;
 constexpr uint64_t kGiB = uint64_t{1} << 30;
 
 // Records what reaches it; overrides only what a case names.
@@ -73,9 +72,9 @@ protected:
     void SetUp() override
     {
         IpToolsTest::SetUp();
-        m_net = addClient(kPort, 1);
+        m_net = addClient(kManPort, 1);
         ASSERT_NE(nullptr, m_net);
-        m_page = open(kPort);
+        m_page = open(kManPort);
         ASSERT_NE(nullptr, m_page);
     }
     template <class T>
@@ -141,7 +140,7 @@ protected:
 
 TEST_F(IpResultTabs, ATemplateOverridingNothingIsEmptyAndStillPostsItsMaintain)
 {
-    CPlainTemplate* tab = make(new CPlainTemplate("Result", kPort));
+    CPlainTemplate* tab = make(new CPlainTemplate("Result", kManPort));
     EXPECT_EQ(nullptr, tab->getCurRetTab());
     EXPECT_EQ(1, tab->maintains);
     EXPECT_EQ(0, tab->onMaintain(0));
@@ -158,7 +157,7 @@ TEST_F(IpResultTabs, TheTemplateLogsItsEndUnderItsOwnSourceName)
         SCOPED_TRACE(c.level);
         __quor_log_level = c.level;
         testing::internal::CaptureStderr();
-        auto* tab = new CPlainTemplate("Result", kPort);
+        auto* tab = new CPlainTemplate("Result", kManPort);
         RECT rc{0, 0, 0, 0};
         m_page->getClientRect(&rc);
         ASSERT_EQ(1, tab->createWindow(0, 0, rc.right - rc.left, rc.bottom - rc.top, 4001, m_page, WS_VISIBLE, 0));
@@ -174,7 +173,7 @@ TEST_F(IpResultTabs, TheTemplateLogsItsEndUnderItsOwnSourceName)
 
 TEST_F(IpResultTabs, TheKindReachesTheSubTabWhichCoversTheClientAsChild101)
 {
-    CKindTemplate* tab = make(new CKindTemplate("Result", kPort));
+    CKindTemplate* tab = make(new CKindTemplate("Result", kManPort));
     EXPECT_EQ(7, tab->allocKind);
     EXPECT_EQ(7, tab->createKind);
     EXPECT_TRUE(tab->created) << "called once the window exists";
@@ -222,7 +221,7 @@ void ftpStatusCases(Client* c, Result* tab, int report)
         r.set_flag_conndown(k.down);
         r.set_flag_connerror(k.error);
         r.set_overall_step(k.overall);
-        ASSERT_EQ(0, c->addDataReport(kPort, report, &r, static_cast<int>(sizeof r)));
+        ASSERT_EQ(0, c->addDataReport(kManPort, report, &r, static_cast<int>(sizeof r)));
         CWnd::sendWndMessage(tab, MSG_MAINTAIN, 0, 1);
         EXPECT_EQ(k.status, [&] {
             char buf[128] = "";
@@ -240,13 +239,13 @@ TEST_F(IpResultTabs, FtpStatusPrecedenceBothDirections)
     ASSERT_NE(nullptr, put);
     {
         SCOPED_TRACE("download");
-        auto* tab = make(new CKestaIpTools_FtpgetResult("Result", kPort, get));
+        auto* tab = make(new CKestaIpTools_FtpgetResult("Result", kManPort, get));
         ftpStatusCases<CKestaIpTools_FtpgetResult, CKestaNetTestClient_ftpget, stIPC_FTPGET_result>(get, tab, 20114);
         tab->destroyWindow(0);
         m_made = nullptr;
     }
     SCOPED_TRACE("upload");
-    auto* tab = make(new CKestaIpTools_FtpputResult("Result", kPort, put));
+    auto* tab = make(new CKestaIpTools_FtpputResult("Result", kManPort, put));
     ftpStatusCases<CKestaIpTools_FtpputResult, CKestaNetTestClient_ftpput, stIPC_FTPPUT_result>(put, tab, 20115);
 }
 
@@ -271,12 +270,12 @@ TEST_F(IpResultTabs, FtpTransferCellsFollowTheTransferStep)
         CKestaNetTest_ResultTab* tab = nullptr;
         if (c.upload) {
             auto* put = client<CKestaNetTestClient_ftpput>(m_net->getClient_ftpput());
-            put->addDataReport(kPort, 20115, &r, static_cast<int>(sizeof r));
-            tab = make(new CKestaIpTools_FtpputResult("Result", kPort, put));
+            put->addDataReport(kManPort, 20115, &r, static_cast<int>(sizeof r));
+            tab = make(new CKestaIpTools_FtpputResult("Result", kManPort, put));
         } else {
             auto* get = client<CKestaNetTestClient_ftpget>(m_net->getClient_ftpget());
-            get->addDataReport(kPort, 20114, &r, static_cast<int>(sizeof r));
-            tab = make(new CKestaIpTools_FtpgetResult("Result", kPort, get));
+            get->addDataReport(kManPort, 20114, &r, static_cast<int>(sizeof r));
+            tab = make(new CKestaIpTools_FtpgetResult("Result", kManPort, get));
         }
         EXPECT_EQ("20 ms", cell(tab, 102));
         EXPECT_EQ(c.shown ? "1500 ms" : "", cell(tab, 103));
@@ -293,7 +292,7 @@ TEST_F(IpResultTabs, FtpTransferCellsFollowTheTransferStep)
 TEST_F(IpResultTabs, FtpPagesSwitchWithTheSelectorOnly)
 {
     auto* get = client<CKestaNetTestClient_ftpget>(m_net->getClient_ftpget());
-    auto* tab = make(new CKestaIpTools_FtpgetResult("Result", kPort, get));
+    auto* tab = make(new CKestaIpTools_FtpgetResult("Result", kManPort, get));
     auto* first = dynamic_cast<CKestaNetTest_FtpgetRetTab2*>(table(tab));
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(1, first->getPage());
@@ -329,7 +328,7 @@ TEST_F(IpResultTabs, AnAllZeroRecordOrNoneShowsEveryCellEmpty)
     for (bool withClient : {true, false}) {
         SCOPED_TRACE(withClient ? "zero record" : "no client");
         auto* get = withClient ? client<CKestaNetTestClient_ftpget>(m_net->getClient_ftpget()) : nullptr;
-        auto* tab = make(new CKestaIpTools_FtpgetResult("Result", kPort, get));
+        auto* tab = make(new CKestaIpTools_FtpgetResult("Result", kManPort, get));
         table(tab)->setChildCaption(101, "x");
         maintain(tab);
         for (int id = 101; id <= 105; ++id)
@@ -363,7 +362,7 @@ TEST_F(IpResultTabs, HttpHeadAloneThenTheSums)
     };
     auto* http = client<CKestaNetTestClient_httpget>(m_net->getClient_httpget());
     ASSERT_NE(nullptr, http);
-    auto* tab = make(new CKestaIpTools_HttpgetResult("Result", kPort, http));
+    auto* tab = make(new CKestaIpTools_HttpgetResult("Result", kManPort, http));
     for (const SHttpCase& c : cases) {
         SCOPED_TRACE(c.name);
         stIPC_HTTPGET_result r{};
@@ -373,7 +372,7 @@ TEST_F(IpResultTabs, HttpHeadAloneThenTheSums)
         r.set_time_data(60);
         r.set_size_head(300);
         r.set_size_data(1 << 20);
-        ASSERT_EQ(0, http->addDataReport(kPort, 20116, &r, static_cast<int>(sizeof r)));
+        ASSERT_EQ(0, http->addDataReport(kManPort, 20116, &r, static_cast<int>(sizeof r)));
         maintain(tab);
         EXPECT_EQ(c.time, cell(tab, 103));
         EXPECT_EQ(c.bytes, cell(tab, 104));
@@ -393,7 +392,7 @@ TEST_F(IpResultTabs, HttpStatusPrecedenceAndLargeSums)
         {0, 0, 0, "PASS"},
     };
     auto* http = client<CKestaNetTestClient_httpget>(m_net->getClient_httpget());
-    auto* tab = make(new CKestaIpTools_HttpgetResult("Result", kPort, http));
+    auto* tab = make(new CKestaIpTools_HttpgetResult("Result", kManPort, http));
     EXPECT_EQ(0, dynamic_cast<CKestaNetTest_HttpgetRetTab2*>(table(tab))->isWithHTTPLineRate());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
@@ -405,7 +404,7 @@ TEST_F(IpResultTabs, HttpStatusPrecedenceAndLargeSums)
         r.set_step_download(6);
         r.set_size_head(INT32_MAX);
         r.set_size_data(INT32_MAX);
-        http->addDataReport(kPort, 20116, &r, static_cast<int>(sizeof r));
+        http->addDataReport(kManPort, 20116, &r, static_cast<int>(sizeof r));
         maintain(tab);
         EXPECT_EQ(c.status, cell(tab, 101));
         EXPECT_EQ("4.000 GB", cell(tab, 104)) << "summed in 64 bits";
@@ -432,7 +431,7 @@ TEST_F(IpResultTabs, UiWordsByIndexAndKeptAcrossTabs)
     EXPECT_EQ(0, kestaIpToolsSetUIWord(block, 21, 1));
     EXPECT_EQ(0, kestaIpToolsSetUIWord(block, 23, -4));
     for (int round = 0; round < 2; ++round) {
-        CKestaIpTools_Base tab("tab", kPort, 0, nullptr);
+        CKestaIpTools_Base tab("tab", kManPort, 0, nullptr);
         EXPECT_EQ(0, kestaIpToolsGetUIWord(tab.getUISettings(), 21, &v));
         EXPECT_EQ(1, v);
         EXPECT_EQ(0, kestaIpToolsGetUIWord(tab.getUISettings(), 23, &v));

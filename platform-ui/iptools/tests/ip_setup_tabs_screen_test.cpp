@@ -98,8 +98,6 @@ protected:
     CKestaProfile_NetSetup* m_profile = nullptr;
 };
 
-}  // namespace
-
 TEST_F(SetupTabsScreen, ThePortTabWithSpeedAndDuplex)
 {
     CWnd* setup = openSetup(1);
@@ -152,3 +150,5 @@ TEST_F(SetupTabsScreen, TheStaticIpv6Tab)
     ASSERT_NE(nullptr, tab);
     expectRows(tab, 0, 6, {{101, 0}, {102, 1}, {103, 2}, {104, 3}, {105, 4}, {106, 4}, {107, 5}, {108, 5}, {109, 6}});
 }
+
+}  // namespace

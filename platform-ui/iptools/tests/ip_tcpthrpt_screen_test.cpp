@@ -23,8 +23,6 @@ using namespace iptoolstest;
 
 namespace {
 
-constexpr int kPort = 1002;
-
 class COfferingPage : public CKestaMiscIpToolsPage {
 public:
     using CKestaMiscIpToolsPage::CKestaMiscIpToolsPage;
@@ -42,14 +40,14 @@ protected:
         m_onScreen = true;
         m_withBar = 2;
         IpToolsTest::SetUp();
-        m_net = addClient(kPort, 1);
+        m_net = addClient(kManPort, 1);
         ASSERT_NE(nullptr, m_net);
         connect(m_net, "192.168.1.10");
         ASSERT_EQ(0u, send("tcpthrpt period 100").rfind("ok", 0));
         m_frame->pages = [](int id, void*) -> CMainPage* {
-            return id == 31101 ? new COfferingPage("ip tools", kPort) : nullptr;
+            return id == 31101 ? new COfferingPage("ip tools", kManPort) : nullptr;
         };
-        const int32_t word = kPort;
+        const int32_t word = kManPort;
         m_frame->gotoPage(31101, &word, sizeof word, 0, 0, 0);
         settle();
         m_tools = dynamic_cast<CKestaMiscIpToolsPage*>(m_frame->getMainPage(31101));

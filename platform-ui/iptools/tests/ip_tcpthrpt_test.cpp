@@ -22,14 +22,6 @@ using namespace iptoolstest;
 
 namespace {
 
-constexpr int kPort = 1002;
-
-void putWord(std::vector<uint8_t>* b, size_t at, int32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        (*b)[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
-
 // A statistics block at `at`: total 0x1_0000_0000 bytes over 1.5 to 4.5 s,
 // the interval's figures and speeds.
 void putStat(std::vector<uint8_t>* b, size_t at, int32_t valid, int32_t speed)
@@ -105,9 +97,9 @@ protected:
     void SetUp() override
     {
         IpToolsTest::SetUp();
-        m_net = addClient(kPort, KESTA_NETMODE_IPV4);
+        m_net = addClient(kManPort, KESTA_NETMODE_IPV4);
         ASSERT_NE(nullptr, m_net);
-        m_page = open(kPort);
+        m_page = open(kManPort);
         ASSERT_NE(nullptr, m_page);
         m_client = dynamic_cast<CKestaNetTestClient_tcpthrpt*>(m_net->getClient_tcpthrpt());
         ASSERT_NE(nullptr, m_client);
@@ -124,7 +116,7 @@ protected:
     {
         RECT rc{0, 0, 0, 0};
         m_page->getClientRect(&rc);
-        m_tab = new CKestaIpTools_TCPThrpt("TCP", kPort);
+        m_tab = new CKestaIpTools_TCPThrpt("TCP", kManPort);
         EXPECT_EQ(1, m_tab->createWindow(0, 0, rc.right - rc.left, rc.bottom - rc.top, 4001, m_page, WS_VISIBLE, 0));
         settle();
         return m_tab;
@@ -154,7 +146,7 @@ protected:
     }
     int report(int type, std::vector<uint8_t> bytes)
     {
-        const int taken = m_tab->onTestReport(type, kPort, bytes.data(), static_cast<int>(bytes.size()));
+        const int taken = m_tab->onTestReport(type, kManPort, bytes.data(), static_cast<int>(bytes.size()));
         settle();
         return taken;
     }
@@ -275,7 +267,7 @@ TEST_F(TcpThrptTest, StartSendsTheWhole88BytesSwitchedOnAndStopTheSameSwitchedOf
     ASSERT_EQ(1u, starts.size());
     putWord(&golden, 0, 1);
     EXPECT_EQ(golden, starts[0].bytes);
-    EXPECT_EQ(kPort, starts[0].port);
+    EXPECT_EQ(kManPort, starts[0].port);
     EXPECT_EQ(m_tab, starts[0].sender);
     EXPECT_EQ(0, m_tab->stopTest());
     putWord(&golden, 0, 0);
@@ -344,8 +336,8 @@ TEST_F(TcpThrptTest, ReportsGoToTheSubClientWhetherKeptOrNot)
     EXPECT_EQ(5, m_client->getSrvSessionSize());
     EXPECT_EQ(0, m_client->getSrvSessionNumber());
 
-    EXPECT_EQ(0, m_tab->onTestReport(20117, kPort, notValid.data(), 168));
-    EXPECT_EQ(0, m_tab->onTestReport(20118, kPort, nullptr, 168));
+    EXPECT_EQ(0, m_tab->onTestReport(20117, kManPort, notValid.data(), 168));
+    EXPECT_EQ(0, m_tab->onTestReport(20118, kManPort, nullptr, 168));
 }
 
 // ---- the result tab ----

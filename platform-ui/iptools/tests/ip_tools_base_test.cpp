@@ -77,8 +77,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(TabBase, WithoutANetworkClientEveryNetworkQuestionAnswersZero)
 {
     ASSERT_EQ(nullptr, g_pKestaClient->getNetClientOBJ(1006));
@@ -258,3 +256,5 @@ TEST_F(TabBase, ASaveAttachesTheSetupThenTheStatusOfThePort)
     EXPECT_EQ(0, tab.saveResultBegin(&result, "r"));
     EXPECT_EQ(5u, result.log.size());
 }
+
+}  // namespace

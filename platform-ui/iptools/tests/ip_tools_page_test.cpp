@@ -72,8 +72,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(Page, TheTabRowFollowsThePortsMode)
 {
     const struct {
@@ -544,3 +542,5 @@ TEST_F(Page, SavingGoesToTheTabAndIsAbandonedWithoutOne)
     EXPECT_EQ(nullptr, m_page->getCloseTitle());
     EXPECT_EQ(1, m_page->isAbleClose(0));
 }
+
+}  // namespace

@@ -71,8 +71,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(IpToolsScreen, FromTheHomeListTheCaptionsConnectAtRowOneAndTheAddressAfterATap)
 {
     CKestaNetClient* net = addClient(1002, 1);
@@ -179,3 +177,5 @@ TEST_F(IpToolsScreen, FromTheHomeListTheCaptionsConnectAtRowOneAndTheAddressAfte
     EXPECT_TRUE(disconnect->isWindowVisible(0));
     EXPECT_FALSE(connect->isWindowVisible(0));
 }
+
+}  // namespace

@@ -48,8 +48,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(NetSetupScreen, TheManagementPortsRowsFollowTheScheme)
 {
     CKestaNetClient* net = addClient(1002, 1);
@@ -124,3 +122,5 @@ TEST_F(NetSetupScreen, TheManagementPortsRowsFollowTheScheme)
     EXPECT_EQ(1, lists) << "the port box's list opened";
     m_frame->onStep = nullptr;
 }
+
+}  // namespace

@@ -185,8 +185,6 @@ protected:
     std::vector<std::pair<int, std::string>> m_modals;
 };
 
-}  // namespace
-
 TEST_F(Setup, ItOpensOnTheSubTabShownLastForThePort)
 {
     CKestaNetClient* c = client(1002, 1);
@@ -470,3 +468,5 @@ TEST_F(Setup, AnAllowedPortIsAskedFor)
     EXPECT_EQ(1004, current(101));
     EXPECT_EQ(nullptr, net()->getChild(103));
 }
+
+}  // namespace

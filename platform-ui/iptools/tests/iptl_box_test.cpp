@@ -23,8 +23,6 @@ protected:
     int count(const std::string& what) { return static_cast<int>(std::count(seen().begin(), seen().end(), what)); }
 };
 
-}  // namespace
-
 TEST_F(ToolBox, ButtonsAreCentredInRowsBelowAFreePitch)
 {
     ASSERT_EQ(120, g_stUIScheme.toolBoxButtonWidth);
@@ -154,3 +152,5 @@ TEST_F(ToolBox, AConnectButtonThatCannotBeMadeIsNoFailure)
     }
     EXPECT_EQ(1, count("voip create 134"));
 }
+
+}  // namespace

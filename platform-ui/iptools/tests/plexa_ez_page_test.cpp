@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Page = CKestaPlexaEZConnPage;
+using EzConnPage = CKestaPlexaEZConnPage;
 
 const std::string kScript = "/usr/etc/init.d/dhcpd";
 const std::string kLog = "/var/log/dhcp-server-init.log";
@@ -60,25 +60,25 @@ protected:
     void SetUp() override
     {
         IpToolsTest::SetUp();
-        Page::m_bDhcpdRunning = 0;
-        Page::m_bDhcpConnected = 0;
-        Page::m_szDhcpClientInfo[0] = '\0';
-        Page::m_iScriptWaitMs = 10000;
+        EzConnPage::m_bDhcpdRunning = 0;
+        EzConnPage::m_bDhcpConnected = 0;
+        EzConnPage::m_szDhcpClientInfo[0] = '\0';
+        EzConnPage::m_iScriptWaitMs = 10000;
         install(m_root.path());
     }
     void TearDown() override
     {
         IpToolsTest::TearDown();
-        Page::m_iScriptWaitMs = 10000;
+        EzConnPage::m_iScriptWaitMs = 10000;
     }
-    Page* openPage()
+    EzConnPage* openPage()
     {
         m_frame->pages = [](int id, void*) -> CMainPage* {
-            return id == 32104 ? new Page("plexa ez connect") : nullptr;
+            return id == 32104 ? new EzConnPage("plexa ez connect") : nullptr;
         };
         m_frame->gotoPage(32104, nullptr, 0, 0, 0, 0);
         settle();
-        m_plexa = dynamic_cast<Page*>(m_frame->getMainPage(32104));
+        m_plexa = dynamic_cast<EzConnPage*>(m_frame->getMainPage(32104));
         return m_plexa;
     }
     std::vector<int> shown()
@@ -103,7 +103,7 @@ protected:
     }
     std::string log() { return m_root.read(kLog); }
     const std::string& root() { return m_root.path(); }
-    Page* m_plexa = nullptr;
+    EzConnPage* m_plexa = nullptr;
 };
 
 TEST_F(PlexaEZ, TheEnvironmentFileNamesTheDeviceAndTheKeepValue)
@@ -124,7 +124,7 @@ TEST_F(PlexaEZ, TheEnvironmentFileNamesTheDeviceAndTheKeepValue)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
         g_pKestaUnitOptions = c.unit;
-        Page::switchDHCPService(0, c.keep);
+        EzConnPage::switchDHCPService(0, c.keep);
         g_pKestaUnitOptions = before;
         EXPECT_EQ(c.bytes, m_root.read(kEnv));
         struct stat st {};
@@ -139,11 +139,11 @@ TEST_F(PlexaEZ, WithoutAClientTheDeviceIsEmptyAndALinkIsNotFollowed)
     fs::create_directories(root() + "/elsewhere");
     m_root.put("/elsewhere/target", "untouched");
     fs::create_symlink(root() + "/elsewhere/target", root() + kEnv);
-    Page::switchDHCPService(1, 0);
+    EzConnPage::switchDHCPService(1, 0);
     EXPECT_EQ("untouched", m_root.read("/elsewhere/target"));
     EXPECT_FALSE(fs::is_symlink(root() + kEnv));
     EXPECT_EQ("UDHCPD_IFACE=\nUDHCPD_KEEPIP_ONSTOP=0\n", m_root.read(kEnv));
-    EXPECT_EQ(1, Page::m_bDhcpdRunning);
+    EXPECT_EQ(1, EzConnPage::m_bDhcpdRunning);
 }
 
 TEST_F(PlexaEZ, StartThenStopRunTheScriptsTwoForms)
@@ -152,10 +152,10 @@ TEST_F(PlexaEZ, StartThenStopRunTheScriptsTwoForms)
     ASSERT_NE(nullptr, openPage());
     EXPECT_EQ(std::vector<int>{30452}, shown());
     press(30452);
-    EXPECT_EQ(1, Page::m_bDhcpdRunning);
+    EXPECT_EQ(1, EzConnPage::m_bDhcpdRunning);
     EXPECT_EQ(std::vector<int>{30454}, shown());
     press(30454);
-    EXPECT_EQ(0, Page::m_bDhcpdRunning);
+    EXPECT_EQ(0, EzConnPage::m_bDhcpdRunning);
     EXPECT_EQ(std::vector<int>{30452}, shown());
     EXPECT_EQ(run(root(), "start", "(unset)", "eth0", 0) + run(root(), "stop", "1", "eth0", 0), log());
 }
@@ -168,10 +168,10 @@ TEST_F(PlexaEZ, TheLeaseExampleGivesItsDetailText)
                         "  hardware ethernet 00:11:22:33:44:55;\n"
                         "  uid \"\\001\\000\";\n"
                         "}\n");
-    Page::detectDHCPLeases();
-    EXPECT_EQ(1, Page::m_bDhcpConnected);
+    EzConnPage::detectDHCPLeases();
+    EXPECT_EQ(1, EzConnPage::m_bDhcpConnected);
     EXPECT_STREQ("Host: 192.168.1.10\n  starts 4 2026/12/24 10:00:00\n  hardware ethernet 00:11:22:33:44:55\n",
-                 Page::m_szDhcpClientInfo);
+                 EzConnPage::m_szDhcpClientInfo);
 }
 
 TEST_F(PlexaEZ, ManyLeasesFillTheDetailTextTo511Characters)
@@ -187,9 +187,9 @@ TEST_F(PlexaEZ, ManyLeasesFillTheDetailTextTo511Characters)
     }
     ASSERT_GT(full.size(), 511u);
     m_root.put(kLeases, file);
-    Page::detectDHCPLeases();
-    EXPECT_EQ(1, Page::m_bDhcpConnected);
-    EXPECT_EQ(full.substr(0, 511), std::string(Page::m_szDhcpClientInfo));
+    EzConnPage::detectDHCPLeases();
+    EXPECT_EQ(1, EzConnPage::m_bDhcpConnected);
+    EXPECT_EQ(full.substr(0, 511), std::string(EzConnPage::m_szDhcpClientInfo));
 }
 
 TEST_F(PlexaEZ, LinesThatDoNotFitOrParseAreSkipped)
@@ -201,32 +201,32 @@ TEST_F(PlexaEZ, LinesThatDoNotFitOrParseAreSkipped)
     m_root.put(kLeases, "lease 10.0.0.300 {\n  binding state free;\n}\n"
                         "lease 10.0.0.5 {\n" +
                             at300 + ";\n" + at255 + "\n  hardware ethernet 00:00:00:00:00:05;\n}\n");
-    Page::detectDHCPLeases();
-    EXPECT_EQ(1, Page::m_bDhcpConnected);
+    EzConnPage::detectDHCPLeases();
+    EXPECT_EQ(1, EzConnPage::m_bDhcpConnected);
     EXPECT_EQ("  binding state free\nHost: 10.0.0.5\n" + at255 + "\n  hardware ethernet 00:00:00:00:00:05\n",
-              std::string(Page::m_szDhcpClientInfo));
+              std::string(EzConnPage::m_szDhcpClientInfo));
 }
 
 TEST_F(PlexaEZ, AMissingOrLinkedLeaseFileIsNoLease)
 {
-    std::snprintf(Page::m_szDhcpClientInfo, Page::INFO_SIZE, "%s", "old");
-    Page::m_bDhcpConnected = 1;
-    Page::detectDHCPLeases();
-    EXPECT_EQ(0, Page::m_bDhcpConnected);
-    EXPECT_STREQ("", Page::m_szDhcpClientInfo);
+    std::snprintf(EzConnPage::m_szDhcpClientInfo, EzConnPage::INFO_SIZE, "%s", "old");
+    EzConnPage::m_bDhcpConnected = 1;
+    EzConnPage::detectDHCPLeases();
+    EXPECT_EQ(0, EzConnPage::m_bDhcpConnected);
+    EXPECT_STREQ("", EzConnPage::m_szDhcpClientInfo);
     m_root.put("/elsewhere/leases", "lease 10.0.0.5 {\n}\n");
     fs::create_symlink(root() + "/elsewhere/leases", root() + kLeases);
-    Page::detectDHCPLeases();
-    EXPECT_EQ(0, Page::m_bDhcpConnected);
-    EXPECT_STREQ("", Page::m_szDhcpClientInfo);
+    EzConnPage::detectDHCPLeases();
+    EXPECT_EQ(0, EzConnPage::m_bDhcpConnected);
+    EXPECT_STREQ("", EzConnPage::m_szDhcpClientInfo);
 }
 
 TEST_F(PlexaEZ, ALeaseLeftFromEarlierShowsAtOnce)
 {
     m_root.put(kLeases, "lease 10.0.0.5 {\n}\n");
     ASSERT_NE(nullptr, openPage());
-    EXPECT_EQ(1, textShown(Page::IDC_LEASE));
-    EXPECT_EQ(0, textShown(Page::IDC_WARNING));
+    EXPECT_EQ(1, textShown(EzConnPage::IDC_LEASE));
+    EXPECT_EQ(0, textShown(EzConnPage::IDC_WARNING));
     EXPECT_EQ((std::vector<int>{30453, 30455}), shown());
     EXPECT_EQ("", log());
 }
@@ -237,7 +237,7 @@ TEST_F(PlexaEZ, AConnectedPortWarnsAndStopsTheServerOncePerConnection)
     m_root.put(kLeases, "lease 10.0.0.5 {\n}\n");
     ASSERT_NE(nullptr, openPage());
     EXPECT_EQ(1, m_plexa->isPortConnected());
-    EXPECT_EQ(1, textShown(Page::IDC_WARNING));
+    EXPECT_EQ(1, textShown(EzConnPage::IDC_WARNING));
     EXPECT_EQ(std::vector<int>{30451}, shown());
     EXPECT_EQ(run(root(), "stop", "1", "eth0", 0), log());
     for (int i = 0; i < 10; ++i)
@@ -251,14 +251,14 @@ TEST_F(PlexaEZ, TheFirstLeaseWhileServingStopsWithTheAddressKept)
     ASSERT_NE(nullptr, openPage());
     m_root.put(kScenario, "lease 10.0.0.7 0\n");
     press(30452);
-    EXPECT_EQ(1, Page::m_bDhcpdRunning);
+    EXPECT_EQ(1, EzConnPage::m_bDhcpdRunning);
     m_plexa->onMaintain(0);
     settle();
-    EXPECT_EQ(0, Page::m_bDhcpdRunning);
-    EXPECT_EQ(1, Page::m_bDhcpConnected);
+    EXPECT_EQ(0, EzConnPage::m_bDhcpdRunning);
+    EXPECT_EQ(1, EzConnPage::m_bDhcpConnected);
     EXPECT_EQ(run(root(), "start", "(unset)", "eth0", 0) + run(root(), "stop", "1", "eth0", 1), log());
     EXPECT_EQ("UDHCPD_IFACE=eth0\nUDHCPD_KEEPIP_ONSTOP=1\n", m_root.read(kEnv));
-    EXPECT_EQ(1, textShown(Page::IDC_LEASE));
+    EXPECT_EQ(1, textShown(EzConnPage::IDC_LEASE));
     EXPECT_EQ((std::vector<int>{30453, 30455}), shown());
     press(30455);
     CDialog* detail = popup(30071);
@@ -288,11 +288,11 @@ TEST_F(PlexaEZ, TheButtonsFollowConnectionServerAndLease)
         ASSERT_EQ(c.connected, g_pKestaClient->isNetConnected(1002) ? 1 : 0);
         // Maintain reads the connection; the server and lease are set after,
         // as a start or scan would leave them.
-        Page::m_bDhcpdRunning = 0;
-        Page::m_bDhcpConnected = 0;
+        EzConnPage::m_bDhcpdRunning = 0;
+        EzConnPage::m_bDhcpConnected = 0;
         m_plexa->onMaintain(0);
-        Page::m_bDhcpdRunning = c.running;
-        Page::m_bDhcpConnected = c.lease;
+        EzConnPage::m_bDhcpdRunning = c.running;
+        EzConnPage::m_bDhcpConnected = c.lease;
         m_frame->getToolBox()->resetContent(-1);
         EXPECT_EQ(c.buttons, shown());
         EXPECT_FALSE(m_plexa->isAbleStartDHCP() && m_plexa->isAbleStopDHCP());
@@ -316,7 +316,7 @@ TEST_F(PlexaEZ, ClosingWhileServingAsksAndYesStopsWithTheAddressKept)
     EXPECT_EQ(nullptr, m_frame->getMainPage(32104));
     m_plexa = nullptr;
     EXPECT_EQ(run(root(), "start", "(unset)", "eth0", 0) + run(root(), "stop", "1", "eth0", 1), log());
-    EXPECT_EQ(0, Page::m_bDhcpdRunning);
+    EXPECT_EQ(0, EzConnPage::m_bDhcpdRunning);
 }
 
 TEST_F(PlexaEZ, AScriptThatNeverEndsIsKilledAfterTheBound)
@@ -324,17 +324,17 @@ TEST_F(PlexaEZ, AScriptThatNeverEndsIsKilledAfterTheBound)
     addClient(1002, 1);
     ASSERT_NE(nullptr, openPage());
     m_root.put(kScenario, "hang\n");
-    Page::m_iScriptWaitMs = 300;
+    EzConnPage::m_iScriptWaitMs = 300;
     const auto t0 = std::chrono::steady_clock::now();
     press(30452);
     const auto waited = std::chrono::steady_clock::now() - t0;
     EXPECT_GE(waited, std::chrono::milliseconds(300));
     EXPECT_LT(waited, std::chrono::seconds(5));
-    EXPECT_EQ(1, Page::m_bDhcpdRunning);
+    EXPECT_EQ(1, EzConnPage::m_bDhcpdRunning);
     EXPECT_EQ(std::vector<int>{30454}, shown());
     fs::remove(root() + kScenario);
     press(30454);
-    EXPECT_EQ(0, Page::m_bDhcpdRunning);
+    EXPECT_EQ(0, EzConnPage::m_bDhcpdRunning);
     EXPECT_EQ(2, count(log(), "args ["));
 }
 
@@ -345,7 +345,7 @@ TEST_F(PlexaEZ, ARootPrefixWithABlankAndSemicolonIsOneArgument)
     char saved[sizeof kesta_fakeroot];
     std::snprintf(saved, sizeof saved, "%s", kesta_fakeroot);
     std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", odd.c_str());
-    Page::switchDHCPService(1, 0);
+    EzConnPage::switchDHCPService(1, 0);
     std::snprintf(kesta_fakeroot, sizeof kesta_fakeroot, "%s", saved);
     EXPECT_EQ(run(odd, "start", "(unset)", "", 0), m_root.read("/a b;touch pwned" + kLog));
     EXPECT_FALSE(fs::exists("pwned"));

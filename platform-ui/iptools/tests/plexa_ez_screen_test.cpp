@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Page = CKestaPlexaEZConnPage;
+using EzConnPage = CKestaPlexaEZConnPage;
 
 // The page's colours: the warning red, the band's blue text on green.
 constexpr gal_pixel kRed = 0xF800, kBlue = 0x001F, kGreen = 0x07E0;
@@ -35,9 +35,9 @@ protected:
         m_onScreen = true;
         m_withBar = 2;
         IpToolsTest::SetUp();
-        Page::m_bDhcpdRunning = 0;
-        Page::m_bDhcpConnected = 0;
-        Page::m_szDhcpClientInfo[0] = '\0';
+        EzConnPage::m_bDhcpdRunning = 0;
+        EzConnPage::m_bDhcpConnected = 0;
+        EzConnPage::m_szDhcpClientInfo[0] = '\0';
         for (const char* d : {"/usr/etc/init.d", "/var/etc", "/var/db", "/var/log"})
             fs::create_directories(m_root.path() + d);
         const std::string script = m_root.file("/usr/etc/init.d/dhcpd");
@@ -74,10 +74,12 @@ protected:
 TEST_F(PlexaEZScreen, TheTextsThenTheBandAfterATapOnStart)
 {
     addClient(1002, 1);
-    m_frame->pages = [](int id, void*) -> CMainPage* { return id == 32104 ? new Page("plexa ez connect") : nullptr; };
+    m_frame->pages = [](int id, void*) -> CMainPage* {
+        return id == 32104 ? new EzConnPage("plexa ez connect") : nullptr;
+    };
     m_frame->gotoPage(32104, nullptr, 0, 0, 0, 0);
     settle();
-    auto* page = dynamic_cast<Page*>(m_frame->getMainPage(32104));
+    auto* page = dynamic_cast<EzConnPage*>(m_frame->getMainPage(32104));
     ASSERT_NE(nullptr, page);
     RECT area = clientOnScreen(page);
 
@@ -114,8 +116,8 @@ TEST_F(PlexaEZScreen, TheTextsThenTheBandAfterATapOnStart)
         ++row;
     }
     EXPECT_EQ(3, row);
-    CWnd* warning = page->getChild(Page::IDC_WARNING);
-    CWnd* band = page->getChild(Page::IDC_LEASE);
+    CWnd* warning = page->getChild(EzConnPage::IDC_WARNING);
+    CWnd* band = page->getChild(EzConnPage::IDC_LEASE);
     ASSERT_NE(nullptr, warning);
     ASSERT_NE(nullptr, band);
     const RECT bandRc = clientOnScreen(band);
@@ -132,11 +134,11 @@ TEST_F(PlexaEZScreen, TheTextsThenTheBandAfterATapOnStart)
     ASSERT_TRUE(start->isWindowVisible(0));
     ASSERT_TRUE(tap(start));
     settle();
-    EXPECT_EQ(1, Page::m_bDhcpdRunning);
+    EXPECT_EQ(1, EzConnPage::m_bDhcpdRunning);
     page->onMaintain(0);
     settle();
-    ASSERT_EQ(1, Page::m_bDhcpConnected);
-    EXPECT_EQ(0, Page::m_bDhcpdRunning);
+    ASSERT_EQ(1, EzConnPage::m_bDhcpConnected);
+    EXPECT_EQ(0, EzConnPage::m_bDhcpdRunning);
 
     guitest::CShot after;
     ASSERT_TRUE(m_screen->dump(&after));

@@ -17,10 +17,10 @@ using namespace iptvtest;
 
 namespace {
 
-int32_t g_now = 1000;
-int32_t testNow()
+int32_t g_screenNow = 1000;
+int32_t screenNow()
 {
-    return g_now;
+    return g_screenNow;
 }
 
 class IptvAnalysisScreen : public IptvTest {
@@ -29,8 +29,8 @@ protected:
     {
         m_onScreen = true;
         IptvTest::SetUp();
-        g_now = 1000;
-        CKestaIPTV_Analysis::s_pfnNow = testNow;
+        g_screenNow = 1000;
+        CKestaIPTV_Analysis::s_pfnNow = screenNow;
         m_page = openPage();
         ASSERT_NE(nullptr, m_page);
         setChannel(m_page, "239.1.2.3", "5000");
@@ -101,8 +101,6 @@ protected:
     stIPC_IPTV_analys* m_report = nullptr;
 };
 
-}  // namespace
-
 TEST_F(IptvAnalysisScreen, TheSummariesAndTheEtrViewOfOneReport)
 {
     fillGolden(m_report);
@@ -154,7 +152,7 @@ TEST_F(IptvAnalysisScreen, TheDetectionBoxThenTheRetryQuestionAnsweredYesOnTheSc
     EXPECT_GT(differ(empty, first, detectingArea), 0) << "the detection box drawn";
     EXPECT_GT(ink(first, clientOnScreen(detecting->getChild(CInfoDialog::IDC_INFOTEXT))), 0);
 
-    g_now = 1011;
+    g_screenNow = 1011;
     maintain();
     CWnd* retry = box(CKestaIPTV_Analysis::IDD_RETRY);
     ASSERT_NE(nullptr, retry);
@@ -171,7 +169,7 @@ TEST_F(IptvAnalysisScreen, TheDetectionBoxThenTheRetryQuestionAnsweredYesOnTheSc
 
     // Yes tapped: the question goes, the box stays and 10 s start again.
     const RECT yes = clientOnScreen(retry->getChild(IDYES));
-    g_now = 1012;
+    g_screenNow = 1012;
     ASSERT_TRUE(m_screen->input("tap " + std::to_string((yes.left + yes.right) / 2) + " " +
                                     std::to_string((yes.top + yes.bottom) / 2),
                                 MSG_LBUTTONUP));
@@ -238,3 +236,5 @@ TEST_F(IptvAnalysisScreen, ThePidMapAndTheFourVideoPagesOfOneReport)
         EXPECT_EQ((p + 1) % 4, video->currentPage());
     }
 }
+
+}  // namespace

@@ -27,14 +27,6 @@ int32_t testNow()
     return g_now;
 }
 
-std::string caption(CWnd* w, int id)
-{
-    char text[128] = "?";
-    if (CWnd* c = w ? w->getChild(id) : nullptr)
-        c->getCaption(text, sizeof text);
-    return text;
-}
-
 class IptvAnalysis : public IptvTest {
 protected:
     void SetUp() override
@@ -104,8 +96,6 @@ protected:
 
 const char* const kDetecting = "IPTV stream detecting now.\nPlease wait.";
 const char* const kRetry = "IPTV stream detecting failed, would you like to retry ?\n";
-
-}  // namespace
 
 TEST(IptvAnalysisNumbers, BandwidthScoreFractionAndShareTexts)
 {
@@ -381,3 +371,5 @@ TEST_F(IptvAnalysis, TheEtrViewKeepsItsCellsEmptyWithoutStreamData)
     for (int id = 101; id <= 115; ++id)
         EXPECT_EQ("", caption(details->getChild(104), id)) << id;
 }
+
+}  // namespace

@@ -49,8 +49,6 @@ protected:
     CKestaIPTVTestBox* m_box = nullptr;
 };
 
-}  // namespace
-
 TEST_F(IptvBox, TheButtonsFollowTheStateAndTheTab)
 {
     // Made in the order of the table, all with their captions.
@@ -118,3 +116,5 @@ TEST_F(IptvBox, TheViewerTabSavesNothing)
     EXPECT_EQ(nullptr, m_page->getSavingOBJ(title, sizeof title));
     EXPECT_STREQ("", title);
 }
+
+}  // namespace

@@ -21,14 +21,6 @@ namespace {
 using PIDMap = CKestaIPTV_Analysis_Details_PIDMap;
 using Video = CKestaIPTV_Analysis_Details_Video;
 
-std::string caption(CWnd* w, int id)
-{
-    char text[128] = "?";
-    if (CWnd* c = w ? w->getChild(id) : nullptr)
-        c->getCaption(text, sizeof text);
-    return text;
-}
-
 int childCount(CWnd* w)
 {
     int n = 0;
@@ -189,8 +181,6 @@ protected:
     stIPC_IPTV_analys* m_report = nullptr;
 };
 
-}  // namespace
-
 TEST(IptvDetailsNumbers, VideoFormsResolutionAndProgramCount)
 {
     stIPC_IPTV_analys r;
@@ -349,3 +339,5 @@ TEST_F(IptvDetails, VideoWithoutStreamDataKeepsCells_AudioOnlyIsWritten_ComingBa
     toVideo();
     expectPage(0, true);
 }
+
+}  // namespace

@@ -73,8 +73,6 @@ protected:
     CKestaIPTV_Setup_Editor* m_editor = nullptr;
 };
 
-}  // namespace
-
 TEST_F(IptvEditor, TheAddressTypeSetsTheHostAndWhetherItIsEditable)
 {
     choose(102, 1);
@@ -232,3 +230,5 @@ TEST_F(IptvEditor, ALoadedProfileRebuildsTheControlsWithoutMarkingIt)
     EXPECT_EQ(0, readOnly(103));
     EXPECT_EQ(0, profile()->isOBJModified());
 }
+
+}  // namespace

@@ -94,8 +94,6 @@ protected:
     Page* m_page = nullptr;
 };
 
-}  // namespace
-
 TEST_F(IptvPage, OpensOnSetupWithTheTabRowAndItsTexts)
 {
     EXPECT_EQ(101, curTab());
@@ -495,3 +493,5 @@ TEST_F(IptvPage, LoadAndDeleteTableReadTheTablesThenShowTheirDialogs)
     settle();
     EXPECT_TRUE(seen.empty());
 }
+
+}  // namespace

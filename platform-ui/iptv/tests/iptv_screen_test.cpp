@@ -45,8 +45,6 @@ protected:
     std::vector<RECT> m_rows;
 };
 
-}  // namespace
-
 TEST_F(IptvScreen, TheToolBoxRowsAndTheTabRowInFourStates)
 {
     CKestaIPTVTestPage* page = openPage();
@@ -102,3 +100,5 @@ TEST_F(IptvScreen, TheToolBoxRowsAndTheTabRowInFourStates)
     EXPECT_GT(differ(probe, analysis, tabRow), 0) << "Analysis selected in the tab row";
     page->onCommand(30332, 0, nullptr);
 }
+
+}  // namespace

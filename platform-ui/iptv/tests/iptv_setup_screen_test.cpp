@@ -44,8 +44,6 @@ protected:
     CKestaIPTV_Setup* m_setup = nullptr;
 };
 
-}  // namespace
-
 TEST_F(IptvSetupScreen, TheEditorsAddressInBothTypes)
 {
     CTabControl* editor = dynamic_cast<CTabControl*>(m_setup->getChild(102));
@@ -109,3 +107,5 @@ TEST_F(IptvSetupScreen, TheTableSetupDialog)
     CDialog::closeDialog(d, 2, 0);
     settle();
 }
+
+}  // namespace

@@ -64,8 +64,6 @@ protected:
     CKestaIPTV_Setup* m_setup = nullptr;
 };
 
-}  // namespace
-
 TEST_F(IptvSetup, OpensOnTheEditorAndSwitchesSubTabsOneAtATime)
 {
     int id = -1, index = -1;
@@ -189,3 +187,5 @@ TEST_F(IptvSetup, AFullHostFieldShowsWithinItsBytes)
     p->onMaintain(1);
     EXPECT_EQ(std::string(32, 'a') + ":1234", caption(p, 3001));
 }
+
+}  // namespace

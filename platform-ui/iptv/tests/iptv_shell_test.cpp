@@ -56,8 +56,6 @@ protected:
     std::vector<int32_t> requests;
 };
 
-}  // namespace
-
 TEST_F(IptvShell, TheFactoryMakesThePageOnlyFor31204WithABlock)
 {
     const int32_t block = 7;
@@ -150,3 +148,5 @@ TEST_F(IptvShell, AConnectedPortOpensThePageWithItsPortKeepingTheStack)
     EXPECT_NE(nullptr, m_frame->getMainPage(31104)) << "the tools page stays below";
     EXPECT_EQ(nullptr, m_frame->getPopupDialog(30072));
 }
+
+}  // namespace

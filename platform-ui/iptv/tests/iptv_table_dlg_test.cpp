@@ -90,8 +90,6 @@ protected:
     stIPTV_analys_setup* m_setup = nullptr;
 };
 
-}  // namespace
-
 TEST_F(IptvTableDlg, TheTablesInListOrderAndTheChosenTablesChannels)
 {
     putTable("a.csv", {"239.0.0.1,5000"});
@@ -232,3 +230,5 @@ TEST_F(IptvTableDlg, ALinkNamedLikeATableIsNotFollowed)
     EXPECT_EQ(-1, tab.deleteTable());
     EXPECT_EQ(0, stat(m_root.file("/outside/target.csv").c_str(), &st));
 }
+
+}  // namespace

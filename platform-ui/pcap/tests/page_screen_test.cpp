@@ -58,8 +58,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(CaptureScreen, TapsOnStartAndStopRunACaptureOfTheStandIn)
 {
     Page* p = openPage();
@@ -105,3 +103,5 @@ TEST_F(CaptureScreen, TapsOnStartAndStopRunACaptureOfTheStandIn)
     ASSERT_TRUE(m_screen->dump(&after));
     EXPECT_EQ(0, differing(before, after, button)) << "Start drawn again as before";
 }
+
+}  // namespace

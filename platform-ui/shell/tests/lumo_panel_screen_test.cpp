@@ -15,9 +15,9 @@ using namespace shelltest;
 
 namespace {
 
-class CTapPage : public CLumoPanelConfigPage {
+class CAssignPanelPage : public CLumoPanelConfigPage {
 public:
-    CTapPage() : CLumoPanelConfigPage("panel", 1) {}
+    CAssignPanelPage() : CLumoPanelConfigPage("panel", 1) {}
     int onCommand_assign(int slot, int portset) override
     {
         assigned.push_back({slot, portset});
@@ -47,12 +47,12 @@ protected:
                 "portset 1 1 3",
                 "drop 10084"};
     }
-    CTapPage* open()
+    CAssignPanelPage* open()
     {
-        m_frame->pages = [](int id, void*) -> CMainPage* { return id == 31013 ? new CTapPage() : nullptr; };
+        m_frame->pages = [](int id, void*) -> CMainPage* { return id == 31013 ? new CAssignPanelPage() : nullptr; };
         m_frame->gotoPage(31013, nullptr, 0, 0, 0, 0);
         settle();
-        return dynamic_cast<CTapPage*>(m_frame->getMainPage(31013));
+        return dynamic_cast<CAssignPanelPage*>(m_frame->getMainPage(31013));
     }
     CLumoPanelPortSetControl* portSet(CMainPage* page, int slot, int index)
     {
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(LumoPanelScreen, DrawsOutlinesCutAtTheArrowsCorner)
 {
-    CTapPage* page = open();
+    CAssignPanelPage* page = open();
     ASSERT_NE(nullptr, page);
     guitest::CShot shot;
     ASSERT_TRUE(m_screen->dump(&shot));
@@ -86,7 +86,7 @@ TEST_F(LumoPanelScreen, DrawsOutlinesCutAtTheArrowsCorner)
 
 TEST_F(LumoPanelScreen, LeavesTheNotchesOutOfTheLShapedOutlines)
 {
-    CTapPage* page = open();
+    CAssignPanelPage* page = open();
     ASSERT_NE(nullptr, page);
     guitest::CShot shot;
     ASSERT_TRUE(m_screen->dump(&shot));
@@ -107,7 +107,7 @@ TEST_F(LumoPanelScreen, LeavesTheNotchesOutOfTheLShapedOutlines)
 
 TEST_F(LumoPanelScreen, DrawsArrowFramesAndNumbers)
 {
-    CTapPage* page = open();
+    CAssignPanelPage* page = open();
     ASSERT_NE(nullptr, page);
     guitest::CShot shot;
     ASSERT_TRUE(m_screen->dump(&shot));
@@ -163,7 +163,7 @@ TEST_F(LumoPanelScreen, DrawsArrowFramesAndNumbers)
 
 TEST_F(LumoPanelScreen, LeavesTheTopRightNotchOutOf2g52)
 {
-    CTapPage* page = open();
+    CAssignPanelPage* page = open();
     ASSERT_NE(nullptr, page);
     guitest::CShot shot;
     ASSERT_TRUE(m_screen->dump(&shot));
@@ -178,7 +178,7 @@ TEST_F(LumoPanelScreen, LeavesTheTopRightNotchOutOf2g52)
 
 TEST_F(LumoPanelScreen, DrawsPortsAsTheFirstFrameOfTheirBitmaps)
 {
-    CTapPage* page = open();
+    CAssignPanelPage* page = open();
     ASSERT_NE(nullptr, page);
     guitest::CShot shot;
     ASSERT_TRUE(m_screen->dump(&shot));
@@ -196,7 +196,7 @@ TEST_F(LumoPanelScreen, DrawsPortsAsTheFirstFrameOfTheirBitmaps)
 
 TEST_F(LumoPanelScreen, APortSetWithoutClientDrawsNothingAndTakesNoTap)
 {
-    CTapPage* page = open();
+    CAssignPanelPage* page = open();
     ASSERT_NE(nullptr, page);
     CWnd* empty = page->getChild(204);
     ASSERT_NE(nullptr, empty);
@@ -215,7 +215,7 @@ TEST_F(LumoPanelScreen, APortSetWithoutClientDrawsNothingAndTakesNoTap)
 
 TEST_F(LumoPanelScreen, DrawsEmptySlotsAsDarkBoxes)
 {
-    CTapPage* page = open();
+    CAssignPanelPage* page = open();
     ASSERT_NE(nullptr, page);
     guitest::CShot shot;
     ASSERT_TRUE(m_screen->dump(&shot));
@@ -228,7 +228,7 @@ TEST_F(LumoPanelScreen, DrawsEmptySlotsAsDarkBoxes)
 
 TEST_F(LumoPanelScreen, RepaintsOnlyTheArrowAndNumberOnAChange)
 {
-    CTapPage* page = open();
+    CAssignPanelPage* page = open();
     ASSERT_NE(nullptr, page);
     CLumoPanelPortSetControl* set = portSet(page, 1, 0);
     guitest::CShot before, same, after;
@@ -259,7 +259,7 @@ TEST_F(LumoPanelScreen, RepaintsOnlyTheArrowAndNumberOnAChange)
 
 TEST_F(LumoPanelScreen, ReportsATapOnAPortSet)
 {
-    CTapPage* page = open();
+    CAssignPanelPage* page = open();
     ASSERT_NE(nullptr, page);
     const RECT s = clientOnScreen(portSet(page, 1, 1));
     ASSERT_TRUE(

@@ -9,6 +9,7 @@
 #include "client/KestaNetClient_wifi.h"
 #include "gui/framework/CHorizSpinBox.h"
 #include "platform-ui/shell/tests/support/ShellTest.h"
+#include "platform-ui/wifi/tests/support/WifiTest.h"
 #include "store/features/FeatureBlocks.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kPort = 1003;
+using wifitest::kPort;
 
 class WiFiScanScreen : public shelltest::ShellTest {
 protected:

@@ -15,6 +15,7 @@
 #include "platform-ui/iptools/KestaNetConn.h"
 #include "platform-ui/shell/controls/KestaStoreComboBox.h"
 #include "platform-ui/shell/tests/support/ShellTest.h"
+#include "platform-ui/wifi/tests/support/WifiTest.h"
 #include "store/StoreOBJ_base.h"
 #include "store/features/FeatureBlocks.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr int kPort = 1003;
+using wifitest::kPort;
 
 struct SAp {
     std::string essid;

@@ -16,6 +16,7 @@
 #include "platform-ui/shell/pages/KestaInitPage.h"
 #include "platform-ui/shell/tests/support/ShellTest.h"
 #include "platform-ui/shell/tests/support/StorePageHooks.h"
+#include "platform-ui/wifi/tests/support/WifiTest.h"
 #include "store/features/FeatureBlocks.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr int kPort = 1003;
+using wifitest::kPort;
 
 TEST(WiFiIconLevels, QualitiesGiveTheirLevelAndState)
 {

@@ -8,6 +8,7 @@
 #include "client/KestaNetClient_wifi.h"
 #include "gui/framework/CToolBox.h"
 #include "platform-ui/shell/tests/support/ShellTest.h"
+#include "platform-ui/wifi/tests/support/WifiTest.h"
 #include "store/features/FeatureBlocks.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 #include "store/iptools/KestaResult_NetStat.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int kPort = 1003;
+using wifitest::kPort;
 
 class WiFiWizScreen : public shelltest::ShellTest {
 protected:

@@ -13,6 +13,7 @@
 #include "platform-ui/iptools/KestaIpTools_Base.h"
 #include "platform-ui/shell/controls/KestaStoreComboBox.h"
 #include "platform-ui/shell/tests/support/ShellTest.h"
+#include "platform-ui/wifi/tests/support/WifiTest.h"
 #include "store/features/FeatureBlocks.h"
 #include "store/features/KestaWifiRecords.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kPort = 1003;
+using wifitest::kPort;
 
 struct SStateCase {
     int valid, active, connected, ended, state;

@@ -36,12 +36,12 @@ protected:
     }
 };
 
-stIPC_DialUp_setup& dialOf(CStoreOBJ_base& obj)
+stIPC_DialUp_setup& cardDialOf(CStoreOBJ_base& obj)
 {
     return *static_cast<stIPC_DialUp_setup*>(obj.getStoreBuffPtr());
 }
 
-std::string dotted(const uint8_t* a)
+std::string dottedQuad(const uint8_t* a)
 {
     return std::to_string(a[0]) + "." + std::to_string(a[1]) + "." + std::to_string(a[2]) + "." + std::to_string(a[3]);
 }
@@ -57,7 +57,7 @@ TEST_F(DataCardDialUp, AFreshProfileHasTheCardsAccessAndNoPasswordOrNumber)
     auto card = make();
     ASSERT_NE(nullptr, dynamic_cast<CKestaProfile_DialUp_Dcard*>(card.get()));
     ASSERT_EQ(0, card->initDefault());
-    const stIPC_DialUp_setup& b = dialOf(*card);
+    const stIPC_DialUp_setup& b = cardDialOf(*card);
     EXPECT_EQ("9rvup", b.apn());
     EXPECT_EQ("9rvup", b.username());
     EXPECT_EQ("", b.password());
@@ -65,8 +65,8 @@ TEST_F(DataCardDialUp, AFreshProfileHasTheCardsAccessAndNoPasswordOrNumber)
     EXPECT_EQ("", b.provider());
     EXPECT_EQ(0, b.provider_custom()) << "the registration leaves it";
     EXPECT_EQ(0, b.dnstype());
-    EXPECT_EQ("192.0.2.53", dotted(b.dns_server1()));
-    EXPECT_EQ("198.51.100.53", dotted(b.dns_server2()));
+    EXPECT_EQ("192.0.2.53", dottedQuad(b.dns_server1()));
+    EXPECT_EQ("198.51.100.53", dottedQuad(b.dns_server2()));
     EXPECT_TRUE(isZero(b.data() + 336, 848 - 336));
     EXPECT_EQ(-1, kestainit_dcarddialup_setting(nullptr));
 }
@@ -78,15 +78,15 @@ TEST_F(DataCardDialUp, WithoutDnsAttributesBothReadZeroAndTheRegistrationFillsTh
     auto card = make();
     std::memset(card->getStoreBuffPtr(), 0xA5, stIPC_DialUp_setup::kSize);
     ASSERT_EQ(0, card->onLoadImpl(doc.data(), "x", "ccarddial-setup", "1.0"));
-    const stIPC_DialUp_setup& b = dialOf(*card);
-    EXPECT_EQ("0.0.0.0", dotted(b.dns_server1()));
-    EXPECT_EQ("0.0.0.0", dotted(b.dns_server2()));
+    const stIPC_DialUp_setup& b = cardDialOf(*card);
+    EXPECT_EQ("0.0.0.0", dottedQuad(b.dns_server1()));
+    EXPECT_EQ("0.0.0.0", dottedQuad(b.dns_server2()));
     EXPECT_EQ("lab", b.apn());
     EXPECT_EQ("", b.provider());
     EXPECT_TRUE(isZero(b.data() + 336, 848 - 336)) << "the phone's part is neither read nor kept";
     ASSERT_EQ(0, card->onRegOBJMembers());
-    EXPECT_EQ("192.0.2.53", dotted(b.dns_server1()));
-    EXPECT_EQ("198.51.100.53", dotted(b.dns_server2()));
+    EXPECT_EQ("192.0.2.53", dottedQuad(b.dns_server1()));
+    EXPECT_EQ("198.51.100.53", dottedQuad(b.dns_server2()));
     EXPECT_EQ(0, b.provider_custom()) << "unlike the Bluetooth twin";
 }
 
@@ -94,7 +94,7 @@ TEST_F(DataCardDialUp, SavedAndLoadedItKeepsItsBlockAndWritesNoPhonePart)
 {
     auto card = make();
     ASSERT_EQ(0, card->initDefault());
-    stIPC_DialUp_setup& b = dialOf(*card);
+    stIPC_DialUp_setup& b = cardDialOf(*card);
     b.set_provider_custom(1);
     b.set_provider("Lab & Co");
     b.set_dialstr("*99#");
@@ -119,8 +119,8 @@ TEST_F(DataCardDialUp, SavedAndLoadedItKeepsItsBlockAndWritesNoPhonePart)
 
     auto back = make();
     ASSERT_EQ(0, back->loadStore("lab"));
-    EXPECT_EQ("*99#", dialOf(*back).dialstr());
-    EXPECT_EQ("card-secret", dialOf(*back).password());
+    EXPECT_EQ("*99#", cardDialOf(*back).dialstr());
+    EXPECT_EQ("card-secret", cardDialOf(*back).password());
     EXPECT_EQ(blockBytes(*card), blockBytes(*back));
 }
 
@@ -148,8 +148,8 @@ TEST_F(DataCardDialUp, EachTwinRefusesTheOthersTypeAndAnotherVersion)
         EXPECT_EQ(-1, obj->onLoadImpl(doc.data(), "x", c.rootType, c.version));
         EXPECT_EQ(before, blockBytes(*obj)) << "the block is unchanged";
     }
-    EXPECT_EQ(-1, mxml_load_dcarddialup_setting_v1(nullptr, &dialOf(*make())));
-    EXPECT_EQ(-1, mxml_save_dcarddialup_setting_v1(nullptr, &dialOf(*make())));
+    EXPECT_EQ(-1, mxml_load_dcarddialup_setting_v1(nullptr, &cardDialOf(*make())));
+    EXPECT_EQ(-1, mxml_save_dcarddialup_setting_v1(nullptr, &cardDialOf(*make())));
     CDoc doc("<data/>");
     EXPECT_EQ(-1, mxml_save_dcarddialup_setting_v1(doc.data(), nullptr));
 }
@@ -166,7 +166,7 @@ TEST_F(DataCardDialUp, ACutDocumentFailsItsLoadAndLeavesTheFile)
     EXPECT_TRUE(isZero(other->getStoreBuffPtr(), stIPC_DialUp_setup::kSize));
     EXPECT_EQ(text.substr(0, text.size() / 2), qotest::readFile(stored("cut")));
     EXPECT_EQ(0, other->loadStore("whole"));
-    EXPECT_EQ("9rvup", dialOf(*other).apn());
+    EXPECT_EQ("9rvup", cardDialOf(*other).apn());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "store/features/tests/support/FeatureTestSupport.h"
 #include "store/features/tests/support/IptvReports.h"
 #include "store/features/tests/support/IptvTestSupport.h"
+#include "store/features/tests/support/TextChecks.h"
 #include "store/features/tests/support/VoipTestSupport.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 
@@ -28,6 +29,7 @@ using featuretest::CDoc;
 using featuretest::CNewDoc;
 using featuretest::htmlOf;
 using featuretest::iptvAnalysReport;
+using featuretest::occurrences;
 using A = stIPC_IPTV_analys;
 using F = stIPTV_analys_result;
 using S = stIPTV_analys_setup;
@@ -85,14 +87,6 @@ std::vector<std::string> attributesOf(const A& report, const char* element)
         all.push_back(std::string(name) + "=" + value);
     }
     return all;
-}
-
-size_t occurrences(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
 }
 
 TEST_F(IptvResult, EachRuleFormatsItsWordAsTheTableSays)

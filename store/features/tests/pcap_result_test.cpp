@@ -9,6 +9,7 @@
 #include "store/features/KestaPcapRecords.h"
 #include "store/features/KestaPcapXml.h"
 #include "store/features/tests/support/PcapFiles.h"
+#include "store/features/tests/support/PortFixture.h"
 #include "store/features/tests/support/VoipTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
 
@@ -33,9 +34,8 @@ namespace fs = std::filesystem;
 using featuretest::CDoc;
 using featuretest::CNewDoc;
 using featuretest::htmlOf;
-using R = stIPC_pcap_result;
-
-constexpr int kManPort = 1002;
+using featuretest::kManPort;
+using PcapResultRec = stIPC_pcap_result;
 
 size_t errorLines(const std::string& log)
 {
@@ -67,7 +67,7 @@ protected:
     std::string folder() const { return at("home/kesta/kesta-rslt/manport/pcap-result"); }
     std::string stored(const std::string& name) const { return folder() + "/" + name; }
     std::string capture(const std::string& name) const { return folder() + "/files/" + name + ".pcap"; }
-    static R& record(CStoreOBJ_base& obj) { return *static_cast<R*>(obj.getStoreBuffPtr()); }
+    static PcapResultRec& record(CStoreOBJ_base& obj) { return *static_cast<PcapResultRec*>(obj.getStoreBuffPtr()); }
 
     // A result of the capture at path, saved as name; the save's outcome.
     storetest::Outcome saveOf(CKestaResult_PCap& result, const std::string& path, const std::string& name,
@@ -107,7 +107,7 @@ TEST_F(PcapResult, ASaveCopiesTheCaptureByteForByteAndNamesItByTheStoreName)
 
     auto back = make();
     ASSERT_EQ(0, back->loadStore("demo"));
-    const R& r = record(*back);
+    const PcapResultRec& r = record(*back);
     EXPECT_EQ("demo", r.filename());
     EXPECT_EQ(294, r.filesize());
     EXPECT_EQ(1330837567, r.starttime());
@@ -155,7 +155,7 @@ TEST_F(PcapResult, ACaptureTheRecordMayNotNameIsNotCopiedAndTheSaveGoesOn)
         auto result = make();
         record(*result) = featuretest::pcapReport(c.path, featuretest::threePackets());
         if (c.unterminated)
-            std::memset(record(*result).data() + R::filename_offset, 'a', R::filename_width);
+            std::memset(record(*result).data() + PcapResultRec::filename_offset, 'a', PcapResultRec::filename_width);
         result->forceOBJValid(1);
         const storetest::Outcome saved =
             storetest::runLogged("saveStore", [&] { return result->saveStore("refused"); });
@@ -280,7 +280,7 @@ TEST_F(PcapResult, NamesThatAreNoStoredNamesNeverReachACapturePath)
     for (const char* name : {"a/b", "..", "../b"}) {
         SCOPED_TRACE(name);
         CNewDoc doc;
-        R r = featuretest::pcapReport(planted(), featuretest::threePackets());
+        PcapResultRec r = featuretest::pcapReport(planted(), featuretest::threePackets());
         EXPECT_EQ(-1, mxml_save_pcapresult_v1(doc.data(), &r, (folder() + "/files").c_str(), name));
         EXPECT_EQ(nullptr, mxmlFindElement(doc.data(), doc.data(), "pcapresult", nullptr, nullptr, MXML_DESCEND));
         EXPECT_EQ(-1, result->deleteStore(name));
@@ -294,7 +294,7 @@ TEST_F(PcapResult, NamesThatAreNoStoredNamesNeverReachACapturePath)
     EXPECT_EQ("above", qotest::readFile(folder() + "/b.pcap"));
     EXPECT_FALSE(fs::exists(folder() + "/files/x.pcap"));
     CNewDoc doc;
-    R r;
+    PcapResultRec r;
     EXPECT_EQ(-1, mxml_save_pcapresult_v1(doc.data(), &r, "", "name")) << "no files folder";
     EXPECT_EQ(-1, mxml_save_pcapresult_v1(doc.data(), &r, nullptr, "name"));
     EXPECT_EQ(-1, mxml_save_pcapresult_v1(doc.data(), nullptr, "/f", "name"));
@@ -322,19 +322,19 @@ TEST(PcapResultXml, ValuesComeBackWithinTheirFields)
 {
     struct SCase {
         const char* attrs;
-        std::function<void(const R&)> check;
+        std::function<void(const PcapResultRec&)> check;
     } cases[] = {
-        {"pktlen=\"-1294967296\"", [](const R& r) { EXPECT_EQ(-1294967296LL, r.pktlen()); }},
-        {"filesize=\"99999999999999999999\"", [](const R& r) { EXPECT_EQ(INT64_MAX, r.filesize()); }},
-        {"filesize=\"4294967297\"", [](const R& r) { EXPECT_EQ(4294967297LL, r.filesize()); }},
-        {"pktnum=\"4294967297\"", [](const R& r) { EXPECT_EQ(INT32_MAX, r.pktnum()); }},
-        {"elapse=\"abc\"", [](const R& r) { EXPECT_EQ(0, r.elapse()); }},
-        {"", [](const R& r) { EXPECT_EQ("", r.filename()); }},
+        {"pktlen=\"-1294967296\"", [](const PcapResultRec& r) { EXPECT_EQ(-1294967296LL, r.pktlen()); }},
+        {"filesize=\"99999999999999999999\"", [](const PcapResultRec& r) { EXPECT_EQ(INT64_MAX, r.filesize()); }},
+        {"filesize=\"4294967297\"", [](const PcapResultRec& r) { EXPECT_EQ(4294967297LL, r.filesize()); }},
+        {"pktnum=\"4294967297\"", [](const PcapResultRec& r) { EXPECT_EQ(INT32_MAX, r.pktnum()); }},
+        {"elapse=\"abc\"", [](const PcapResultRec& r) { EXPECT_EQ(0, r.elapse()); }},
+        {"", [](const PcapResultRec& r) { EXPECT_EQ("", r.filename()); }},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.attrs);
         CDoc doc(std::string("<data><pcapresult ") + c.attrs + "/></data>");
-        R r = featuretest::pcapReport("/x", {});
+        PcapResultRec r = featuretest::pcapReport("/x", {});
         ASSERT_EQ(0, mxml_load_pcapresult_v1(doc.data(), &r));
         c.check(r);
         EXPECT_EQ(0, r.state()) << "the record is zeroed first";
@@ -342,15 +342,15 @@ TEST(PcapResultXml, ValuesComeBackWithinTheirFields)
     const std::string longName(200, 'n');
     const std::string longText(100, 't');
     CDoc doc("<data><pcapresult filename=\"" + longName + "\" desp=\"" + longText + "\"/></data>");
-    R r;
+    PcapResultRec r;
     ASSERT_EQ(0, mxml_load_pcapresult_v1(doc.data(), &r));
     EXPECT_EQ(std::string(127, 'n'), r.filename());
     EXPECT_EQ(std::string(63, 't'), r.desp());
-    const R before = featuretest::pcapReport("/x", featuretest::threePackets());
-    R kept = before;
+    const PcapResultRec before = featuretest::pcapReport("/x", featuretest::threePackets());
+    PcapResultRec kept = before;
     CDoc none("<data><pcapsetup/></data>");
     EXPECT_EQ(-1, mxml_load_pcapresult_v1(none.data(), &kept));
-    EXPECT_EQ(0, std::memcmp(before.data(), kept.data(), R::kSize));
+    EXPECT_EQ(0, std::memcmp(before.data(), kept.data(), PcapResultRec::kSize));
     EXPECT_EQ(-1, mxml_load_pcapresult_v1(nullptr, &kept));
     EXPECT_EQ(-1, mxml_load_pcapresult_v1(none.data(), nullptr));
 }
@@ -399,7 +399,7 @@ TEST(PcapResultHtml, TheTableShowsTheFiguresAndTheAveragesOfACaptureOfSomeLength
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.elapse);
-        R r;
+        PcapResultRec r;
         r.set_pktnum(c.packets);
         r.set_pktsize(c.bytes);
         r.set_elapse(c.elapse);

@@ -6,6 +6,7 @@
 #include "store/KestaUnitOptions.h"
 #include "store/features/KestaPcapRecords.h"
 #include "store/features/KestaPcapXml.h"
+#include "store/features/tests/support/PortFixture.h"
 #include "store/features/tests/support/VoipTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
 
@@ -23,9 +24,8 @@ namespace {
 using featuretest::CDoc;
 using featuretest::CNewDoc;
 using featuretest::htmlOf;
-using S = stIPC_pcap_setup;
-
-constexpr int kManPort = 1002;
+using featuretest::kManPort;
+using PcapSetupRec = stIPC_pcap_setup;
 
 // The value of one attribute of the first element of that name; null when
 // it is absent.
@@ -37,8 +37,8 @@ const char* attrOf(mxml_node_t* data, const char* element, const char* attr)
 
 struct SCode {
     const char* attr;
-    std::function<void(S&, int)> set;
-    std::function<int(const S&)> get;
+    std::function<void(PcapSetupRec&, int)> set;
+    std::function<int(const PcapSetupRec&)> get;
     int code;
     const char* word;  // null: no attribute
     int back;          // what it reads back as
@@ -46,18 +46,18 @@ struct SCode {
 
 std::vector<SCode> everyCode()
 {
-    auto buffer = [](S& s, int v) { s.set_bufferSize(v); };
-    auto bufferOf = [](const S& s) { return s.bufferSize(); };
-    auto trunc = [](S& s, int v) { s.set_truncation(v); };
-    auto truncOf = [](const S& s) { return s.truncation(); };
-    auto filter = [](S& s, int v) { s.set_filtermode(v); };
-    auto filterOf = [](const S& s) { return s.filtermode(); };
-    auto proto = [](S& s, int v) { s.set_protocol(v); };
-    auto protoOf = [](const S& s) { return s.protocol(); };
-    auto event = [](S& s, int v) { s.set_events(v); };
-    auto eventOf = [](const S& s) { return s.events(); };
-    auto comb = [](S& s, int v) { s.set_macipcombina(v); };
-    auto combOf = [](const S& s) { return s.macipcombina(); };
+    auto buffer = [](PcapSetupRec& s, int v) { s.set_bufferSize(v); };
+    auto bufferOf = [](const PcapSetupRec& s) { return s.bufferSize(); };
+    auto trunc = [](PcapSetupRec& s, int v) { s.set_truncation(v); };
+    auto truncOf = [](const PcapSetupRec& s) { return s.truncation(); };
+    auto filter = [](PcapSetupRec& s, int v) { s.set_filtermode(v); };
+    auto filterOf = [](const PcapSetupRec& s) { return s.filtermode(); };
+    auto proto = [](PcapSetupRec& s, int v) { s.set_protocol(v); };
+    auto protoOf = [](const PcapSetupRec& s) { return s.protocol(); };
+    auto event = [](PcapSetupRec& s, int v) { s.set_events(v); };
+    auto eventOf = [](const PcapSetupRec& s) { return s.events(); };
+    auto comb = [](PcapSetupRec& s, int v) { s.set_macipcombina(v); };
+    auto combOf = [](const PcapSetupRec& s) { return s.macipcombina(); };
     const char* buffers[] = {"2k", "2m", "4m", "8m", "16m", "20m", "32m", "64m", "128m", "224m"};
     std::vector<SCode> all;
     for (int c = 0; c < 10; ++c)
@@ -105,7 +105,7 @@ TEST(PcapSetupXml, EveryCodeIsWrittenAsItsWordAndReadBack)
 {
     for (const SCode& c : everyCode()) {
         SCOPED_TRACE(std::string(c.attr) + " " + std::to_string(c.code));
-        S s;
+        PcapSetupRec s;
         s.set_bufferSize(1);
         c.set(s, c.code);
         CNewDoc doc;
@@ -115,7 +115,7 @@ TEST(PcapSetupXml, EveryCodeIsWrittenAsItsWordAndReadBack)
             EXPECT_STREQ(c.word, word);
         else
             EXPECT_EQ(nullptr, word) << "a code without a word writes no attribute";
-        S back;
+        PcapSetupRec back;
         back.set_mode(7);
         ASSERT_EQ(0, mxml_load_pcapsetup_v1(doc.data(), &back));
         EXPECT_EQ(c.back, c.get(back));
@@ -126,27 +126,27 @@ TEST(PcapSetupXml, WordsThatNoRowHasReadAsTheirFallbacks)
 {
     struct SCase {
         const char* attrs;
-        std::function<int(const S&)> get;
+        std::function<int(const PcapSetupRec&)> get;
         int expected;
     } cases[] = {
-        {"udp_tcp=\"sctp\"", [](const S& s) { return s.protocol(); }, 2},
-        {"", [](const S& s) { return s.protocol(); }, 0},
-        {"bufferSize=\"1g\"", [](const S& s) { return s.bufferSize(); }, 0},
-        {"", [](const S& s) { return s.bufferSize(); }, 1},
-        {"", [](const S& s) { return s.frame_count(); }, 1024},
-        {"frame_count=\"99999999999\"", [](const S& s) { return s.frame_count(); }, 2147483647},
-        {"mode=\"Automatic\"", [](const S& s) { return s.mode(); }, 0},
-        {"mode=\"automatic\"", [](const S& s) { return s.mode(); }, 1},
-        {"Truncation=\"Wholesale\"", [](const S& s) { return s.truncation(); }, 0},
-        {"events=\"unicast\"", [](const S& s) { return s.events(); }, 0},
-        {"vlan_id1=\"70000\"", [](const S& s) { return s.vlan_id1(); }, 65535},
-        {"mpls_id3=\"-4\"", [](const S& s) { return s.mpls_id3(); }, 0},
-        {"ethernet_type=\"34525\"", [](const S& s) { return s.ethernet_type(); }, 34525},
+        {"udp_tcp=\"sctp\"", [](const PcapSetupRec& s) { return s.protocol(); }, 2},
+        {"", [](const PcapSetupRec& s) { return s.protocol(); }, 0},
+        {"bufferSize=\"1g\"", [](const PcapSetupRec& s) { return s.bufferSize(); }, 0},
+        {"", [](const PcapSetupRec& s) { return s.bufferSize(); }, 1},
+        {"", [](const PcapSetupRec& s) { return s.frame_count(); }, 1024},
+        {"frame_count=\"99999999999\"", [](const PcapSetupRec& s) { return s.frame_count(); }, 2147483647},
+        {"mode=\"Automatic\"", [](const PcapSetupRec& s) { return s.mode(); }, 0},
+        {"mode=\"automatic\"", [](const PcapSetupRec& s) { return s.mode(); }, 1},
+        {"Truncation=\"Wholesale\"", [](const PcapSetupRec& s) { return s.truncation(); }, 0},
+        {"events=\"unicast\"", [](const PcapSetupRec& s) { return s.events(); }, 0},
+        {"vlan_id1=\"70000\"", [](const PcapSetupRec& s) { return s.vlan_id1(); }, 65535},
+        {"mpls_id3=\"-4\"", [](const PcapSetupRec& s) { return s.mpls_id3(); }, 0},
+        {"ethernet_type=\"34525\"", [](const PcapSetupRec& s) { return s.ethernet_type(); }, 34525},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.attrs);
         CDoc doc(std::string("<data><pcapsetup ") + c.attrs + "/></data>");
-        S s;
+        PcapSetupRec s;
         ASSERT_EQ(0, mxml_load_pcapsetup_v1(doc.data(), &s));
         EXPECT_EQ(c.expected, c.get(s));
     }
@@ -154,7 +154,7 @@ TEST(PcapSetupXml, WordsThatNoRowHasReadAsTheirFallbacks)
 
 TEST(PcapSetupXml, AddressesKeepTheirStoredForms)
 {
-    S s;
+    PcapSetupRec s;
     const uint8_t source[4] = {192, 168, 0, 101};
     const uint8_t all[4] = {255, 255, 255, 255};
     s.set_ip_source(source);
@@ -172,7 +172,7 @@ TEST(PcapSetupXml, AddressesKeepTheirStoredForms)
     EXPECT_STREQ("80878E959CA3AAB1B8BFC6CDD4DBE2E9", attrOf(doc.data(), "pcapsetup", "ipv6_source"));
     EXPECT_STREQ("00000000000000000000000000000000", attrOf(doc.data(), "pcapsetup", "ipv6_destination"));
     EXPECT_STREQ("00-1B-AC-3D-FE-0F", attrOf(doc.data(), "pcapsetup", "macs_ource"));
-    S back;
+    PcapSetupRec back;
     ASSERT_EQ(0, mxml_load_pcapsetup_v1(doc.data(), &back));
     EXPECT_EQ(0, std::memcmp(source, back.ip_source(), 4));
     EXPECT_EQ(0, std::memcmp(all, back.ip_destination(), 4));
@@ -188,7 +188,7 @@ TEST(PcapSetupXml, AnAddressThatDoesNotFitItsFormReadsAsZeros)
           "macs_ource=\"00:1B:AC:3D:FE:0F\""}) {
         SCOPED_TRACE(attrs);
         CDoc doc(std::string("<data><pcapsetup ") + attrs + "/></data>");
-        S s;
+        PcapSetupRec s;
         ASSERT_EQ(0, mxml_load_pcapsetup_v1(doc.data(), &s));
         const uint8_t zero[16] = {};
         EXPECT_EQ(0, std::memcmp(zero, s.ipv6_source(), 16));
@@ -198,7 +198,7 @@ TEST(PcapSetupXml, AnAddressThatDoesNotFitItsFormReadsAsZeros)
 
 TEST(PcapSetupXml, TheAttributesComeInTheirOrder)
 {
-    S s;
+    PcapSetupRec s;
     kestainit_pcap_setup(&s);
     CNewDoc doc;
     ASSERT_EQ(0, mxml_save_pcapsetup_v1(doc.data(), &s));
@@ -223,16 +223,16 @@ TEST(PcapSetupXml, UnknownBufferOrProtocolCodesWriteNothing)
 {
     struct SCase {
         const char* what;
-        std::function<void(S&)> set;
+        std::function<void(PcapSetupRec&)> set;
     } cases[] = {
-        {"buffer 10", [](S& s) { s.set_bufferSize(10); }},
-        {"buffer -1", [](S& s) { s.set_bufferSize(-1); }},
-        {"protocol 4", [](S& s) { s.set_protocol(4); }},
-        {"protocol -1", [](S& s) { s.set_protocol(-1); }},
+        {"buffer 10", [](PcapSetupRec& s) { s.set_bufferSize(10); }},
+        {"buffer -1", [](PcapSetupRec& s) { s.set_bufferSize(-1); }},
+        {"protocol 4", [](PcapSetupRec& s) { s.set_protocol(4); }},
+        {"protocol -1", [](PcapSetupRec& s) { s.set_protocol(-1); }},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
-        S s;
+        PcapSetupRec s;
         kestainit_pcap_setup(&s);
         c.set(s);
         CNewDoc doc;
@@ -242,7 +242,7 @@ TEST(PcapSetupXml, UnknownBufferOrProtocolCodesWriteNothing)
         EXPECT_EQ(99, saved.step) << saved.log;
         EXPECT_EQ(nullptr, mxmlFindElement(doc.data(), doc.data(), "pcapsetup", nullptr, nullptr, MXML_DESCEND));
     }
-    S s;
+    PcapSetupRec s;
     EXPECT_EQ(-1, mxml_save_pcapsetup_v1(nullptr, &s));
     CNewDoc doc;
     EXPECT_EQ(-1, mxml_save_pcapsetup_v1(doc.data(), nullptr));
@@ -251,28 +251,28 @@ TEST(PcapSetupXml, UnknownBufferOrProtocolCodesWriteNothing)
 TEST(PcapSetupXml, APartialElementReadsItsDefaults)
 {
     CDoc doc("<data><pcapsetup mode=\"automatic\"/></data>");
-    S s;
+    PcapSetupRec s;
     ASSERT_EQ(0, mxml_load_pcapsetup_v1(doc.data(), &s));
-    S expected;
+    PcapSetupRec expected;
     expected.set_mode(1);
     expected.set_bufferSize(1);
     expected.set_frame_count(1024);
-    EXPECT_EQ(0, std::memcmp(expected.data(), s.data(), S::kSize));
+    EXPECT_EQ(0, std::memcmp(expected.data(), s.data(), PcapSetupRec::kSize));
 }
 
 TEST(PcapSetupXml, WithoutTheElementTheRecordStaysAsItWas)
 {
     CDoc doc("<data><pcapresult/></data>");
-    S s;
-    for (uint32_t i = 0; i < S::kSize; ++i)
+    PcapSetupRec s;
+    for (uint32_t i = 0; i < PcapSetupRec::kSize; ++i)
         s.data()[i] = static_cast<uint8_t>(i + 1);
-    const S before = s;
+    const PcapSetupRec before = s;
     const storetest::Outcome loaded =
         storetest::runLogged("mxml_load_pcapsetup_v1", [&] { return mxml_load_pcapsetup_v1(doc.data(), &s); });
     EXPECT_EQ(-1, loaded.ret);
     EXPECT_EQ(3, loaded.step);
     EXPECT_NE(std::string::npos, loaded.log.find("err(")) << "its end is an error line";
-    EXPECT_EQ(0, std::memcmp(before.data(), s.data(), S::kSize));
+    EXPECT_EQ(0, std::memcmp(before.data(), s.data(), PcapSetupRec::kSize));
     EXPECT_EQ(-1, mxml_load_pcapsetup_v1(nullptr, &s));
     EXPECT_EQ(-1, mxml_load_pcapsetup_v1(doc.data(), nullptr));
 }
@@ -305,7 +305,10 @@ protected:
         return std::unique_ptr<CKestaProfile_PCap>(made);
     }
     std::string stored(const std::string& name) const { return at("home/kesta/kesta-prof/manport/pcap-setup/" + name); }
-    static const S& record(CStoreOBJ_base& obj) { return *static_cast<const S*>(obj.getStoreBuffPtr()); }
+    static const PcapSetupRec& record(CStoreOBJ_base& obj)
+    {
+        return *static_cast<const PcapSetupRec*>(obj.getStoreBuffPtr());
+    }
 };
 
 TEST_F(PcapProfile, TheDefaultTakesTheUnitsAddressAndTheNextOne)
@@ -325,7 +328,7 @@ TEST_F(PcapProfile, TheDefaultTakesTheUnitsAddressAndTheNextOne)
         std::unique_ptr<CUnit> unit(c.withAbout ? new CUnit(c.mac) : nullptr);
         auto profile = make();
         ASSERT_EQ(0, profile->initDefault());
-        const S& s = record(*profile);
+        const PcapSetupRec& s = record(*profile);
         EXPECT_EQ(1, s.mode());
         EXPECT_EQ(1, s.bufferSize());
         EXPECT_EQ(1024, s.frame_count());
@@ -352,14 +355,14 @@ TEST_F(PcapProfile, ADefaultIsSavedAsPcapsetupAndLoadsBackWhole)
     EXPECT_EQ((std::vector<std::string>{"pcapsetup"}), kestatest::childElements(stored("Default")));
     auto back = make();
     ASSERT_EQ(0, back->loadStore("Default"));
-    EXPECT_EQ(0, std::memcmp(record(*profile).data(), record(*back).data(), S::kSize));
+    EXPECT_EQ(0, std::memcmp(record(*profile).data(), record(*back).data(), PcapSetupRec::kSize));
 }
 
 TEST_F(PcapProfile, ASetupWithBufferCode10IsNotSaved)
 {
     auto profile = make();
     ASSERT_EQ(0, profile->initDefault());
-    static_cast<S*>(profile->getStoreBuffPtr())->set_bufferSize(10);
+    static_cast<PcapSetupRec*>(profile->getStoreBuffPtr())->set_bufferSize(10);
     EXPECT_EQ(-1, profile->saveStore("big"));
     EXPECT_FALSE(std::filesystem::exists(stored("big")));
     EXPECT_FALSE(std::filesystem::exists(stored("big.tmp")));
@@ -386,13 +389,13 @@ TEST_F(PcapProfile, DocumentsOfAnotherKindAreRefusedAndTheRecordStays)
         SCOPED_TRACE(c.what);
         auto profile = make();
         ASSERT_EQ(0, profile->initDefault());
-        const S before = record(*profile);
+        const PcapSetupRec before = record(*profile);
         CDoc doc(std::string("<data>") + c.body + "</data>");
         EXPECT_EQ(c.ret, profile->onLoadImpl(doc.data(), "x", c.type, c.version));
         if (c.ret == 0)
             EXPECT_EQ(0, record(*profile).mode());
         else
-            EXPECT_EQ(0, std::memcmp(before.data(), record(*profile).data(), S::kSize));
+            EXPECT_EQ(0, std::memcmp(before.data(), record(*profile).data(), PcapSetupRec::kSize));
     }
     auto profile = make();
     EXPECT_EQ(-1, profile->onLoadImpl(nullptr, "x", "pcapsetup", "1.0"));
@@ -425,7 +428,7 @@ TEST_F(PcapProfile, TheReportHasItsIndexTitleAndSetupSection)
         << html;
 }
 
-std::string setupTable(const S& s)
+std::string setupTable(const PcapSetupRec& s)
 {
     return htmlOf([&](FILE* out) { html_dumpsetup_pcap(&s, out, "", 3); });
 }
@@ -437,7 +440,7 @@ std::string row(const char* label, const char* value)
 
 TEST(PcapSetupHtml, TheTableShowsTheModeBufferAndFilter)
 {
-    S s;
+    PcapSetupRec s;
     kestainit_pcap_setup(&s);
     EXPECT_EQ("<table border=\"1\">\n" + row("Capture Mode", "Automatic") + row("Buffer Size", "2M") +
                   row("Filter Mode", "Disable") + "</table>",
@@ -478,7 +481,7 @@ TEST(PcapSetupHtml, TheMacAndIpFilterShowsTheAddressesItsCombinationUses)
         SCOPED_TRACE(c.combination);
         const uint8_t unit[6] = {0x00, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F};
         CUnit u(unit);
-        S s;
+        PcapSetupRec s;
         kestainit_pcap_setup(&s);
         s.set_filtermode(1);
         s.set_macipcombina(c.combination);
@@ -518,7 +521,7 @@ TEST(PcapSetupHtml, TheProtocolAndEventFiltersShowTheirChoice)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.filter) + "/" + std::to_string(c.code));
-        S s;
+        PcapSetupRec s;
         kestainit_pcap_setup(&s);
         s.set_filtermode(c.filter);
         if (c.filter == 2)

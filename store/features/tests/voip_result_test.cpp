@@ -6,7 +6,9 @@
 #include "store/StoreBase64.h"
 #include "store/features/KestaVoipRecords.h"
 #include "store/features/KestaVoipXml.h"
+#include "store/features/tests/support/FeatureTestSupport.h"
 #include "store/features/tests/support/PortFixture.h"
+#include "store/features/tests/support/TextChecks.h"
 #include "store/features/tests/support/VoipReports.h"
 #include "store/features/tests/support/VoipTestSupport.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
@@ -27,10 +29,10 @@ namespace {
 using featuretest::CDoc;
 using featuretest::CNewDoc;
 using featuretest::htmlOf;
+using featuretest::kManPort;
+using featuretest::occurrences;
 using featuretest::voipValue;
 using R = stIPC_VOIP_Result;
-
-constexpr int kManPort = 1002;
 
 class VoipResult : public featuretest::CPortFixture<kManPort> {
 protected:
@@ -39,14 +41,6 @@ protected:
         return at("home/kesta/kesta-rslt/manport/" + typeKey + "/" + name);
     }
 };
-
-size_t occurrences(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
 
 TEST_F(VoipResult, ACheckWithThreeEventsWritesThemAfterTheValuesAndReadsThemBack)
 {

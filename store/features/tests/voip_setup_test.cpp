@@ -28,8 +28,7 @@ namespace {
 using featuretest::CDoc;
 using featuretest::expectGolden;
 using featuretest::htmlOf;
-
-constexpr int kManPort = 1002;
+using featuretest::kManPort;
 
 class VoipSetup : public featuretest::CPortFixture<kManPort> {
 protected:
@@ -51,7 +50,7 @@ protected:
     }
 };
 
-stIPC_VOIP_Setup& setupOf(CStoreOBJ_base& obj)
+stIPC_VOIP_Setup& voipSetupOf(CStoreOBJ_base& obj)
 {
     return *static_cast<stIPC_VOIP_Setup*>(obj.getStoreBuffPtr());
 }
@@ -68,7 +67,7 @@ TEST_F(VoipSetup, TheDefaultCheckIsOneElementOfFiveAttributesAndLoadsBack)
 
     auto back = make<CKestaProfile_IpVoipCheck>(10300);
     ASSERT_EQ(0, back->loadStore("demo"));
-    const stIPC_VOIP_Setup& s = setupOf(*back);
+    const stIPC_VOIP_Setup& s = voipSetupOf(*back);
     EXPECT_EQ("192.168.8.56", s.serveraddr());
     EXPECT_EQ(0, s.codec());
     EXPECT_EQ(0, s.durationstyle());

@@ -9,6 +9,7 @@
 #include "store/features/KestaWifiRecords.h"
 #include "store/features/KestaWifiXml.h"
 #include "store/features/tests/support/FeatureTestSupport.h"
+#include "store/features/tests/support/TextChecks.h"
 #include "store/features/tests/support/VoipTestSupport.h"
 #include "store/features/tests/support/WifiReports.h"
 #include "store/features/tests/support/WifiTestSupport.h"
@@ -24,28 +25,12 @@
 
 namespace {
 
+using featuretest::bytes;
 using featuretest::CDoc;
 using featuretest::CNewDoc;
 using featuretest::expectGolden;
+using featuretest::expectInOrder;
 using featuretest::htmlOf;
-
-template <class Record>
-std::vector<uint8_t> bytes(const Record& r)
-{
-    return std::vector<uint8_t>(r.data(), r.data() + Record::kSize);
-}
-
-// Each part found in the text after the one before it.
-void expectInOrder(const std::string& text, const std::vector<std::string>& parts)
-{
-    size_t at = 0;
-    for (const std::string& p : parts) {
-        const size_t found = text.find(p, at);
-        EXPECT_NE(std::string::npos, found) << p << " in order in\n" << text;
-        if (found != std::string::npos)
-            at = found + p.size();
-    }
-}
 
 // The index of name among the elements, or their count.
 size_t indexOf(const std::vector<std::string>& elements, const std::string& name)

@@ -27,9 +27,9 @@ using iptest::bytes;
 using iptest::captured;
 using iptest::CXmlDoc;
 using iptest::kManPort;
+using iptest::kRow;
 using iptest::arp::answered;
 
-const std::string kRow = "\t<tr><font size=\"4\"> ";
 const std::string kHead = "<?xml version=\"1.0\"?><data port=\"manport\" type=\"iparpwiz-result\" version=\"1.0\">";
 
 std::string arpDoc(const std::string& table)

@@ -29,6 +29,7 @@ using iptest::bytes;
 using iptest::captured;
 using iptest::CXmlDoc;
 using iptest::kManPort;
+using iptest::kRow;
 using iptest::kWifiPort;
 
 using Result = stIPC_NWDISC_result;
@@ -636,7 +637,6 @@ TEST(DiscoveryXml, DocumentTextsAreCutToTheirFields)
     EXPECT_EQ("0.0.0.0", iptest::v4(d.ipaddress()));
 }
 
-const std::string kRow = "\t<tr><font size=\"4\"> ";
 const std::string kHalf = "\t<tr> <font size=\"4\"> ";
 
 std::string setupTable(const char* first, const char* last, const char* methods)

@@ -45,7 +45,7 @@ using iptest::ftp::measured;
 using iptest::ftp::stored;
 using iptest::ftp::uploadSetup;
 
-constexpr char kRow[] = "\t<tr><font size=\"4\"> <td>";
+constexpr char kCellRow[] = "\t<tr><font size=\"4\"> <td>";
 
 TEST(FtpBlocks, TheWireImagesOfTheCommandsAndReports)
 {
@@ -438,10 +438,10 @@ TEST(FtpHtml, SetupTablesMaskThePassword)
     stIPC_FTPGET_setup get = downloadSetup();
     get.set_srvhost("<lab>&\"ftp\"");
     const std::string getTable = captured([&](FILE* f) { EXPECT_EQ(0, html_dumpsetup_ftpget(&get, f, "", 4)); });
-    EXPECT_EQ(std::string("<table border=\"1\">\n") + kRow + "FTP Mode</td><td>Download</td></font></tr>\n" + kRow +
-                  "Address</td><td>&lt;lab&gt;&amp;&quot;ftp&quot;</td></font></tr>\n" + kRow +
-                  "File/Path</td><td>/pub/5MB.bin</td></font></tr>\n" + kRow +
-                  "User Name</td><td>lab</td></font></tr>\n" + kRow +
+    EXPECT_EQ(std::string("<table border=\"1\">\n") + kCellRow + "FTP Mode</td><td>Download</td></font></tr>\n" +
+                  kCellRow + "Address</td><td>&lt;lab&gt;&amp;&quot;ftp&quot;</td></font></tr>\n" + kCellRow +
+                  "File/Path</td><td>/pub/5MB.bin</td></font></tr>\n" + kCellRow +
+                  "User Name</td><td>lab</td></font></tr>\n" + kCellRow +
                   "Password</td><td>********</td></font></tr>\n</table>",
               getTable);
     const stIPC_FTPPUT_setup put = uploadSetup();
@@ -469,7 +469,7 @@ std::string wideRow(const std::string& caption, const std::string& value)
 
 std::string tripleRow(const std::string& caption, const std::string& net, const std::string& tel)
 {
-    return kRow + caption + "</td><td>" + net + "</td> <td>" + tel + "</td></font></tr>\n";
+    return kCellRow + caption + "</td><td>" + net + "</td> <td>" + tel + "</td></font></tr>\n";
 }
 
 TEST(FtpHtml, TheResultTablesInTheirOrder)

@@ -5,6 +5,7 @@
 #include "store/KestaMxml.h"
 #include "store/StoreManager_base.h"
 #include "store/iptools/KestaResult_IpTools.h"
+#include "store/iptools/tests/support/IpRecordsTestSupport.h"
 #include "store/iptools/tests/support/NetSetupTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
 
@@ -19,8 +20,10 @@
 
 namespace {
 
-constexpr int kManPort = 1002;
-constexpr int kWifiPort = 1003;
+using iptest::bytes;
+using iptest::kManPort;
+using iptest::kWifiPort;
+
 constexpr int kPingResult = 12101;
 
 // A test record's stand-in: one measured value as its measurement part.
@@ -53,12 +56,6 @@ std::unique_ptr<CTestIpResult> result(int port)
     if (port == kManPort)
         return std::make_unique<CTestIpResult_EthComm>(port);
     return std::make_unique<CTestIpResult>(port);
-}
-
-template <class Block>
-std::vector<uint8_t> bytes(const Block& b)
-{
-    return std::vector<uint8_t>(b.wire, b.wire + Block::kSize);
 }
 
 class IpToolsResult : public kestatest::KestaFixture {

@@ -7,6 +7,7 @@
 #include "store/iptools/IpStatusHtml.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
 #include "store/iptools/KestaResult_NetStat.h"
+#include "store/iptools/tests/support/IpRecordsTestSupport.h"
 #include "store/iptools/tests/support/NetSetupTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
 
@@ -19,11 +20,11 @@
 namespace {
 
 using iptest::captured;
+using iptest::kManPort;
+using iptest::kWifiPort;
 using iptest::setV4;
 using iptest::setV6;
 
-constexpr int kManPort = 1002;
-constexpr int kWifiPort = 1003;
 // A port whose network setup is the base class.
 constexpr int kPlainPort = 1;
 constexpr char kPassword[] = "Zq7-secret";

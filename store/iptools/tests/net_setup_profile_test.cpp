@@ -4,6 +4,7 @@
 #include "store/KestaUnitOptions.h"
 #include "store/iptools/IpSetupXml.h"
 #include "store/iptools/KestaProfile_NetSetup.h"
+#include "store/iptools/tests/support/IpRecordsTestSupport.h"
 #include "store/iptools/tests/support/NetSetupTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
 
@@ -21,12 +22,12 @@
 
 namespace {
 
+using iptest::kManPort;
+using iptest::kWifiPort;
 using iptest::mac;
 using iptest::v4;
 using iptest::v6;
 
-constexpr int kManPort = 1002;
-constexpr int kWifiPort = 1003;
 constexpr int kNetSetup = 10101;
 
 // A unit whose about block carries a MAC address, of the Gorm series or not.
@@ -73,7 +74,7 @@ protected:
     }
 };
 
-struct SField {
+struct SProfileField {
     const char* name;
     std::function<std::string(CKestaProfile_NetSetup&)> read;
     std::string expected;
@@ -87,7 +88,7 @@ std::string n(long v)
 TEST_F(NetSetupProfile, AFreshSetupHoldsItsDefaults)
 {
     CUnit unit(false);
-    const std::vector<SField> common = {
+    const std::vector<SProfileField> common = {
         {"pppoe authtype", [](CKestaProfile_NetSetup& s) { return n(s.getPtr_PPPoE()->authtype()); }, "2"},
         {"pppoe dns1", [](CKestaProfile_NetSetup& s) { return v4(s.getPtr_PPPoE()->dns_server1()); }, "10.0.0.1"},
         {"pppoe lcp_mtu", [](CKestaProfile_NetSetup& s) { return n(s.getPtr_PPPoE()->lcp_mtu()); }, "0"},
@@ -156,7 +157,7 @@ TEST_F(NetSetupProfile, AFreshSetupHoldsItsDefaults)
     };
     const struct {
         int port;
-        std::vector<SField> own;
+        std::vector<SProfileField> own;
     } ports[] = {
         {kWifiPort,
          {{"hostname", [](CKestaProfile_NetSetup& s) { return s.getPtr_IPv4()->dhcpopt_hostname(); },
@@ -183,8 +184,8 @@ TEST_F(NetSetupProfile, AFreshSetupHoldsItsDefaults)
         auto setup = make(p.port);
         ASSERT_TRUE(setup);
         ASSERT_EQ(0, setup->initDefault());
-        for (const std::vector<SField>* fields : {&common, &p.own})
-            for (const SField& f : *fields)
+        for (const std::vector<SProfileField>* fields : {&common, &p.own})
+            for (const SProfileField& f : *fields)
                 EXPECT_EQ(f.expected, f.read(*setup)) << f.name;
     }
 }

@@ -3,6 +3,7 @@
 // VLAN part, and stored documents that break a rule: the step that went
 // wrong, what was read before it kept and the rest zero.
 #include "store/iptools/IpSetupXml.h"
+#include "store/iptools/tests/support/IpRecordsTestSupport.h"
 #include "store/iptools/tests/support/NetSetupTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
 
@@ -16,6 +17,7 @@
 
 namespace {
 
+using iptest::bytes;
 using iptest::CXmlDoc;
 using iptest::v4;
 using iptest::v6;
@@ -23,12 +25,6 @@ using storetest::runLogged;
 
 // Runs in a temporary root, so the password's key lands there.
 using SetupXml = kestatest::KestaFixture;
-
-template <class Block>
-std::vector<uint8_t> bytes(const Block& b)
-{
-    return std::vector<uint8_t>(b.wire, b.wire + Block::kSize);
-}
 
 template <class Block, class Saver, class Loader>
 Block roundTrip(const Block& in, Saver save, Loader load, std::string* text = nullptr)
@@ -365,7 +361,7 @@ TEST_F(SetupXml, ATypeOutsideTheWordsWritesAnEmptyDhcpAndFails)
 }
 
 // A required attribute removed from a saved document, one at a time.
-struct SRequired {
+struct SRequiredStep {
     const char* element;
     const char* attr;
     const char* value;  // null: removed; else this text instead
@@ -374,7 +370,7 @@ struct SRequired {
 };
 
 template <class Block, class Saver, class Loader>
-void checkRequired(const SRequired& c, const Block& full, Saver save, Loader load, const char* func)
+void checkRequired(const SRequiredStep& c, const Block& full, Saver save, Loader load, const char* func)
 {
     SCOPED_TRACE(std::string(c.element) + "." + c.attr + (c.value ? std::string("=") + c.value : " missing"));
     CXmlDoc doc;
@@ -408,7 +404,7 @@ TEST_F(SetupXml, AnIpv4SetupStopsAtTheFirstStepThatGoesWrong)
 {
     stIPC_IPV4_setup full;
     iptest::fillIpv4(&full);
-    const SRequired cases[] = {
+    const SRequiredStep cases[] = {
         {"dhcp", "num", "3", 21, 64},
         {"dhcp", "server1", nullptr, 22, 68},
         {"dhcp", "server1", "192.0.2", 22, 68},
@@ -435,7 +431,7 @@ TEST_F(SetupXml, AnIpv4SetupStopsAtTheFirstStepThatGoesWrong)
         {"step", "probe_dns", nullptr, 75, 408},
         {"step", "probe_dns", "", 76, 408},
     };
-    for (const SRequired& c : cases)
+    for (const SRequiredStep& c : cases)
         checkRequired(c, full, mxml_save_ipv4setup_v1, mxml_load_ipv4setup_v1, "mxml_load_ipv4setup_v1");
 }
 
@@ -443,7 +439,7 @@ TEST_F(SetupXml, AnIpv6SetupStopsAtTheFirstStepThatGoesWrong)
 {
     stIPC_IPV6_setup full;
     iptest::fillIpv6(&full);
-    const SRequired cases[] = {
+    const SRequiredStep cases[] = {
         {"dhcp", "num", "5", 21, 64},
         {"dhcp", "server1", nullptr, 22, 68},
         {"dhcp", "server1", ",547", 22, 68},
@@ -468,7 +464,7 @@ TEST_F(SetupXml, AnIpv6SetupStopsAtTheFirstStepThatGoesWrong)
         {"step", "probe_dns", nullptr, 75, 172},
         {"step", "probe_dns", "x", 76, 172},
     };
-    for (const SRequired& c : cases)
+    for (const SRequiredStep& c : cases)
         checkRequired(c, full, mxml_save_ipv6setup_v1, mxml_load_ipv6setup_v1, "mxml_load_ipv6setup_v1");
 }
 

@@ -4,6 +4,7 @@
 #include "store/iptools/IpSetupXml.h"
 #include "store/iptools/IpStatusXml.h"
 #include "store/iptools/KestaResult_NetStat.h"
+#include "store/iptools/tests/support/IpRecordsTestSupport.h"
 #include "store/iptools/tests/support/NetSetupTestSupport.h"
 #include "store/tests/support/KestaTestSupport.h"
 
@@ -20,6 +21,7 @@
 
 namespace {
 
+using iptest::bytes;
 using iptest::CXmlDoc;
 using iptest::setV4;
 using iptest::setV6;
@@ -28,12 +30,6 @@ using iptest::v6;
 using storetest::runLogged;
 
 using NetStat = kestatest::KestaFixture;
-
-template <class Block>
-std::vector<uint8_t> bytes(const Block& b)
-{
-    return std::vector<uint8_t>(b.wire, b.wire + Block::kSize);
-}
 
 std::unique_ptr<CKestaResult_NetStat> status(bool ethcomm)
 {
@@ -219,7 +215,7 @@ TEST(NetStatFill, ASubnetIndexBecomesAnAddressOfTheStatusNetwork)
 // ---- XML ----
 
 template <class Block, class Saver, class Loader>
-Block roundTrip(const Block& in, Saver save, Loader load, std::string* text = nullptr)
+Block statusRoundTrip(const Block& in, Saver save, Loader load, std::string* text = nullptr)
 {
     CXmlDoc doc;
     EXPECT_EQ(0, save(doc.root(), &in));
@@ -239,7 +235,8 @@ TEST(NetStatXml, EveryStoredStatusFieldLoadsBackAsSaved)
     const stIPC_PPPoE_result pppoeStored = pppoe;
     fillUnstored(&pppoe);
     pppoe.set_hangup(1);
-    EXPECT_EQ(bytes(pppoeStored), bytes(roundTrip(pppoe, mxml_save_pppoeresult_v1, mxml_load_pppoeresult_v1, &text)));
+    EXPECT_EQ(bytes(pppoeStored),
+              bytes(statusRoundTrip(pppoe, mxml_save_pppoeresult_v1, mxml_load_pppoeresult_v1, &text)));
     EXPECT_NE(std::string::npos, text.find("<pppoeresult switchon=\"1\" allstep=\"pass\" discover_step=\"fail\" "
                                            "lcp_step=\"inprogress\" chap_step=\"init\" pap_step=\"notavailable\" "
                                            "ncp_step=\"invalidparam\" net_step=\"pass\" ipaddr=\"198.51.100.7\""))
@@ -252,7 +249,7 @@ TEST(NetStatXml, EveryStoredStatusFieldLoadsBackAsSaved)
     fillUnstored(&ipv4);
     ipv4.set_gwprobe_done(1);
     ipv4.set_dns1probe_reach(1);
-    EXPECT_EQ(bytes(ipv4Stored), bytes(roundTrip(ipv4, mxml_save_ipv4result_v1, mxml_load_ipv4result_v1, &text)));
+    EXPECT_EQ(bytes(ipv4Stored), bytes(statusRoundTrip(ipv4, mxml_save_ipv4result_v1, mxml_load_ipv4result_v1, &text)));
     EXPECT_NE(std::string::npos, text.find("servport=\"17152\"")) << "port 67 as the stored word: " << text;
     EXPECT_NE(std::string::npos, text.find("leasetime=\"4294967295\""));
     EXPECT_NE(std::string::npos, text.find("dhcpstep=\"fail\""));
@@ -262,7 +259,7 @@ TEST(NetStatXml, EveryStoredStatusFieldLoadsBackAsSaved)
     const stIPC_IPV6_result ipv6Stored = ipv6;
     fillUnstored(&ipv6);
     ipv6.set_dns2probe_done(1);
-    EXPECT_EQ(bytes(ipv6Stored), bytes(roundTrip(ipv6, mxml_save_ipv6result_v1, mxml_load_ipv6result_v1, &text)));
+    EXPECT_EQ(bytes(ipv6Stored), bytes(statusRoundTrip(ipv6, mxml_save_ipv6result_v1, mxml_load_ipv6result_v1, &text)));
     EXPECT_NE(std::string::npos, text.find("ip_preflen=\"64\" ")) << text;
     EXPECT_NE(std::string::npos, text.find("ipaddr=\"2001:db8:1::91\""));
 }
@@ -272,7 +269,7 @@ TEST(NetStatXml, EachStepAttributeLoadsIntoItsOwnField)
     stIPC_IPV4_result in;
     in.set_dhcpstep(KESTA_STEP_PASS);
     in.set_allstep(KESTA_STEP_FAIL);
-    const stIPC_IPV4_result out = roundTrip(in, mxml_save_ipv4result_v1, mxml_load_ipv4result_v1);
+    const stIPC_IPV4_result out = statusRoundTrip(in, mxml_save_ipv4result_v1, mxml_load_ipv4result_v1);
     EXPECT_EQ(6, out.dhcpstep());
     EXPECT_EQ(5, out.allstep());
     EXPECT_EQ(0, out.ipstep());
@@ -291,7 +288,7 @@ TEST(NetStatXml, StepsAndAddressTypesAreWords)
     stIPC_IPV4_result s;
     s.set_allstep(7);
     std::string text;
-    EXPECT_EQ(0, roundTrip(s, mxml_save_ipv4result_v1, mxml_load_ipv4result_v1, &text).allstep());
+    EXPECT_EQ(0, statusRoundTrip(s, mxml_save_ipv4result_v1, mxml_load_ipv4result_v1, &text).allstep());
     EXPECT_NE(std::string::npos, text.find("allstep=\"unknown\"")) << text;
 
     const struct {
@@ -306,11 +303,11 @@ TEST(NetStatXml, StepsAndAddressTypesAreWords)
         if (t.family == 4) {
             stIPC_IPV4_result b;
             b.set_iptype(t.type);
-            loaded = roundTrip(b, mxml_save_ipv4result_v1, mxml_load_ipv4result_v1, &text).iptype();
+            loaded = statusRoundTrip(b, mxml_save_ipv4result_v1, mxml_load_ipv4result_v1, &text).iptype();
         } else {
             stIPC_IPV6_result b;
             b.set_iptype(t.type);
-            loaded = roundTrip(b, mxml_save_ipv6result_v1, mxml_load_ipv6result_v1, &text).iptype();
+            loaded = statusRoundTrip(b, mxml_save_ipv6result_v1, mxml_load_ipv6result_v1, &text).iptype();
         }
         EXPECT_NE(std::string::npos, text.find(std::string("iptype=\"") + t.word + "\"")) << text;
         EXPECT_EQ(t.loaded, loaded);

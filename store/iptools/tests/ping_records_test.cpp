@@ -28,7 +28,6 @@ using iptest::captured;
 using iptest::CXmlDoc;
 using iptest::kManPort;
 using iptest::ping::customSetup;
-using iptest::ping::measured;
 
 TEST(PingXml, AnEmptySetupElementLoadsTheDefaults)
 {
@@ -76,11 +75,11 @@ TEST(PingXml, MissingElementsAndBlocksFailAndChangeNothing)
 {
     CXmlDoc empty("<other/>");
     stIPC_PING_setup s = customSetup();
-    stIPC_PING_result r = measured();
+    stIPC_PING_result r = iptest::ping::measured();
     EXPECT_EQ(-1, mxml_load_pingsetup_v1(empty.root(), &s));
     EXPECT_EQ(-1, mxml_load_pingresult_v1(empty.root(), &r));
     EXPECT_EQ(bytes(customSetup()), bytes(s));
-    EXPECT_EQ(bytes(measured()), bytes(r));
+    EXPECT_EQ(bytes(iptest::ping::measured()), bytes(r));
     EXPECT_EQ(-1, mxml_load_pingsetup_v1(nullptr, &s));
     EXPECT_EQ(-1, mxml_load_pingsetup_v1(empty.root(), nullptr));
     EXPECT_EQ(-1, mxml_save_pingsetup_v1(nullptr, &s));
@@ -89,7 +88,7 @@ TEST(PingXml, MissingElementsAndBlocksFailAndChangeNothing)
 
 TEST(PingXml, ResultDestinationsByFamily)
 {
-    stIPC_PING_result v6 = measured();
+    stIPC_PING_result v6 = iptest::ping::measured();
     v6.set_ipv6(1);
     iptest::setV6(v6.dst_addr6(), "2001:db8::7");
     const struct {
@@ -97,7 +96,7 @@ TEST(PingXml, ResultDestinationsByFamily)
         stIPC_PING_result r;
         const char* v4;
         const char* v6;
-    } cases[] = {{"IPv4", measured(), "93.184.216.34", nullptr}, {"IPv6", v6, nullptr, "2001:db8::7"}};
+    } cases[] = {{"IPv4", iptest::ping::measured(), "93.184.216.34", nullptr}, {"IPv6", v6, nullptr, "2001:db8::7"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CXmlDoc doc;
@@ -121,7 +120,7 @@ TEST(PingXml, AResultReadStopsAtItsFirstMissingFigure)
     CXmlDoc doc(
         "<pingresult dst_addr=\"not-an-address\" pkt_sent=\"10\" pkt_recv=\"9\" pkt_dup=\"0\" pkt_unreach=\"0\" "
         "pkt_miss=\"1\" rtp_cur=\"1200\" rtp_avg=\"1100\" rtp_max=\"2000\"/>");
-    stIPC_PING_result r = measured();
+    stIPC_PING_result r = iptest::ping::measured();
     EXPECT_EQ(-1, mxml_load_pingresult_v1(doc.root(), &r));
     EXPECT_EQ(0, r.state()) << "cleared once found";
     EXPECT_EQ("0.0.0.0", iptest::v4(r.dst_addr()));
@@ -165,7 +164,7 @@ TEST(PingHtml, SetupAndResultTables)
                                      html_dumpsetup_ipping(&s, f, "", 4);
                                  }).find(row + "Number of Pings</td><td>Continuous Ping</td></font></tr>\n"));
 
-    const stIPC_PING_result r = measured();
+    const stIPC_PING_result r = iptest::ping::measured();
     const std::string wide = "\t<tr><font size=\"4\"> <td colspan=2>";
     EXPECT_EQ("<table border=\"1\">\n" + wide + "Destination</td><td colspan=2>93.184.216.34</td></font></tr>\n" +
                   wide + "Sent</td><td colspan=2>10</td></font></tr>\n" + wide +

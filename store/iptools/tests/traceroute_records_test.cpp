@@ -29,10 +29,9 @@ using iptest::bytes;
 using iptest::captured;
 using iptest::CXmlDoc;
 using iptest::kManPort;
+using iptest::kRow;
 using iptest::trace::example;
 using iptest::trace::setHop;
-
-const std::string kRow = "\t<tr><font size=\"4\"> ";
 
 std::string hopRows(const stIPC_TRACERT_result& r)
 {

@@ -15,6 +15,14 @@
 
 namespace bthtest {
 
+// The addresses the tests give the local adapter, the phone it finds and the
+// phone the pairing reports name.
+constexpr uint8_t kAdapter[6] = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
+constexpr uint8_t kPhone[6] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06};
+constexpr uint8_t kPairedPhone[6] = {0x06, 0x05, 0x04, 0x03, 0x02, 0x01};
+// The service classes of the dial-up and serial port profiles.
+constexpr uint16_t kDialUp = 0x1103, kSerialPort = 0x1101;
+
 // 20500: ready word at byte 8, interface kind at 12, address at 16, name at
 // 36 and manufacturer at 292 (256 bytes each, copied whole).
 std::vector<uint8_t> deviceStatus(int32_t kind, int32_t ready, const uint8_t* address = nullptr,

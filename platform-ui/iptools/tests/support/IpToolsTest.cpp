@@ -10,6 +10,12 @@
 
 namespace iptoolstest {
 
+void putWord(std::vector<uint8_t>* b, size_t at, int32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        (*b)[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+}
+
 std::vector<std::string>& seen()
 {
     static std::vector<std::string> s_seen;

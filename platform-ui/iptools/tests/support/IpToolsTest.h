@@ -10,12 +10,20 @@
 #include "platform-ui/iptools/KestaIptlBox.h"
 #include "platform-ui/shell/tests/support/ShellTest.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace iptoolstest {
+
+// The management port, on which the tabs run unless a test names another.
+constexpr int kManPort = 1002;
+
+// The word v little-endian at byte at of a daemon's report.
+void putWord(std::vector<uint8_t>* b, size_t at, int32_t v);
 
 // Everything the probes saw, in order: "close 107", "start 109", ...
 std::vector<std::string>& seen();

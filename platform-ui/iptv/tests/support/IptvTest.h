@@ -30,6 +30,15 @@ namespace iptvtest {
 
 constexpr int kPage = 31204;
 
+// The text of a child window, "?" when there is none.
+inline std::string caption(CWnd* w, int id)
+{
+    char text[128] = "?";
+    if (CWnd* c = w ? w->getChild(id) : nullptr)
+        c->getCaption(text, sizeof text);
+    return text;
+}
+
 class IptvTest : public shelltest::ShellTest {
 protected:
     void prepare() override

@@ -16,10 +16,10 @@ using namespace voiptabtest;
 
 namespace {
 
-time_t g_now = 1798535107;  // 09:05:07 UTC
-time_t testClock()
+time_t g_screenNow = 1798535107;  // 09:05:07 UTC
+time_t screenClock()
 {
-    return g_now;
+    return g_screenNow;
 }
 
 class VoipStatusScreen : public VoipTabTest {
@@ -28,7 +28,7 @@ protected:
     {
         m_onScreen = true;
         m_withBar = 2;
-        setVoipClock(testClock);
+        setVoipClock(screenClock);
         VoipTabTest::SetUp();
     }
     void TearDown() override
@@ -62,7 +62,7 @@ TEST_F(VoipStatusScreen, AClientTestsTimesMosAndPackets)
     m->startVoipTest();
     tab()->createStatusUI();
     settle();
-    g_now += 65;
+    g_screenNow += 65;
     stVoipRetUnit u = voiptest::statusUnit(5);
     const auto put = [&](int offset, int width, uint32_t v) {
         for (int i = 0; i < width; ++i)

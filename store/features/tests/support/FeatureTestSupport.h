@@ -1,12 +1,13 @@
 // Test support for the feature records: report records filled as the
 // daemons would send them, every byte set, so that a copy or a clean-up
-// that misses a byte shows.
+// that misses a byte shows, and a record's bytes.
 #pragma once
 
 #include "store/features/FeatureBlocks.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace featuretest {
 
@@ -24,6 +25,12 @@ Record patterned(uint8_t seed)
     Record r;
     fillPattern(r.data(), Record::kSize, seed);
     return r;
+}
+
+template <class Record>
+std::vector<uint8_t> bytes(const Record& r)
+{
+    return std::vector<uint8_t>(r.data(), r.data() + Record::kSize);
 }
 
 }  // namespace featuretest

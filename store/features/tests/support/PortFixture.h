@@ -10,6 +10,9 @@
 
 namespace featuretest {
 
+// The management port, whose records most features keep.
+constexpr int kManPort = 1002;
+
 template <int Port>
 class CPortFixture : public kestatest::KestaFixture {
 protected:

@@ -85,4 +85,7 @@ void setLabV4(CKestaResult_NetStat* status);
 // Each part found in the text after the one before it.
 void expectInOrder(const std::string& text, const std::vector<std::string>& parts);
 
+// How a row of a report's table opens.
+inline const std::string kRow = "\t<tr><font size=\"4\"> ";
+
 }  // namespace iptest
