@@ -20,7 +20,7 @@ namespace {
 using feldantest::Eventually;
 using feldantest::Result;
 using Replies = std::vector<std::string>;
-const Replies kOk{"OK"};
+using feldantest::kOk;
 
 // The times (ms) of the writes to an address from a log position on that set
 // the bit, or clear it.

@@ -19,7 +19,7 @@ using Replies = std::vector<std::string>;
 
 // Receive area of instance 0: the level and the detectors' status bits;
 // the transmit area's loopback register (bits 0-1 the loop).
-constexpr unsigned kLevel = 0x4018;
+constexpr unsigned kEmulLevel = 0x4018;
 constexpr unsigned kEmulStatus = 0x4C2B;
 constexpr unsigned kLoopback = 0x0D49;
 
@@ -54,7 +54,7 @@ TEST_F(FeldanDs1Emul, SwitchedOffTheLoopUpCodeClosesNothing)
                              ":RX:PDH:1M5:LOOP:EMUL CSU;"),
               Replies{"OK"});
     EXPECT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 1M5;:TX:RATE:LO 1M5;:TX:PDH:1M5:FRAM ESF;"), Replies{"OK"});
-    ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0xE8 0x03"), "ok\n");
+    ASSERT_EQ(feldan->Control("poke " + std::to_string(kEmulLevel) + " 0xE8 0x03"), "ok\n");
     EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"1M5:LOOP:STAT\";"), Replies{"OK"});
 
     // The detector sees the code; three seconds of the stand-in's ticks.

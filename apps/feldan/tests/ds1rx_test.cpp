@@ -20,11 +20,11 @@ using Replies = std::vector<std::string>;
 
 // Receive area of instance 0: the timeslot cells, the detectors' lengths
 // (write plane), their status bits, the CRC-6 counter and the level.
-constexpr unsigned kTs = 0x4C24;
+constexpr unsigned kDs1Ts = 0x4C24;
 constexpr unsigned kInbandLen = 0x4C27;
-constexpr unsigned kEmulStatus = 0x4C2B;
-constexpr unsigned kCrcErr = 0x4C20;
-constexpr unsigned kLevel = 0x4018;
+constexpr unsigned kDs1EmulStatus = 0x4C2B;
+constexpr unsigned kCrc6Err = 0x4C20;
+constexpr unsigned kDs1Level = 0x4018;
 
 class FeldanDs1Rx : public feldantest::FeldanSession {};
 
@@ -36,14 +36,14 @@ TEST_F(FeldanDs1Rx, TimeslotsDetectorsAndCrc)
     EXPECT_EQ(feldan->Remote(":RX:PDH:1M5:FRAM?;"), (Replies{"SF;", "OK"}));
     EXPECT_EQ(feldan->Remote(":RX:PDH:1M5:64K:TS?;"), (Replies{"0,5;", "OK"}));
     EXPECT_TRUE(Eventually([&] {
-        return feldan->Control("cells " + std::to_string(kTs) + " 25") ==
+        return feldan->Control("cells " + std::to_string(kDs1Ts) + " 25") ==
                "ok 1 0 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
-    })) << feldan->Control("cells " + std::to_string(kTs) + " 25");
+    })) << feldan->Control("cells " + std::to_string(kDs1Ts) + " 25");
 
     // NIU: both codes of length 5.
     EXPECT_EQ(feldan->Remote(":RX:PDH:1M5:LOOP:EMUL NIU;"), Replies{"OK"});
     EXPECT_TRUE(Eventually([&] { return feldan->Control("written " + std::to_string(kInbandLen)) == "ok 0x44\n"; }));
-    const std::string status = "peek " + std::to_string(kEmulStatus);
+    const std::string status = "peek " + std::to_string(kDs1EmulStatus);
     ASSERT_EQ(feldan->Control("ds1 0 inband 11000"), "ok\n");
     EXPECT_TRUE(Eventually([&] { return feldan->Control(status) == "ok 0x01\n"; })) << feldan->Control(status);
     ASSERT_EQ(feldan->Control("ds1 0 inband 10000"), "ok\n");
@@ -51,11 +51,11 @@ TEST_F(FeldanDs1Rx, TimeslotsDetectorsAndCrc)
 
     // ESF on the line, 5 CRC-6 errors a tick.
     EXPECT_EQ(feldan->Remote(":RX:RATE:LO 1M5;:RX:PDH:1M5:FRAM ESF;"), Replies{"OK"});
-    ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0xE8 0x03"), "ok\n");
+    ASSERT_EQ(feldan->Control("poke " + std::to_string(kDs1Level) + " 0xE8 0x03"), "ok\n");
     EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"1M5:CRC:CNT\";"), Replies{"OK"});
     EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
     ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
-    ASSERT_EQ(feldan->Control("script add " + std::to_string(kCrcErr) + " 1 5"), "ok\n");
+    ASSERT_EQ(feldan->Control("script add " + std::to_string(kCrc6Err) + " 1 5"), "ok\n");
     unsigned long count = 0;
     EXPECT_TRUE(Eventually([&] {
         count = std::strtoul(Result(*feldan, "1M5:CRC:CNT").c_str(), nullptr, 10);

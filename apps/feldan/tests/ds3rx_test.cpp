@@ -23,10 +23,10 @@ using Replies = std::vector<std::string>;
 
 // Receive area of instance 0: the DS3 configuration (write plane; the F-bit
 // counter in the read plane), status, FEAC status and level.
-constexpr unsigned kConfig = 0x4D40;
-constexpr unsigned kStatus = 0x4D46;
+constexpr unsigned kDs3RxConfig = 0x4D40;
+constexpr unsigned kDs3Status = 0x4D46;
 constexpr unsigned kFeac = 0x4D47;
-constexpr unsigned kLevel = 0x4028;
+constexpr unsigned kDs3Level = 0x4028;
 
 // Isolated marks (+1, three spaces, -1, three spaces) of the middle of the
 // DSX-3 template's band, sampled 3.0214593 times a unit interval, for pulse
@@ -76,11 +76,11 @@ TEST_F(FeldanDs3Rx, CBitFramingLofFeacFasAndPulse)
     // Bit 1 clear is framed, bit 0 set is not M13.
     int config = -1;
     EXPECT_TRUE(Eventually([&] {
-        config = LastWrite(feldan->Log(mark), kConfig);
+        config = LastWrite(feldan->Log(mark), kDs3RxConfig);
         return config >= 0 && (config & 0x03) == 0x01;
     })) << config;
 
-    ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0xE8 0x03"), "ok\n");
+    ASSERT_EQ(feldan->Control("poke " + std::to_string(kDs3Level) + " 0xE8 0x03"), "ok\n");
     EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"45M:LOF:CUR\";:RX:RESULT:ADD \"45M:FEAC:AIS:CUR\";"
                              ":RX:RESULT:ADD \"45M:FAS:CNT\";:RX:RESULT:ADD \"45M:PULSE:PASS\";"),
               Replies{"OK"});
@@ -88,16 +88,16 @@ TEST_F(FeldanDs3Rx, CBitFramingLofFeacFasAndPulse)
     ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
 
     // OOF for three seconds: LOF from the 22nd tick.
-    ASSERT_EQ(feldan->Control("poke " + std::to_string(kStatus) + " 0x10"), "ok\n");
+    ASSERT_EQ(feldan->Control("poke " + std::to_string(kDs3Status) + " 0x10"), "ok\n");
     EXPECT_TRUE(Eventually([&] { return Result(*feldan, "45M:LOF:CUR") == "TRUE"; }));
     // In frame again, the far end reports AIS.
-    ASSERT_EQ(feldan->Control("poke " + std::to_string(kStatus) + " 0x00"), "ok\n");
+    ASSERT_EQ(feldan->Control("poke " + std::to_string(kDs3Status) + " 0x00"), "ok\n");
     ASSERT_EQ(feldan->Control("poke " + std::to_string(kFeac) + " 0x04"), "ok\n");
     EXPECT_TRUE(Eventually([&] { return Result(*feldan, "45M:FEAC:AIS:CUR") == "TRUE"; }));
     EXPECT_EQ(Result(*feldan, "45M:LOF:CUR"), "FALSE");
 
     // 10 F-bit errors a tick.
-    ASSERT_EQ(feldan->Control("script add " + std::to_string(kConfig) + " 2 10"), "ok\n");
+    ASSERT_EQ(feldan->Control("script add " + std::to_string(kDs3RxConfig) + " 2 10"), "ok\n");
     unsigned long count = 0;
     EXPECT_TRUE(Eventually([&] {
         count = std::strtoul(Result(*feldan, "45M:FAS:CNT").c_str(), nullptr, 10);

@@ -22,7 +22,7 @@ using Replies = std::vector<std::string>;
 
 // Transmit area of instance 0: the DS3 configuration (bit 2: DS2 signals
 // multiplexed in) and the DS2 justification count, low byte first.
-constexpr unsigned kConfig = 0x0DB1;
+constexpr unsigned kDs3TxConfig = 0x0DB1;
 constexpr unsigned kJustification = 0x0D92;
 
 class FeldanDs3Tx : public feldantest::FeldanSession {};
@@ -55,7 +55,7 @@ TEST_F(FeldanDs3Tx, FeacStatusMessageLineLevelAndDs2Multiplexing)
     int config = -1, low = -1, high = -1;
     EXPECT_TRUE(Eventually([&] {
         const std::vector<std::string> log = feldan->Log(mark);
-        config = LastWrite(log, kConfig);
+        config = LastWrite(log, kDs3TxConfig);
         low = LastWrite(log, kJustification);
         high = LastWrite(log, kJustification + 1);
         return config >= 0 && (config & 0x04) != 0 && low == 0x2A && high == 0x55;

@@ -21,7 +21,7 @@ using feldantest::Result;
 using Replies = std::vector<std::string>;
 
 // Instance 0: the E1 level, the pattern receiver's status (bit 1 LSS).
-constexpr unsigned kLevel = 0x4018;
+constexpr unsigned kE1LoopLevel = 0x4018;
 constexpr unsigned kPattStatus = 0x4D07;
 // The E1 transmitter's configuration, bits 5-6 the V.54 code.
 const std::string kV54Write = "write 0x0D64 <- 0x";
@@ -35,7 +35,7 @@ protected:
                                  ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 64K;"),
                   Replies{"OK"});
         EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"PDH:2M:LOOP:STATE\";"), Replies{"OK"});
-        ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0xE8 0x03"), "ok\n");
+        ASSERT_EQ(feldan->Control("poke " + std::to_string(kE1LoopLevel) + " 0xE8 0x03"), "ok\n");
     }
 
     // The V.54 codes the module was sent from the log position on.

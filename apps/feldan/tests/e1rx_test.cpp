@@ -20,10 +20,10 @@ using Replies = std::vector<std::string>;
 
 // Receive area of instance 0: the level, the configuration (write plane),
 // the timeslot selection, the CRC-4 and FAS counters.
-constexpr unsigned kLevel = 0x4018;
-constexpr unsigned kConfig = 0x4C31;
+constexpr unsigned kE1Level = 0x4018;
+constexpr unsigned kE1RxConfig = 0x4C31;
 constexpr unsigned kTimeslots = 0x4C34;
-constexpr unsigned kCrcErr = 0x4C36;
+constexpr unsigned kCrc4Err = 0x4C36;
 constexpr unsigned kFasErr = 0x4C38;
 
 // The values after a result's key in the collected results' reply, up to
@@ -72,18 +72,18 @@ TEST_F(FeldanE1Rx, Pcm31cTimeslotsErrorsDataAndLof)
     std::string cells = "ok 0";
     for (int ts = 1; ts < 32; ++ts)
         cells += " 1";
-    EXPECT_TRUE(Eventually([&] { return feldan->Control("written " + std::to_string(kConfig)) == "ok 0x01\n"; }));
+    EXPECT_TRUE(Eventually([&] { return feldan->Control("written " + std::to_string(kE1RxConfig)) == "ok 0x01\n"; }));
     EXPECT_EQ(feldan->Control("cells " + std::to_string(kTimeslots) + " 32"), cells + "\n");
 
     // A signal, 2 FAS and 20 CRC-4 errors a tick.
-    ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0xE8 0x03"), "ok\n");
+    ASSERT_EQ(feldan->Control("poke " + std::to_string(kE1Level) + " 0xE8 0x03"), "ok\n");
     EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"2M:FAS:CNT\";:RX:RESULT:ADD \"2M:CRC:CNT\";"
                              ":RX:RESULT:ADD \"2M:LOF:CUR\";:RX:RESULT:ADD \"2M:DATA\";"),
               Replies{"OK"});
     EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
     ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
     ASSERT_EQ(feldan->Control("script add " + std::to_string(kFasErr) + " 2 2"), "ok\n");
-    ASSERT_EQ(feldan->Control("script add " + std::to_string(kCrcErr) + " 2 20"), "ok\n");
+    ASSERT_EQ(feldan->Control("script add " + std::to_string(kCrc4Err) + " 2 20"), "ok\n");
     std::string results;
     unsigned long fas = 0, crc = 0;
     EXPECT_TRUE(Eventually([&] {
@@ -110,7 +110,7 @@ TEST_F(FeldanE1Rx, Pcm31cTimeslotsErrorsDataAndLof)
 
     // 100 CRC-4 errors a tick: 1000 a second, more than 914.
     ASSERT_EQ(feldan->Control("script clear"), "ok\n");
-    ASSERT_EQ(feldan->Control("script add " + std::to_string(kCrcErr) + " 2 100"), "ok\n");
+    ASSERT_EQ(feldan->Control("script add " + std::to_string(kCrc4Err) + " 2 100"), "ok\n");
     EXPECT_TRUE(Eventually([&] {
         results = Results();
         return Values(results, "2M:LOF:CUR") == std::vector<std::string>{"TRUE"};

@@ -24,8 +24,8 @@ using Replies = std::vector<std::string>;
 // configuration (bit 0 CRC-4, bit 1 multiframe) and the timeslot switches.
 constexpr unsigned kSa = 0x0D61;
 constexpr unsigned kIdle = 0x0D63;
-constexpr unsigned kConfig = 0x0D64;
-constexpr unsigned kTs = 0x0D65;
+constexpr unsigned kE1TxConfig = 0x0D64;
+constexpr unsigned kE1TxTs = 0x0D65;
 
 // The bytes the stand-in's log shows written at an address.
 std::vector<int> Writes(const std::vector<std::string>& log, unsigned address)
@@ -60,10 +60,11 @@ TEST_F(FeldanE1Tx, Pcm30TimeslotsSaBitsAndIdleFilling)
     EXPECT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM30;"), Replies{"OK"});
     EXPECT_EQ(feldan->Remote(":TX:PDH:2M:FRAM?;"), (Replies{"PCM30;", "OK"}));
     const unsigned pcm30 = ~(1u << 0 | 1u << 16);
-    EXPECT_TRUE(Eventually([&] { return feldan->Control("cells " + std::to_string(kTs) + " 32") == Cells(pcm30, 32); }))
-        << feldan->Control("cells " + std::to_string(kTs) + " 32");
     EXPECT_TRUE(Eventually([&] {
-        const std::vector<int> config = Writes(feldan->Log(mark), kConfig);
+        return feldan->Control("cells " + std::to_string(kE1TxTs) + " 32") == Cells(pcm30, 32);
+    })) << feldan->Control("cells " + std::to_string(kE1TxTs) + " 32");
+    EXPECT_TRUE(Eventually([&] {
+        const std::vector<int> config = Writes(feldan->Log(mark), kE1TxConfig);
         return !config.empty() && (config.back() & 0x03) == 0x02;
     })) << "the multiframe bit alone";
 
@@ -84,7 +85,7 @@ TEST_F(FeldanE1Tx, Pcm30TimeslotsSaBitsAndIdleFilling)
     EXPECT_EQ(feldan->Remote(":TX:RATE:LO 64K;:TX:PDH:2M:64K:IDLE IDLE;"), Replies{"OK"});
     EXPECT_TRUE(Eventually([&] { return Writes(feldan->Log(mark), kIdle).size() >= 16; }));
     EXPECT_EQ(feldan->Control("cells " + std::to_string(kIdle) + " 16"), Cells(0xABAB, 16));
-    EXPECT_EQ(feldan->Control("cells " + std::to_string(kTs) + " 32"), Cells(1u << 1, 32));
+    EXPECT_EQ(feldan->Control("cells " + std::to_string(kE1TxTs) + " 32"), Cells(1u << 1, 32));
     EXPECT_EQ(feldan->Remote(":TX:PDH:2M:64K:TS?;"), (Replies{"1;", "OK"}));
 }
 

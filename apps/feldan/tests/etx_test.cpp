@@ -43,7 +43,7 @@ unsigned LastDdsWord(const std::vector<std::string>& log)
 
 // Transmit area of instance 0: the 34 Mbit/s configuration (bit 5 the
 // 8 Mbit/s multiplexed in, bits 6-7 its channel).
-constexpr unsigned k34MConfig = 0x0DA0;
+constexpr unsigned k34MTxConfig = 0x0DA0;
 
 class FeldanETx : public feldantest::FeldanSession {};
 
@@ -55,14 +55,14 @@ TEST_F(FeldanETx, E3MultiplexerChannelOffsetClockAndExternalRefusal)
     EXPECT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 34M;:TX:RATE:LO 8M;"), Replies{"OK"});
     int config = -1;
     EXPECT_TRUE(Eventually([&] {
-        config = LastWrite(feldan->Log(mark), k34MConfig);
+        config = LastWrite(feldan->Log(mark), k34MTxConfig);
         return config >= 0 && (config & 0x20) != 0;
     })) << config;
     EXPECT_EQ(config & 0x10, 0) << "framed";
     mark = feldan->LogMark();
     EXPECT_EQ(feldan->Remote(":TX:PDH:34M:CHAN 4;"), Replies{"OK"});
     EXPECT_TRUE(Eventually([&] {
-        config = LastWrite(feldan->Log(mark), k34MConfig);
+        config = LastWrite(feldan->Log(mark), k34MTxConfig);
         return config >= 0;
     }));
     EXPECT_EQ((config >> 6) & 0x03, 3);

@@ -34,9 +34,9 @@ using feldantest::CTempDir;
 using feldantest::Eventually;
 using Replies = std::vector<std::string>;
 
-const Replies kOk = {"OK"};
+using feldantest::kOk;
 
-std::string ReadFile(const std::string& path)
+std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -94,7 +94,7 @@ protected:
     std::string Settings()
     {
         EXPECT_EQ(feldan->Remote(":CONFIG:SAVE \"state.cfg\";"), kOk);
-        return ReadFile(Path("state.cfg"));
+        return ReadBytes(Path("state.cfg"));
     }
 
     void ExpectRefused(const std::string& line, const std::string& reply)
@@ -109,7 +109,7 @@ TEST_F(FeldanFiles, FailedConfigurationLoadsLeaveEverySettingAsItWas)
     Start();
     ASSERT_EQ(feldan->Remote(":RX:LINE SDH;:RX:SDH:RATE STM4;:TRIG TIMED,20,MIN;"), kOk);
     ASSERT_EQ(feldan->Remote(":CONFIG:SAVE \"good.cfg\";"), kOk);
-    const std::string good = ReadFile(Path("good.cfg"));
+    const std::string good = ReadBytes(Path("good.cfg"));
     ASSERT_NE(good.find("TRIG:STOP:TIME"), std::string::npos) << good;
     ASSERT_EQ(feldan->Remote(":RX:LINE PDH;:TRIG TIMED,30,SEC;"), kOk);
     const std::string before = Settings();
@@ -153,8 +153,8 @@ TEST_F(FeldanFiles, ResultSetLoadsNeedBothFilesWhole)
     ASSERT_EQ(mkdir(Path("run1").c_str(), 0755), 0);
     ASSERT_EQ(feldan->Remote(":TRIG TIMED,20,MIN;"), kOk);
     ASSERT_EQ(feldan->Remote(":RX:RESULT:SAVE \"run1\";"), kOk);
-    const std::string setup = ReadFile(Path("run1/setup"));
-    const std::string result = ReadFile(Path("run1/result"));
+    const std::string setup = ReadBytes(Path("run1/setup"));
+    const std::string result = ReadBytes(Path("run1/result"));
     ASSERT_EQ(feldan->Remote(":TRIG TIMED,30,SEC;"), kOk);
     const std::string before = Settings();
 
@@ -225,7 +225,7 @@ TEST_F(FeldanFiles, LoadsWhileATestRunsAreRefusedAndTheTestGoesOn)
 TEST_F(FeldanFiles, TheCalibrationAndRecordingsFoldersAreNoTarget)
 {
     Start();
-    const std::string calibration = ReadFile(Path("dac.conf/SN1_port1"));
+    const std::string calibration = ReadBytes(Path("dac.conf/SN1_port1"));
     ASSERT_EQ(calibration.size(), 512u);
     ASSERT_EQ(mkdir(Path("mtie-results").c_str(), 0755), 0);
     ASSERT_EQ(mkdir(Path("mtie-results/rec1").c_str(), 0755), 0);
@@ -249,7 +249,7 @@ TEST_F(FeldanFiles, TheCalibrationAndRecordingsFoldersAreNoTarget)
     };
     for (const auto& r : refused)
         ExpectRefused(r.line, r.reply);
-    EXPECT_EQ(ReadFile(Path("dac.conf/SN1_port1")), calibration);
+    EXPECT_EQ(ReadBytes(Path("dac.conf/SN1_port1")), calibration);
     EXPECT_EQ(Entries(Path("dac.conf")), std::set<std::string>{"SN1_port1"});
     EXPECT_TRUE(Entries(Path("mtie-results/rec1")).empty());
     EXPECT_EQ(feldan->Remote(":ERROR:LOG:COUNT?;"), (Replies{"0;", "OK"}));
@@ -275,10 +275,10 @@ TEST_F(FeldanFiles, LinksPlantedAtTheTemporaryNamesRedirectNothing)
         EXPECT_EQ(feldan->Remote(":CONFIG:SAVE \"other.cfg\";"), kOk);
         EXPECT_EQ(feldan->Remote(":RX:RESULT:SAVE \"run1\";"), kOk);
     }
-    EXPECT_EQ(ReadFile(outside.Path() + "/victim"), "victim\n");
-    EXPECT_EQ(ReadFile(outside.Path() + "/target"), "target\n");
+    EXPECT_EQ(ReadBytes(outside.Path() + "/victim"), "victim\n");
+    EXPECT_EQ(ReadBytes(outside.Path() + "/target"), "target\n");
     for (const char* name : {"now.cfg", "other.cfg", "run1/setup"}) {
-        const std::string text = ReadFile(Path(name));
+        const std::string text = ReadBytes(Path(name));
         EXPECT_EQ(text.rfind("OrsaConfig Start2\n", 0), 0u) << name;
         EXPECT_NE(text.find("OrsaConfig End\n"), std::string::npos) << name;
     }
@@ -293,7 +293,7 @@ bool AllStopped(pid_t pid)
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     bool any = false;
     for (const std::string& task : Entries(tasks)) {
-        const std::string stat = ReadFile(tasks + "/" + task + "/stat");
+        const std::string stat = ReadBytes(tasks + "/" + task + "/stat");
         const size_t close = stat.rfind(')');
         if (close == std::string::npos || close + 2 >= stat.size())
             continue;
@@ -374,8 +374,8 @@ TEST_F(FeldanFiles, AResultSetIsNeverHalfSavedAndAKilledSaveLeavesNothingBehind)
         feldan->Signal(SIGSTOP);
         ASSERT_TRUE(WaitStopped(pid));
         ++samples;
-        const std::string setup = ReadFile(Path("run1/setup"));
-        const std::string result = ReadFile(Path("run1/result"));
+        const std::string setup = ReadBytes(Path("run1/setup"));
+        const std::string result = ReadBytes(Path("run1/result"));
         struct stat setupStat;
         struct stat resultStat;
         const bool both =

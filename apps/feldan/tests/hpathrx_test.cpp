@@ -17,7 +17,7 @@ namespace {
 
 using feldantest::Eventually;
 
-struct SReading {
+struct SHPathReading {
     unsigned long count = 0;
     double rate = 0.0;
     std::string ais;
@@ -25,9 +25,9 @@ struct SReading {
     bool ok = false;
 };
 
-SReading Read(feldantest::CFeldan& feldan)
+SHPathReading ReadHPath(feldantest::CFeldan& feldan)
 {
-    SReading r;
+    SHPathReading r;
     const std::vector<std::string> reply = feldan.Remote(":RX:RESULT?;");
     if (reply.size() != 2)
         return r;
@@ -68,11 +68,11 @@ TEST_F(FeldanHPathRx, B3ErrorsAuAisAndTheStm16Channel)
     // The clock by hand from here: each second of the test is ten ticks.
     ASSERT_TRUE(Freeze());
     ASSERT_TRUE(StartStepped());
-    SReading r;
+    SHPathReading r;
     const auto stepTo = [&](unsigned long seconds) {
         return StepUntil(
             [&] {
-                r = Read(*feldan);
+                r = ReadHPath(*feldan);
                 return r.ok && r.seconds >= seconds;
             },
             0x4650);
@@ -99,7 +99,7 @@ TEST_F(FeldanHPathRx, B3ErrorsAuAisAndTheStm16Channel)
     // a slow run (the sanitizers) may not have reached yet; the clock stands,
     // so nothing else changes meanwhile.
     EXPECT_TRUE(Eventually([&] {
-        r = Read(*feldan);
+        r = ReadHPath(*feldan);
         return r.ok && r.ais == "TRUE";
     })) << r.ais;
     ASSERT_TRUE(stepTo(4));

@@ -22,8 +22,8 @@ using Replies = std::vector<std::string>;
 
 // The 16-byte J1 frame of the default trace: the marker with the CRC-7 of
 // x^7 + x^3 + 1, then "QUOR HP" and spaces.
-const std::string kFrame = "\x8C"
-                           "QUOR HP        ";
+const std::string kJ1Frame = "\x8C"
+                             "QUOR HP        ";
 
 class FeldanHPathTx : public feldantest::FeldanSession {
 protected:
@@ -62,7 +62,7 @@ TEST_F(FeldanHPathTx, SendsTheLabelSsBitsAndJ1Trace)
     })) << last[0x0702];
     EXPECT_EQ((last[0x0500] >> 2) & 3, 2u) << "SS bits 10";
     for (unsigned k = 0; k < 64; ++k)
-        EXPECT_EQ(trace[k], static_cast<unsigned char>(kFrame[k % 16])) << k;
+        EXPECT_EQ(trace[k], static_cast<unsigned char>(kJ1Frame[k % 16])) << k;
 
     // An AU-3 with its VC-3: the VC-3 label 0x04, the AU-3 bit and channel 1.
     ASSERT_EQ(feldan->Control("log clear"), "ok\n");

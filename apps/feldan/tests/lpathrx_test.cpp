@@ -17,16 +17,16 @@ namespace {
 using feldantest::Eventually;
 using feldantest::LastWrite;
 
-struct SReading {
+struct SLPathReading {
     unsigned long count = 0;
     std::string ais;
     unsigned long seconds = 0;
     bool ok = false;
 };
 
-SReading Read(feldantest::CFeldan& feldan)
+SLPathReading ReadLPath(feldantest::CFeldan& feldan)
 {
-    SReading r;
+    SLPathReading r;
     const std::vector<std::string> reply = feldan.Remote(":RX:RESULT?;");
     if (reply.size() != 2)
         return r;
@@ -66,11 +66,11 @@ TEST_F(FeldanLPathRx, Vc12RegistersLpBipCountAndTuAis)
     // The clock by hand from here: each second of the test is ten ticks.
     ASSERT_TRUE(Freeze());
     ASSERT_TRUE(StartStepped());
-    SReading r;
+    SLPathReading r;
     const auto stepTo = [&](unsigned long seconds) {
         return StepUntil(
             [&] {
-                r = Read(*feldan);
+                r = ReadLPath(*feldan);
                 return r.ok && r.seconds >= seconds;
             },
             0x494C);
@@ -92,7 +92,7 @@ TEST_F(FeldanLPathRx, Vc12RegistersLpBipCountAndTuAis)
     const unsigned long before = r.count;
     ASSERT_EQ(feldan->Control("path 0 defect vc12-ais 1"), "ok\n");
     ASSERT_TRUE(StepPassed(0x494C));
-    r = Read(*feldan);
+    r = ReadLPath(*feldan);
     EXPECT_EQ(r.ais, "TRUE");
     ASSERT_TRUE(stepTo(4));
     EXPECT_LT(r.count, before + 100u) << "only the ticks of the second TU-AIS began in before it";
@@ -104,7 +104,7 @@ TEST_F(FeldanLPathRx, Vc12RegistersLpBipCountAndTuAis)
     // AU-AIS above it: TU-AIS is suppressed.
     ASSERT_EQ(feldan->Control("path 0 defect au-ais 1"), "ok\n");
     ASSERT_TRUE(Eventually([&] {
-        r = Read(*feldan);
+        r = ReadLPath(*feldan);
         return r.ok && r.ais == "FALSE";
     })) << r.ais;
 

@@ -22,8 +22,8 @@ using Replies = std::vector<std::string>;
 
 // The 16-byte J2 frame of the default trace: the marker with the CRC-7 of
 // x^7 + x^3 + 1, then "QUOR LP" and spaces.
-const std::string kFrame = "\xD8"
-                           "QUOR LP        ";
+const std::string kJ2Frame = "\xD8"
+                             "QUOR LP        ";
 
 class FeldanLPathTx : public feldantest::FeldanSession {
 protected:
@@ -63,7 +63,7 @@ TEST_F(FeldanLPathTx, SendsTheVc12OverheadTraceAndPositionThenATu3)
     EXPECT_EQ(last[0x0A06], 0x04u) << "V5: label 010";
     EXPECT_EQ(last[0x0909] & 7, 5u) << "the VC-3 carries TU-12s";
     for (unsigned k = 0; k < 64; ++k)
-        EXPECT_EQ(trace[k], static_cast<unsigned char>(kFrame[k % 16])) << k;
+        EXPECT_EQ(trace[k], static_cast<unsigned char>(kJ2Frame[k % 16])) << k;
 
     // A TU-3 in TUG-3 1: channel field 0, an asynchronous VC-3 with C2 0x04.
     ASSERT_EQ(feldan->Control("log clear"), "ok\n");

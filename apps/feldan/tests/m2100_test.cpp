@@ -39,7 +39,7 @@ int Verdict(uint32_t es, uint32_t ses, const SLimits& esLimits, const SLimits& s
 
 // Instance 0: the analyser's block error counter and the level.
 constexpr unsigned kBlkErr = 0x4D0C;
-constexpr unsigned kLevel = 0x4018;
+constexpr unsigned kM2100Level = 0x4018;
 constexpr unsigned kSeconds = 20;
 
 class FeldanM2100 : public feldantest::FeldanSession {};
@@ -51,7 +51,7 @@ TEST_F(FeldanM2100, OneErroredSecondOfATimedE1PatternTestIsUncertain)
                              ":RX:PERF:M2100:TYPE OOS;"),
               Replies{"OK"});
     EXPECT_EQ(feldan->Remote(":RX:PERF:TYPE?;:RX:PERF:M2100:TYPE?;"), (Replies{"M2100;", "OOS;", "OK"}));
-    ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0xE8 0x03"), "ok\n");
+    ASSERT_EQ(feldan->Control("poke " + std::to_string(kM2100Level) + " 0xE8 0x03"), "ok\n");
     for (const char* key : {"M2100:VERDICT", "M2100:NR:ES", "M2100:NR:SES", "M2100:NR:EFS", "M2100:NR:UAS"})
         EXPECT_EQ(feldan->Remote(std::string(":RX:RESULT:ADD \"") + key + "\";"), Replies{"OK"}) << key;
 

@@ -21,7 +21,7 @@ namespace {
 using feldantest::Eventually;
 using feldantest::Result;
 using Replies = std::vector<std::string>;
-const Replies kOk{"OK"};
+using feldantest::kOk;
 
 class FeldanMeasuredLoop : public feldantest::FeldanSession {
 protected:

@@ -29,7 +29,7 @@ using Replies = std::vector<std::string>;
 // Instance 0's counters the engine reads each tick: the main and byte-wide
 // analysers' bit errors, the E1 receiver's CRC-4 and the DS3 receiver's
 // P-parity errors.
-constexpr unsigned kBitErr = 0x4D08;
+constexpr unsigned kPatternBitErr = 0x4D08;
 constexpr unsigned kByteBitErr = 0x4B01;
 constexpr unsigned kE1CrcErr = 0x4C36;
 constexpr unsigned kDs3ParErr = 0x4D44;
@@ -170,7 +170,7 @@ TEST_F(FeldanMeasuredPattern, AnE1RateReadsBackOverThePatternsOwnBits)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Locked(Both(std::string("@:LINE PDH;@:RATE:HI 2M;") + c.framing + "@:PRBS:PATT PRBS15;"));
-        RateReadsBack(PatternBits(c.bits), c.rate, c.r, c.seconds, kBitErr);
+        RateReadsBack(PatternBits(c.bits), c.rate, c.r, c.seconds, kPatternBitErr);
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(FeldanMeasuredPattern, TheBitErrorRatioReadsInTheExponentFormOfThePages)
         EXPECT_EQ(Result(*feldan, "BIT:CNT"), "0") << "before the first second";
         unsigned ticks = 0;
         while (Result(*feldan, "BIT:RATE") == "*" && ticks < 10) {
-            ASSERT_TRUE(StepPassed(kBitErr)) << "tick " << ticks;
+            ASSERT_TRUE(StepPassed(kPatternBitErr)) << "tick " << ticks;
             ++ticks;
         }
         EXPECT_EQ(Result(*feldan, "BIT:RATE"), firstSecond) << "after " << ticks << " ticks";
@@ -204,7 +204,7 @@ TEST_F(FeldanMeasuredPattern, TheBitErrorRatioReadsInTheExponentFormOfThePages)
             [&] {
                 return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"};
             },
-            kBitErr, 10 * kSeconds + 10));
+            kPatternBitErr, 10 * kSeconds + 10));
     };
 
     ASSERT_NO_FATAL_FAILURE(run("0.00E+00"));
@@ -269,21 +269,21 @@ TEST_F(FeldanCarried, EveryContainerCarriesItsInjectedErrors)
              kStm1 +
              "@:SDH:AU:TYPE AU3;@:SDH:VC:TYPE VC3;@:SDH:BULK FALSE;@:RATE:HI 45M;@:RATE:LO 45M;@:PDH:45M:FRAM C-BIT;") +
              laser,
-         "5E-6", 5e-6, kDs3Framed, kBitErr},
+         "5E-6", 5e-6, kDs3Framed, kPatternBitErr},
         {"a bulk VC-12", Both(kStm1 + "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC12;@:SDH:BULK TRUE;") + laser, "1E-4", 1e-4,
          kC12, kByteBitErr},
         {"a VC-12 carrying an E1",
          Both(kStm1 +
               "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC12;@:SDH:BULK FALSE;@:RATE:HI 2M;@:RATE:LO 2M;@:PDH:2M:FRAM PCM31C;") +
              laser,
-         "1E-4", 1e-4, kE1Framed, kBitErr},
+         "1E-4", 1e-4, kE1Framed, kPatternBitErr},
         {"a bulk VC-11", Both(kStm1 + "@:SDH:AU:TYPE AU3;@:SDH:VC:TYPE TU11_VC11;@:SDH:BULK TRUE;") + laser, "1E-4",
          1e-4, kC11, kByteBitErr},
         {"a VC-11 carrying a DS1",
          Both(kStm1 + "@:SDH:AU:TYPE AU3;@:SDH:VC:TYPE TU11_VC11;@:SDH:BULK FALSE;@:RATE:HI 1M5;@:RATE:LO 1M5;"
                       "@:PDH:1M5:FRAM ESF;") +
              laser,
-         "1E-4", 1e-4, kDs1Framed, kBitErr},
+         "1E-4", 1e-4, kDs1Framed, kPatternBitErr},
         {"the OTU-1 payload", Both("@:LINE OTN;@:OTN:MAP PRBS;") + ":TX:OTN:RATE OTU1;" + laser, "1E-7", 1e-7, kOpu1,
          kByteBitErr},
     };
@@ -309,16 +309,20 @@ TEST_F(FeldanCarried, EveryPdhLevelCarriesItsInjectedErrors)
 {
     const std::string pdh = "@:LINE PDH;";
     const SCarried cases[] = {
-        {"34 Mbit/s", Both(pdh + "@:RATE:HI 34M;@:RATE:LO 34M;@:PDH:34M:FRAM G751;"), "5E-6", 5e-6, kE3Framed, kBitErr},
-        {"8 Mbit/s", Both(pdh + "@:RATE:HI 8M;@:RATE:LO 8M;@:PDH:8M:FRAM G751;"), "2E-5", 2e-5, kE2Framed, kBitErr},
+        {"34 Mbit/s", Both(pdh + "@:RATE:HI 34M;@:RATE:LO 34M;@:PDH:34M:FRAM G751;"), "5E-6", 5e-6, kE3Framed,
+         kPatternBitErr},
+        {"8 Mbit/s", Both(pdh + "@:RATE:HI 8M;@:RATE:LO 8M;@:PDH:8M:FRAM G751;"), "2E-5", 2e-5, kE2Framed,
+         kPatternBitErr},
         {"an E1 in 34 Mbit/s", Both(pdh + "@:RATE:HI 34M;@:RATE:LO 2M;@:PDH:2M:FRAM PCM31C;"), "1E-4", 1e-4, kE1Framed,
-         kBitErr},
+         kPatternBitErr},
         {"an E1 in 8 Mbit/s", Both(pdh + "@:RATE:HI 8M;@:RATE:LO 2M;@:PDH:2M:FRAM PCM31C;"), "1E-4", 1e-4, kE1Framed,
-         kBitErr},
-        {"a DS3", Both(pdh + "@:RATE:HI 45M;@:RATE:LO 45M;@:PDH:45M:FRAM C-BIT;"), "5E-6", 5e-6, kDs3Framed, kBitErr},
-        {"a DS1", Both(pdh + "@:RATE:HI 1M5;@:RATE:LO 1M5;@:PDH:1M5:FRAM ESF;"), "1E-4", 1e-4, kDs1Framed, kBitErr},
+         kPatternBitErr},
+        {"a DS3", Both(pdh + "@:RATE:HI 45M;@:RATE:LO 45M;@:PDH:45M:FRAM C-BIT;"), "5E-6", 5e-6, kDs3Framed,
+         kPatternBitErr},
+        {"a DS1", Both(pdh + "@:RATE:HI 1M5;@:RATE:LO 1M5;@:PDH:1M5:FRAM ESF;"), "1E-4", 1e-4, kDs1Framed,
+         kPatternBitErr},
         {"a DS1 in a DS3", Both(pdh + "@:RATE:HI 45M;@:RATE:LO 1M5;@:PDH:45M:FRAM C-BIT;@:PDH:1M5:FRAM ESF;"), "1E-4",
-         1e-4, kDs1Framed, kBitErr},
+         1e-4, kDs1Framed, kPatternBitErr},
     };
     StartLooped();
     for (const SCarried& c : cases) {
@@ -370,7 +374,7 @@ TEST_F(FeldanMeasuredPattern, APatternInvertedAtOneEndOnlyIsLost)
 
     Locked(e1 + Both("@:PRBS:PATT PRBS15;@:PRBS:INVERT FALSE;"));
     LssAfter(":TX:PRBS:INVERT TRUE;", "TRUE");
-    TimedTest(3, kBitErr);
+    TimedTest(3, kPatternBitErr);
     EXPECT_EQ(Result(*feldan, "LSS:HIST"), "TRUE");
     EXPECT_EQ(Result(*feldan, "LSS:CNT"), "3");
 }
@@ -442,15 +446,15 @@ TEST_F(FeldanMeasuredPattern, TheBlockErrorRatioIsOverTheBlocksThePatternHeld)
         double bits;
         unsigned counter;
     } cases[] = {
-        {"an unframed E1 at 1E-3", e1, "1E-3", 1e-3, 32 * kTimeslot, kBitErr},
-        {"an unframed E1 at 5E-4", e1, "5E-4", 5e-4, 32 * kTimeslot, kBitErr},
-        {"an unframed E1 at 2E-4", e1, "2E-4", 2e-4, 32 * kTimeslot, kBitErr},
+        {"an unframed E1 at 1E-3", e1, "1E-3", 1e-3, 32 * kTimeslot, kPatternBitErr},
+        {"an unframed E1 at 5E-4", e1, "5E-4", 5e-4, 32 * kTimeslot, kPatternBitErr},
+        {"an unframed E1 at 2E-4", e1, "2E-4", 2e-4, 32 * kTimeslot, kPatternBitErr},
         {"a DS1 at 1E-4", Both("@:LINE PDH;@:RATE:HI 1M5;@:RATE:LO 1M5;@:PDH:1M5:FRAM ESF;"), "1E-4", 1e-4, kDs1Framed,
-         kBitErr},
+         kPatternBitErr},
         {"an E3 at 5E-6", Both("@:LINE PDH;@:RATE:HI 34M;@:RATE:LO 34M;@:PDH:34M:FRAM G751;"), "5E-6", 5e-6, kE3Framed,
-         kBitErr},
+         kPatternBitErr},
         {"a DS3 at 5E-6", Both("@:LINE PDH;@:RATE:HI 45M;@:RATE:LO 45M;@:PDH:45M:FRAM C-BIT;"), "5E-6", 5e-6,
-         kDs3Framed, kBitErr},
+         kDs3Framed, kPatternBitErr},
         {"a bulk VC-12 at 1E-4", Both(kStm1 + "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC12;@:SDH:BULK TRUE;") + laser, "1E-4",
          1e-4, kC12, kByteBitErr},
         {"a bulk VC-4 at 1E-6", Both(kStm1 + "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC4;@:SDH:BULK TRUE;") + laser, "1E-6",
@@ -489,14 +493,14 @@ TEST_F(FeldanMeasuredPattern, OnlyTheTributaryTheTransmitterFillsCarriesThePatte
          Both(kStm1 +
               "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC12;@:SDH:BULK FALSE;@:RATE:HI 2M;@:RATE:LO 2M;@:PDH:2M:FRAM PCM31C;") +
              laser,
-         ":RX:SDH:TUG2:CHAN 2;", ":RX:SDH:TUG2:CHAN 1;", "1E-4", 1e-4, kE1Framed, kBitErr},
+         ":RX:SDH:TUG2:CHAN 2;", ":RX:SDH:TUG2:CHAN 1;", "1E-4", 1e-4, kE1Framed, kPatternBitErr},
         {"a bulk VC-12 in an AU-4", Both(kStm1 + "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC12;@:SDH:BULK TRUE;") + laser,
          ":RX:SDH:TU12:CHAN 3;", ":RX:SDH:TU12:CHAN 1;", "1E-4", 1e-4, kC12, kByteBitErr},
         {"a DS1 in a TU-11 of an AU-3",
          Both(kStm1 + "@:SDH:AU:TYPE AU3;@:SDH:VC:TYPE TU11_VC11;@:SDH:BULK FALSE;@:RATE:HI 1M5;@:RATE:LO 1M5;"
                       "@:PDH:1M5:FRAM ESF;") +
              laser,
-         ":RX:SDH:TU11:CHAN 4;", ":RX:SDH:TU11:CHAN 1;", "1E-4", 1e-4, kDs1Framed, kBitErr},
+         ":RX:SDH:TU11:CHAN 4;", ":RX:SDH:TU11:CHAN 1;", "1E-4", 1e-4, kDs1Framed, kPatternBitErr},
         {"a bulk VC-3 in a TU-3", Both(kStm1 + "@:SDH:AU:TYPE AU4;@:SDH:VC:TYPE VC3;@:SDH:BULK TRUE;") + laser,
          ":RX:SDH:TUG3:CHAN:LP 2;", ":RX:SDH:TUG3:CHAN:LP 1;", "5E-6", 5e-6, kC3, kByteBitErr},
     };

@@ -27,7 +27,7 @@ using Replies = std::vector<std::string>;
 
 constexpr double kBitRate = 31 * 64000;  // the pattern of an E1 framed PCM31C
 constexpr double kBlockBits = 1000;
-constexpr unsigned kBitErr = 0x4D08;  // instance 0: the main analyser's bit errors
+constexpr unsigned kPerfBitErr = 0x4D08;  // instance 0: the main analyser's bit errors
 
 const char* const kKeys[] = {"G826:NR:ES",  "G826:NR:SES",  "G826:NR:BE",   "G826:NR:BBE", "G826:NR:UAS",
                              "G826:NR:ESR", "G826:NR:SESR", "G826:NR:BBER", "G826:NR:EFS", "G826:PASS",
@@ -171,7 +171,7 @@ TEST_F(FeldanMeasuredPerf, G826OutOfServiceOnInjectedPatternErrorsFollowsTheAnne
             const std::map<std::string, std::string> now = Results(*feldan);
             return now.count("2M:LOF:CUR") && now.at("2M:LOF:CUR") == "FALSE" && now.at("LSS:CUR") == "FALSE";
         },
-        kBitErr));
+        kPerfBitErr));
     ASSERT_TRUE(StartStepped());
     // The seconds closed so far: all available or unavailable, none excluded.
     const auto closed = [](const std::map<std::string, std::string>& r) {
@@ -183,7 +183,7 @@ TEST_F(FeldanMeasuredPerf, G826OutOfServiceOnInjectedPatternErrorsFollowsTheAnne
             r = Results(*feldan);
             return r["G826:NR:EFS"] == "1";
         },
-        kBitErr));
+        kPerfBitErr));
     ASSERT_EQ(Number(r, "BIT:CNT"), 0u) << "a clean first second";
 
     const double blocksPerSecond = kBitRate / kBlockBits;
@@ -191,7 +191,7 @@ TEST_F(FeldanMeasuredPerf, G826OutOfServiceOnInjectedPatternErrorsFollowsTheAnne
     uint64_t bitsBefore = 0, blocksBefore = 0;
     const auto second = [&](double rate) {
         for (int tick = 0; tick < 10; ++tick)
-            ASSERT_TRUE(StepPassed(kBitErr));
+            ASSERT_TRUE(StepPassed(kPerfBitErr));
         const uint64_t k = blocks.size() + 1;
         ASSERT_TRUE(Eventually([&] { return closed(Results(*feldan)) == k; }));
         r = Results(*feldan);
@@ -272,7 +272,7 @@ TEST_F(FeldanMeasuredPerf, WithNoAvailableSecondCountsReadZeroRatiosNaNAndBothVe
         [&] {
             return feldan->Remote(":STATUS?;") == Replies{"0;", "OK"};
         },
-        kBitErr, 10 * kSeconds + 20));
+        kPerfBitErr, 10 * kSeconds + 20));
     ASSERT_EQ(feldan->Control("run"), "ok\n");
 
     const std::map<std::string, std::string> r = Results(*feldan);

@@ -21,8 +21,8 @@ using feldantest::Result;
 using Replies = std::vector<std::string>;
 
 // Instance 0: the analyser's block error counter and the level.
-constexpr unsigned kBlkErr = 0x4D0C;
-constexpr unsigned kLevel = 0x4018;
+constexpr unsigned kPerfBlkErr = 0x4D0C;
+constexpr unsigned kPerfLevel = 0x4018;
 
 class FeldanPerf : public feldantest::FeldanSession {};
 
@@ -32,7 +32,7 @@ TEST_F(FeldanPerf, SevereSecondsOnAnE1PatternAreUnavailableTimeAndThePathPasses)
     EXPECT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PERF:TYPE G826;:RX:PERF:G826:TYPE OOS;"),
               Replies{"OK"});
     EXPECT_EQ(feldan->Remote(":RX:PERF:TYPE?;:RX:PERF:G826:TYPE?;"), (Replies{"G826;", "OOS;", "OK"}));
-    ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0xE8 0x03"), "ok\n");
+    ASSERT_EQ(feldan->Control("poke " + std::to_string(kPerfLevel) + " 0xE8 0x03"), "ok\n");
     for (const char* key :
          {"G826:NR:ES", "G826:NR:SES", "G826:NR:BBE", "G826:NR:UAS", "G826:NR:EFS", "G826:PASS", "G821:AS", "G821:ES"})
         EXPECT_EQ(feldan->Remote(std::string(":RX:RESULT:ADD \"") + key + "\";"), Replies{"OK"}) << key;
@@ -40,7 +40,7 @@ TEST_F(FeldanPerf, SevereSecondsOnAnE1PatternAreUnavailableTimeAndThePathPasses)
     EXPECT_EQ(feldan->Remote(":START;"), Replies{"OK"});
     ASSERT_TRUE(Eventually([&] { return feldan->Remote(":STATUS?;") == Replies{"1;", "OK"}; }));
     ASSERT_TRUE(Eventually([&] { return Count(*feldan, "G826:NR:EFS") >= 2; })) << Result(*feldan, "G826:NR:EFS");
-    ASSERT_EQ(feldan->Control("script add " + std::to_string(kBlkErr) + " 2 1000 120"), "ok\n");
+    ASSERT_EQ(feldan->Control("script add " + std::to_string(kPerfBlkErr) + " 2 1000 120"), "ok\n");
     ASSERT_TRUE(Eventually([&] { return feldan->Control("script list") == "ok 0\n"; }));
     // The second that holds the burst's last tick has closed.
     ASSERT_TRUE(Eventually([&] { return Count(*feldan, "G826:NR:UAS") >= 12; })) << Result(*feldan, "G826:NR:UAS");

@@ -17,8 +17,8 @@ namespace {
 using feldantest::Eventually;
 using feldantest::Result;
 using Replies = std::vector<std::string>;
-const Replies kOk{"OK"};
-constexpr unsigned kLevel = 0x4018;
+using feldantest::kOk;
+constexpr unsigned kRtdLevel = 0x4018;
 
 class FeldanRtd : public feldantest::FeldanSession {
 protected:
@@ -30,7 +30,7 @@ protected:
         EXPECT_EQ(feldan->Remote(":RX:RATE:HI 2M;:RX:RATE:LO 2M;:TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;"
                                  ":RX:PRBS:PATT PRBS15;:TX:PRBS:PATT PRBS15;"),
                   kOk);
-        ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0xE8 0x03"), "ok\n");
+        ASSERT_EQ(feldan->Control("poke " + std::to_string(kRtdLevel) + " 0xE8 0x03"), "ok\n");
         EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"RTD:STATE\";:RX:RESULT:ADD \"RTD:TIME\";"), kOk);
         EXPECT_EQ(feldan->Remote(":DEBUG:RTD:CAL?;"), (Replies{"OFF;", "OK"}));
         EXPECT_EQ(feldan->Remote(":RX:RTD:START;"), kOk);

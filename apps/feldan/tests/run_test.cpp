@@ -2,6 +2,7 @@
 // remote port with the result files of the module directory, and each way of
 // ending it.
 
+#include "apps/feldan/tests/support/DocSessions.h"
 #include "apps/feldan/tests/support/FeldanProcess.h"
 
 #include <gtest/gtest.h>
@@ -20,16 +21,9 @@ using feldantest::CFeldan;
 using feldantest::CLineClient;
 using feldantest::CountContaining;
 using feldantest::CTempDir;
+using feldantest::ReadFile;
 using feldantest::Seconds;
 using Replies = std::vector<std::string>;
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 const std::vector<std::string> kBringUp = {"Setup Start",         "Reset Parameters", "Start Event queue",
                                            "Start Remote client", "Setup DAC",        "Start clock",

@@ -21,8 +21,8 @@ using feldantest::Result;
 using Replies = std::vector<std::string>;
 
 // Instance 0: the E1 level, the pattern receiver's status (bit 1 LSS).
-constexpr unsigned kLevel = 0x4018;
-constexpr unsigned kPattStatus = 0x4D07;
+constexpr unsigned kSequenceLevel = 0x4018;
+constexpr unsigned kSequencePattStatus = 0x4D07;
 
 class FeldanSequence : public feldantest::FeldanSession {
 protected:
@@ -33,7 +33,7 @@ protected:
                                  ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:JIT TRUE;"),
                   Replies{"OK"});
         EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"MTJ:STATE\";:RX:RESULT:ADD \"MTJ:RES:NUM\";"), Replies{"OK"});
-        ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0xE8 0x03"), "ok\n");
+        ASSERT_EQ(feldan->Control("poke " + std::to_string(kSequenceLevel) + " 0xE8 0x03"), "ok\n");
     }
 
     // Whether the module got the write from the log position on.
@@ -51,7 +51,7 @@ protected:
 TEST_F(FeldanSequence, PatternLossFailsThePreCheckAndTheStatusBitClears)
 {
     E1WithJitter();
-    ASSERT_EQ(feldan->Control("poke " + std::to_string(kPattStatus) + " 0x02"), "ok\n");
+    ASSERT_EQ(feldan->Control("poke " + std::to_string(kSequencePattStatus) + " 0x02"), "ok\n");
     // The pre-check reads the pass the start lands in; a pass that sampled
     // before the poke would let the scan run.
     EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"LSS:CUR\";"), Replies{"OK"});
@@ -75,7 +75,7 @@ TEST_F(FeldanSequence, TheFirstStepReachesTheModuleAndLossOfSignalEndsTheScan)
     EXPECT_EQ(feldan->Remote(":TX:JIT?;"), (Replies{"TRUE;", "OK"}));
 
     const uint64_t lost = feldan->LogMark();
-    ASSERT_EQ(feldan->Control("poke " + std::to_string(kLevel) + " 0 0"), "ok\n");
+    ASSERT_EQ(feldan->Control("poke " + std::to_string(kSequenceLevel) + " 0 0"), "ok\n");
     EXPECT_TRUE(Shows("MTJ:STATE,3,")) << feldan->Remote(":RX:RESULT?;")[0];
     // The amplitude word 0: no jitter on the line.
     EXPECT_TRUE(Written(lost, "write 0x0F24 <- 0x00"));

@@ -38,7 +38,7 @@ std::vector<std::pair<uint32_t, uint8_t>> MemoryWrites(const std::vector<SWrite>
     return memory;
 }
 
-std::string Capture(uint32_t address, const std::vector<uint8_t>& frame)
+std::string SohCapture(uint32_t address, const std::vector<uint8_t>& frame)
 {
     std::string line = "soh 0 stm1 " + std::to_string(address);
     for (uint8_t b : frame)
@@ -133,8 +133,8 @@ TEST_F(FeldanSohTx, LaserSequenceAndTheJ0TraceByRemoteLines)
               Replies{"OK"});
     EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"SDH:RSTIM:CUR\";"), Replies{"OK"});
     const std::vector<uint8_t> received(sent.begin(), sent.begin() + 16);
-    ASSERT_EQ(feldan->Control(Capture(496, received)), "ok\n");
-    ASSERT_EQ(feldan->Control(Capture(448, received)), "ok\n");
+    ASSERT_EQ(feldan->Control(SohCapture(496, received)), "ok\n");
+    ASSERT_EQ(feldan->Control(SohCapture(448, received)), "ok\n");
     Replies reply;
     EXPECT_TRUE(Eventually([&] {
         reply = feldan->Remote(":RX:RESULT?;");
@@ -142,8 +142,8 @@ TEST_F(FeldanSohTx, LaserSequenceAndTheJ0TraceByRemoteLines)
     })) << (reply.empty() ? "" : reply[0]);
     // A trace of another node is a mismatch, so the check above saw the trace.
     const std::vector<uint8_t> other = tracetest::J0Frame("OTHER NODE 9");
-    ASSERT_EQ(feldan->Control(Capture(496, other)), "ok\n");
-    ASSERT_EQ(feldan->Control(Capture(448, other)), "ok\n");
+    ASSERT_EQ(feldan->Control(SohCapture(496, other)), "ok\n");
+    ASSERT_EQ(feldan->Control(SohCapture(448, other)), "ok\n");
     EXPECT_TRUE(Eventually([&] {
         reply = feldan->Remote(":RX:RESULT?;");
         return reply.size() == 2 && reply[0] == "SDH:RSTIM:CUR,TRUE;";

@@ -23,7 +23,7 @@ using feldantest::Eventually;
 using feldantest::Result;
 using Replies = std::vector<std::string>;
 
-const Replies kOk = {"OK"};
+using feldantest::kOk;
 const char kInjection[] = ":TX:ERROR:MODE PATT;:TX:ERROR:FLOW RATE;:TX:ERROR:RATE 1E-3;:TX:ERROR START;";
 
 // Threads that keep the processors busy for as long as they live.

@@ -28,16 +28,16 @@ using Replies = std::vector<std::string>;
 constexpr unsigned kVc4Status = 0x4120;
 constexpr unsigned kVc4Iec = 0x4127;
 
-struct SReading {
+struct STcmReading {
     std::string uneq;
     unsigned long count = 0;
     unsigned long seconds = 0;
     bool ok = false;
 };
 
-SReading Read(feldantest::CFeldan& feldan)
+STcmReading ReadTcm(feldantest::CFeldan& feldan)
 {
-    SReading r;
+    STcmReading r;
     const Replies reply = feldan.Remote(":RX:RESULT?;");
     if (reply.size() != 2)
         return r;
@@ -111,11 +111,11 @@ TEST_F(FeldanTcmRx, HighOrderUneqIecCountAndTheFrozenEnable)
     ASSERT_EQ(feldan->Control("script add " + std::to_string(kVc4Iec) + " 2 10"), "ok\n");
     ASSERT_TRUE(Freeze());
     ASSERT_TRUE(StartStepped());
-    SReading r;
+    STcmReading r;
     const auto stepTo = [&](unsigned long seconds) {
         return StepUntil(
             [&] {
-                r = Read(*feldan);
+                r = ReadTcm(*feldan);
                 return r.ok && r.seconds >= seconds;
             },
             kVc4Iec);

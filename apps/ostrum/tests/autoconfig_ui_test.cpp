@@ -25,25 +25,28 @@ using feldantest::Eventually;
 using feldantest::Seconds;
 using Replies = std::vector<std::string>;
 using Clock = std::chrono::steady_clock;
+using ostrumtest::DarkBlue;
+using ostrumtest::kHomeButtons;
+using ostrumtest::kOkX;
+using ostrumtest::kOkY;
+using ostrumtest::kSetupX;
+using ostrumtest::kSetupY;
+using ostrumtest::kSignalBand;
+using ostrumtest::kTabY;
+using ostrumtest::kWhite;
 
-// The home page's "Setup" button, and the setup page's tab strip.
-constexpr int kSetupX = ostrumtest::HomeButtonX(1), kSetupY = ostrumtest::HomeButtonY(1);
-const RECT kHomeButtons{290, 70, 730, 300};
-constexpr int kTabY = 75, kAutoConfigTabX = 595;
-// The Signal tab's TX heading: dark blue left of its caption.
-const RECT kSignalBand{160, 106, 240, 130};
+// The setup page's AutoConfig tab.
+constexpr int kAutoConfigTabX = 595;
 // The sheet from y 96: its title band, then report rows 30 high; the
 // bottom row holds "Fast" and "Start" left and right of the middle, and
 // "Stop" over the middle while a search runs.
 const RECT kBandTop{150, 97, 650, 99};
-constexpr int kRowTop = 126, kRowHeight = 30, kRowCount = 10;
+constexpr int kRowTop = 126, kReportRowHeight = 30, kRowCount = 10;
 const RECT kFast{324, 439, 394, 459}, kStart{404, 439, 474, 459}, kMiddle{396, 439, 403, 459};
-// The error box: its green title band, and its OK button.
+// The error box's green title band.
 const RECT kBoxTitle{245, 145, 555, 175};
-constexpr int kOkX = 399, kOkY = 358;
 // Register 1 of the receive area: the optical receiver's alarms, bit 1 the loss of signal.
 const char kOpticalLos[] = "poke 1 0x02";
-const guitest::SRgb kWhite{255, 255, 255};
 
 // Pixels of the rectangle whose every channel is below `below`: a black
 // text's ink is, a dark grey text's (smoothed on white) is not under 100.
@@ -58,15 +61,9 @@ int Darker(const guitest::CShot& shot, const RECT& rc, int below)
     return n;
 }
 
-bool DarkBlue(const guitest::CShot& shot, const RECT& rc)
-{
-    const guitest::SRgb c = shot.at(rc.left, rc.top);
-    return c.b > 100 && c.r < 40 && c.g < 40 && shot.countOther(rc, c) == 0;
-}
-
 RECT ReportRow(int row)
 {
-    return RECT{150, kRowTop + row * kRowHeight, 650, kRowTop + (row + 1) * kRowHeight};
+    return RECT{150, kRowTop + row * kReportRowHeight, 650, kRowTop + (row + 1) * kReportRowHeight};
 }
 
 // The report rows, counted from the top until the first without a report's

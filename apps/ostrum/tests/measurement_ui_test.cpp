@@ -21,20 +21,25 @@ namespace {
 using feldantest::Eventually;
 using feldantest::Seconds;
 using Replies = std::vector<std::string>;
+using ostrumtest::kEntryHeight;
+using ostrumtest::kFirstEntryY;
+using ostrumtest::kHomeButtons;
+using ostrumtest::kMeasurementsTabX;
+using ostrumtest::kRowHeight;
+using ostrumtest::kRowY0;
+using ostrumtest::kSetupX;
+using ostrumtest::kSetupY;
+using ostrumtest::kSignalBand;
+using ostrumtest::kStartY;
+using ostrumtest::kTabY;
+using ostrumtest::kToolX;
+using ostrumtest::kValueX;
+using ostrumtest::kWhite;
+using ostrumtest::RowTitle;
 
-// The home page's Setup button and its grid, the tab strip's Measurements
-// tab, the Signal tab's TX heading band, and the tool box's Start.
-constexpr int kSetupX = ostrumtest::HomeButtonX(1), kSetupY = ostrumtest::HomeButtonY(1);
-const RECT kHomeButtons{290, 70, 730, 300};
-constexpr int kTabY = 75, kMeasurementsTabX = 335;
-const RECT kSignalBand{160, 106, 240, 130};
-constexpr int kToolX = 730, kStartY = 82;
-// The tab's rows: 27 high from y 96, the value boxes from x 395.
-constexpr int kValueX = 520, kRowY0 = 96, kRowHeight = 27;
-// A drop-down list: the white box over the rows, its first offered entry
-// (below the caption and the current value) and the spacing of the entries.
+// A drop-down list: the white box over the rows, and the column of its entries.
 constexpr int kListGroundX = 310, kListGroundY = 380;
-constexpr int kFirstEntryX = 450, kFirstEntryY = 173, kEntryHeight = 20;
+constexpr int kFirstEntryX = 450;
 // The start time's fields on the Auto mode's third row.
 constexpr int kDateFieldX[] = {438, 472, 512, 562, 602, 642};
 
@@ -42,13 +47,6 @@ constexpr int RowY(int row)
 {
     return kRowY0 + row * kRowHeight + kRowHeight / 2;
 }
-
-RECT RowTitle(int row)
-{
-    return RECT{142, kRowY0 + row * kRowHeight, 390, kRowY0 + (row + 1) * kRowHeight};
-}
-
-const guitest::SRgb kWhite{255, 255, 255};
 
 class OstrumMeasurementUi : public ostrumtest::OstrumSession {
 protected:

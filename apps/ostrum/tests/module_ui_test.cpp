@@ -28,15 +28,23 @@ namespace {
 using feldantest::Eventually;
 using feldantest::Seconds;
 using Replies = std::vector<std::string>;
+using ostrumtest::DarkBlue;
+using ostrumtest::kHomeButtons;
+using ostrumtest::kMeasurementsTabX;
+using ostrumtest::kRowHeight;
+using ostrumtest::kRowY0;
+using ostrumtest::kSetupX;
+using ostrumtest::kSetupY;
+using ostrumtest::kTabY;
+using ostrumtest::kToolX;
+using ostrumtest::kValueX;
+using ostrumtest::RowTitle;
 
 // Screen places: the page area starts right of the 140-pixel menu and below
 // the 60-pixel top bar; the tool box is the 140 pixels at the right.
-constexpr int kSetupX = ostrumtest::HomeButtonX(1), kSetupY = ostrumtest::HomeButtonY(1);
-constexpr int kToolX = 660 + 70;
 constexpr int kRow0Y = 60 + 2 + 20, kRow6Y = 60 + 2 + 6 * 44 + 20;
 // The rows of the start and stop buttons and of the laser buttons.
 const RECT kRow0{670, 62, 790, 102};
-const RECT kHomeButtons{290, 70, 730, 300};
 const RECT kRow6{670, 326, 790, 366};
 // The top bar's error and alarm icons (the right edge less eight and seven
 // icon widths) and its laser icon, on the bar's own colour.
@@ -45,13 +53,6 @@ const RECT kLaserIcon{440, 0, 500, 60};
 // The top text: the upper half of the bar's text area, left of the icons.
 const RECT kTopText{0, 0, 300, 30};
 const guitest::SRgb kTopBarColour{183, 199, 239};
-
-// A heading or title band: dark blue over the whole rectangle.
-bool DarkBlue(const guitest::CShot& shot, const RECT& rc)
-{
-    const guitest::SRgb c = shot.at(rc.left, rc.top);
-    return c.b > 100 && c.r < 40 && c.g < 40 && shot.countOther(rc, c) == 0;
-}
 
 class OstrumModuleUi : public ostrumtest::OstrumSession {
 protected:
@@ -166,19 +167,12 @@ TEST_F(OstrumModuleUi, HomeButtonStartStopAndLaser)
     EXPECT_EQ(Terminate() != -1, true);
 }
 
-// The setup page's places: the tab strip's row, the General tab, the
-// sheet's rows (27 high from y 96, the value boxes right of x 395) and the
-// drop-down list's SONET line.
-constexpr int kTabY = 75, kGeneralTabX = 465, kMeasurementsTabX = 335;
-constexpr int kValueX = 520, kRowY0 = 96, kRowHeight = 27;
+// The setup page's General tab and the drop-down list's SONET line.
+constexpr int kGeneralTabX = 465;
 constexpr int kSonetEntryX = 450, kSonetEntryY = 193;
 // The Signal tab's TX heading: dark blue left of its caption.
 const RECT kSheetBand{160, 106, 240, 130};
 
-RECT RowTitle(int row)
-{
-    return RECT{142, kRowY0 + row * kRowHeight, 390, kRowY0 + (row + 1) * kRowHeight};
-}
 RECT RowValue(int row)
 {
     return RECT{400, kRowY0 + row * kRowHeight + 3, 630, kRowY0 + (row + 1) * kRowHeight - 3};

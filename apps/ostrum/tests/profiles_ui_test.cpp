@@ -25,10 +25,13 @@ namespace {
 using feldantest::Eventually;
 using feldantest::Seconds;
 using Replies = std::vector<std::string>;
+using ostrumtest::kEntryHeight;
+using ostrumtest::kFirstEntryY;
+using ostrumtest::kHomeButtons;
+using ostrumtest::kWhite;
 
 // The home page's "Profiles", first in the fourth row.
 constexpr int kProfilesX = ostrumtest::HomeButtonX(1), kProfilesY = ostrumtest::HomeButtonY(4);
-const RECT kHomeButtons{290, 70, 730, 300};
 // The page's list box at the right of its row (the grid's first row, 27
 // pixels high, at the top of the client between the LED column and the
 // common tool box), and its drop-down: the white ground, then the names,
@@ -37,8 +40,7 @@ const RECT kHomeButtons{290, 70, 730, 300};
 constexpr int kListX = 553, kListY = 74;
 const RECT kCurrentName{455, 67, 640, 82};
 constexpr int kDropGroundX = 310, kDropGroundY = 380;
-constexpr int kEntryX = 450, kFirstEntryY = 173, kEntryHeight = 20;
-const guitest::SRgb kWhite{255, 255, 255};
+constexpr int kEntryX = 450;
 
 std::string readFile(const std::string& path)
 {

@@ -19,8 +19,8 @@ namespace {
 
 using feldantest::Eventually;
 using feldantest::Seconds;
+using ostrumtest::kHomeButtons;
 
-const RECT kHomeButtons{290, 70, 730, 300};
 constexpr int kSaveKey = 59;
 
 class OstrumResultSaveUi : public ostrumtest::OstrumSession {

@@ -22,10 +22,12 @@
 namespace {
 
 using Replies = std::vector<std::string>;
+using ostrumtest::kHomeButtons;
+using ostrumtest::kStartY;
+using ostrumtest::kToolX;
 
 // The home page's "Results" button (first of the second row).
 constexpr int kResultsX = ostrumtest::HomeButtonX(1), kResultsY = ostrumtest::HomeButtonY(2);
-const RECT kHomeButtons{290, 70, 730, 300};
 // The tab strip: two rows, the current tab's row (Summary, Errors/Alarms,
 // Signal) next to the sheet.
 const RECT kTabs{141, 61, 658, 121};
@@ -65,12 +67,12 @@ bool InfoLine(const guitest::CShot& shot)
 // The sheet's top left on the screen, the summary's rows 27 pixels high
 // from there (the info line first, then "LOS Alarm"), and the value boxes
 // right of the 118-pixel labels.
-constexpr int kSheetX = 141, kSheetY = 124, kRowHeight = 27, kValueX = kSheetX + 120;
-const RECT kLosValue{kValueX, kSheetY + kRowHeight + 2, 655, kSheetY + 2 * kRowHeight - 2};
+constexpr int kSheetX = 141, kSheetY = 124, kSheetRowHeight = 27, kSheetValueX = kSheetX + 120;
+const RECT kLosValue{kSheetValueX, kSheetY + kSheetRowHeight + 2, 655, kSheetY + 2 * kSheetRowHeight - 2};
 // Below the LOS row down to the selector: where the verdict bar is.
-const RECT kBelowLos{kSheetX + 2, kSheetY + 2 * kRowHeight, 655, 410};
-// Tool box Start, and the Summary tab.
-constexpr int kStartX = 660 + 70, kStartY = 60 + 2 + 20, kSummaryTabX = 227;
+const RECT kBelowLos{kSheetX + 2, kSheetY + 2 * kSheetRowHeight, 655, 410};
+// The Summary tab.
+constexpr int kSummaryTabX = 227;
 
 int Count(const guitest::CShot& shot, const RECT& rc, bool (*is)(const guitest::SRgb&))
 {
@@ -179,7 +181,7 @@ TEST_F(OstrumResultsUi, TheSummaryFollowsALossOfSignalAndTheDiagramThePath)
     OpenResults();
     ASSERT_TRUE(ScreenShows(InfoLine)) << "no summary";
 
-    Tap(kStartX, kStartY);
+    Tap(kToolX, kStartY);
     ASSERT_TRUE(feldantest::Eventually([&] {
         return ostrum->Remote(":STATUS?;") == Replies{"1;", "OK"};
     })) << "not started";

@@ -27,14 +27,14 @@ using feldantest::CountContaining;
 using feldantest::Eventually;
 using feldantest::Seconds;
 using Replies = std::vector<std::string>;
+using ostrumtest::kHomeButtons;
 
 // The inside of the init page's status field: the second 30 per cent (198
 // pixels) of the first row of the page, which has no tool box; its frame is
 // drawn at x 337 to 533 and y 61 to 88 on the screen.
 const RECT kInitText{341, 64, 530, 86};
-// The home page's button grid, and the inside of its PDH Tools button, where
-// the init page shows only its ground.
-const RECT kHomeButtons{290, 70, 730, 300};
+// The inside of the home page's PDH Tools button, where the init page shows
+// only its ground.
 const RECT kPdhToolsInside{420, 180, 640, 240};
 
 class OstrumRun : public ostrumtest::OstrumSession {

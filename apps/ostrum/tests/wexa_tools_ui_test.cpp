@@ -20,6 +20,9 @@ namespace {
 
 using feldantest::Eventually;
 using Replies = std::vector<std::string>;
+using ostrumtest::kOkX;
+using ostrumtest::kOkY;
+using ostrumtest::kToolX;
 
 // The edition's home page and the DS1 page share the family grid: DS1 at
 // column 1, row 1; "DS1 Tools" and, on the tools page, "CSU/NIU Emulation"
@@ -32,17 +35,16 @@ const RECT kRtdTab{152, 268, 226, 274};
 // The emulation page below the 60-pixel top bar and its edge line: the
 // setup grid (27 high), then the results rows 27 high; row 4 holds the
 // loopback status box, row 5 the active time (right-aligned).
-constexpr int kResultsTop = 61 + 27, kRowHeight = 27;
-const RECT kStatusBox{380, kResultsTop + 3 * kRowHeight + 4, 470, kResultsTop + 4 * kRowHeight - 5};
-const RECT kActiveTime{540, kResultsTop + 4 * kRowHeight + 3, 655, kResultsTop + 5 * kRowHeight - 3};
+constexpr int kResultsTop = 61 + 27, kEmulationRowHeight = 27;
+const RECT kStatusBox{380, kResultsTop + 3 * kEmulationRowHeight + 4, 470, kResultsTop + 4 * kEmulationRowHeight - 5};
+const RECT kActiveTime{540, kResultsTop + 4 * kEmulationRowHeight + 3, 655, kResultsTop + 5 * kEmulationRowHeight - 3};
 // The tool box: "Loop Down" third from the top; the top bar's close button.
-constexpr int kToolX = 730, kLoopDownY = 168;
+constexpr int kLoopDownY = 168;
 constexpr int kCloseX = 767, kCloseY = 30;
 // The tools page's left column of buttons, which the please-wait box covers in part.
 const RECT kLeftColumn{150, 70, 388, 450};
-// The error box: its green title band left of its title, and its OK button.
-const RECT kBoxTitle{245, 145, 340, 175};
-constexpr int kOkX = 399, kOkY = 358;
+// The error box: its green title band left of its title.
+const RECT kBoxTitleLeft{245, 145, 340, 175};
 // Instance 0's receive level register: 1000 is well above the LOS threshold.
 const char kLine[] = "poke 0x4018 0xE8 0x03";
 
@@ -154,7 +156,7 @@ TEST_F(OstrumWexaTools, RemoteLoopUpOnTheEmulationPageAndRoundTripDelayRefusedWi
     ASSERT_EQ(ostrum->Remote(":RX:RATE:LO?;"), (Replies{"1M5;", "OK"}));
     const size_t pages = Count(ostrum->Error(), "goto home setup page...");
     Tap(kRtdX, kRtdY);
-    ASSERT_TRUE(ScreenShows([](const guitest::CShot& s) { return Filled(s, kBoxTitle, Green); })) << "no error box";
+    ASSERT_TRUE(ScreenShows([](const guitest::CShot& s) { return Filled(s, kBoxTitleLeft, Green); })) << "no error box";
     Tap(kOkX, kOkY);
     ASSERT_TRUE(ToolsPageShown()) << "the error box stays";
     EXPECT_EQ(Count(ostrum->Error(), "goto home setup page..."), pages) << "a page opened";

@@ -20,7 +20,7 @@ using storagetest::lines;
 using storagetest::StorageRoot;
 using storagetest::xmlLine;
 
-constexpr char kPassword[] = "Pq9-never-shown";
+constexpr char kPingPppoePassword[] = "Pq9-never-shown";
 
 class StoragePing : public ::testing::Test {
 protected:
@@ -39,7 +39,7 @@ protected:
         ASSERT_EQ(0, setup->initDefault());
         setup->setNetMode(KESTA_NETMODE_PPPOE);
         setup->getPtr_PPPoE()->set_username("kesta@example.com");
-        setup->getPtr_PPPoE()->set_password(kPassword);
+        setup->getPtr_PPPoE()->set_password(kPingPppoePassword);
         stIPC_PING_result* r = result->getPtr_Result();
         inet_pton(AF_INET, "10.0.0.7", r->dst_addr());
         r->set_pkt_sent(10);
@@ -95,11 +95,11 @@ TEST_F(StoragePing, ItsTextHoldsTheFiguresAndNoPassword)
     for (const std::string& line : lines(text))
         sentLine = sentLine || (line.find("Sent") != std::string::npos && line.find("10") != std::string::npos);
     EXPECT_TRUE(sentLine) << text;
-    EXPECT_EQ(std::string::npos, text.find(kPassword));
-    EXPECT_EQ(std::string::npos, run.out.find(kPassword));
-    EXPECT_EQ(std::string::npos, run.err.find(kPassword));
+    EXPECT_EQ(std::string::npos, text.find(kPingPppoePassword));
+    EXPECT_EQ(std::string::npos, run.out.find(kPingPppoePassword));
+    EXPECT_EQ(std::string::npos, run.err.find(kPingPppoePassword));
     EXPECT_EQ(std::string::npos,
-              qotest::readFile(m_root.at("home/2g5/kesta-rslt/manport/ipping-result/lab1")).find(kPassword));
+              qotest::readFile(m_root.at("home/2g5/kesta-rslt/manport/ipping-result/lab1")).find(kPingPppoePassword));
 }
 
 }  // namespace

@@ -37,10 +37,10 @@ namespace {
 
 constexpr uint32_t kTicksPerSecond = 10;
 
-CEventStore* g_store = nullptr;
-CEventStore* testStore(int port)
+CEventStore* g_engineStore = nullptr;
+CEventStore* engineStore(int port)
 {
-    return port == 0 ? g_store : nullptr;
+    return port == 0 ? g_engineStore : nullptr;
 }
 
 // Starts a timed test of seconds on instance 0.
@@ -71,8 +71,8 @@ TEST(EngineReport, TheLossOfSignalCountedAndLoggedAsTheEngineHoldsIt)
     for (uint32_t t = 0; t < kTicksPerSecond; ++t)
         tick();
     CEventStore store(5000, ppTrigger1[0], ppEventLog[0]);
-    g_store = &store;
-    setReportEventStores(testStore);
+    g_engineStore = &store;
+    setReportEventStores(engineStore);
     ASSERT_NO_FATAL_FAILURE(StartTimed(engine, 10));
     for (uint32_t t = 0; t < 10 * kTicksPerSecond + 20; ++t) {
         if (t == 3 * kTicksPerSecond)
@@ -95,7 +95,7 @@ TEST(EngineReport, TheLossOfSignalCountedAndLoggedAsTheEngineHoldsIt)
     const std::string document(buffer, size);
     std::free(buffer);
     setReportEventStores(nullptr);
-    g_store = nullptr;
+    g_engineStore = nullptr;
 
     EXPECT_EQ(0, answer);
     const size_t soh = document.find("<a id=\"2g5Sdh-result-Soh\">");

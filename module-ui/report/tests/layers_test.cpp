@@ -35,19 +35,8 @@
 namespace {
 
 using reporttest::CSlotObjects;
+using reporttest::written;
 using Flags = CBoolParameter* [kSlots];
-
-std::string written(const std::function<void(FILE*)>& write)
-{
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* stream = open_memstream(&buffer, &size);
-    write(stream);
-    std::fclose(stream);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
-}
 
 std::string results(int port = 0)
 {

@@ -39,18 +39,9 @@
 namespace {
 
 using namespace eventstest;
-
-std::string written(const std::function<void(FILE*)>& write)
-{
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* stream = open_memstream(&buffer, &size);
-    write(stream);
-    std::fclose(stream);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
-}
+using reporttest::heading;
+using reporttest::kTable;
+using reporttest::written;
 
 CEventStore* g_store = nullptr;
 CEventStore* testStore(int port)
@@ -109,13 +100,6 @@ private:
     std::vector<std::function<void()>> m_restore;
     std::vector<std::shared_ptr<void>> m_owned;
 };
-
-const std::string kTable = "<table border=\"1\">\n";
-
-std::string heading(int level, const std::string& id, const std::string& text)
-{
-    return "<h" + std::to_string(level) + "> <a id=\"" + id + "\">" + text + "</a> </h" + std::to_string(level) + ">\n";
-}
 
 TEST(BertSection, AlarmAndErrorTablesWhileThePatternIsOn)
 {
@@ -271,8 +255,6 @@ TEST(PerfSection, BothG826EndsShareTheirResultAndVerdictsAreNamed)
         EXPECT_NE(std::string::npos, written([](FILE* s) { html_dumpresult_m2101(0, s, "r", 1, false); }).find(row));
     }
 }
-
-constexpr uint32_t kTicksPerHour = 36000;
 
 class EventSection : public EventsFrame {
 protected:

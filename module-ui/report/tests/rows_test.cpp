@@ -9,6 +9,7 @@
 #include "engine/measure/Result.h"
 #include "module-ui/report/CHtmlBase.h"
 #include "module-ui/report/HtmlRows.h"
+#include "module-ui/report/tests/support/HtmlCheck.h"
 #include "module-ui/results/events/tests/support/EventsTest.h"
 #include "store/KestaStoreManager.h"
 
@@ -22,18 +23,7 @@
 
 namespace {
 
-// What a writer puts into a stream.
-std::string written(const std::function<void(FILE*)>& write)
-{
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* stream = open_memstream(&buffer, &size);
-    write(stream);
-    std::fclose(stream);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
-}
+using reporttest::written;
 
 std::string row(const std::string& label, const std::string& value)
 {

@@ -29,27 +29,12 @@
 
 namespace {
 
-using Rows = std::vector<std::pair<std::string, std::string>>;
+using reporttest::heading;
+using reporttest::written;
 
-std::string written(const std::function<void(FILE*)>& write)
-{
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* stream = open_memstream(&buffer, &size);
-    write(stream);
-    std::fclose(stream);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
-}
+using SetupRows = std::vector<std::pair<std::string, std::string>>;
 
-std::string heading(int level, const std::string& id, const std::string& text, bool blank = true)
-{
-    const std::string h = std::to_string(level);
-    return "<h" + h + "> <a id=\"" + id + "\">" + text + "</a>" + (blank ? " " : "") + "</h" + h + ">\n";
-}
-
-std::string table(const Rows& rows)
+std::string table(const SetupRows& rows)
 {
     std::string text = "<table border=\"1\">\n";
     for (const auto& r : rows)
@@ -58,7 +43,7 @@ std::string table(const Rows& rows)
 }
 
 // A sub-section of the setup below 2g5Sdh-setup: its h3 heading and table.
-std::string sub(const std::string& part, const std::string& text, const Rows& rows, bool blank = true)
+std::string sub(const std::string& part, const std::string& text, const SetupRows& rows, bool blank = true)
 {
     return heading(3, "2g5Sdh-setup-" + part, text, blank) + table(rows);
 }
@@ -73,8 +58,8 @@ std::string section(const std::string& document, const std::string& part)
     return document.substr(at, end + 8 - at);
 }
 
-const Rows kSdhPattern = {{"PRBS Pattern", "2^15-1"}, {"Invert", "OFF"}};
-const Rows kManual = {{"Mode", "Manual"}, {"Performance Type", "None"}, {"Allocation", "100.00"}};
+const SetupRows kSdhPattern = {{"PRBS Pattern", "2^15-1"}, {"Invert", "OFF"}};
+const SetupRows kManual = {{"Mode", "Manual"}, {"Performance Type", "None"}, {"Allocation", "100.00"}};
 
 class SetupSection : public ::testing::Test {
 protected:
@@ -114,9 +99,9 @@ blocktest::CBlockEngine* SetupSection::s_engine = nullptr;
 TEST_F(SetupSection, Stm1InSdhNamesWholeWithItsAnchorsAndLevels)
 {
     ASSERT_TRUE(Stm1()) << s_engine->Refusal();
-    const Rows structure = {{"Mapping", "AU-4"}, {"VC Mapping", "VC12"}, {"Bulk", "OFF"}, {"Tributary", "2M"},
-                            {"TUG-3", "1"},      {"TUG-2", "1"},         {"TU-12", "1"}};
-    const Rows payload = {{"Low Rate", "2M"}, {"E1 Framing", "Unframed"}};
+    const SetupRows structure = {{"Mapping", "AU-4"}, {"VC Mapping", "VC12"}, {"Bulk", "OFF"}, {"Tributary", "2M"},
+                                 {"TUG-3", "1"},      {"TUG-2", "1"},         {"TU-12", "1"}};
+    const SetupRows payload = {{"Low Rate", "2M"}, {"E1 Framing", "Unframed"}};
     const std::string expected =
         heading(1, "2g5Sdh-setup", "Setup") + heading(2, "2g5Sdh-setup-RX", "RX") +
         sub("HierarchyRx", "Hierarchy [Rx]", {{"Network Type", "SDH"}, {"Test Rate", "155M"}}) +
@@ -139,8 +124,8 @@ TEST_F(SetupSection, SonetNamesTheSameSetupsOwnWay)
         const char* name;
         std::vector<std::string> lines;
         bool sonet;
-        Rows hierarchy;
-        Rows structure;
+        SetupRows hierarchy;
+        SetupRows structure;
     };
     const std::vector<std::string> stm1 = {"EnumParam RX:LINE V C 1", "EnumParam RX:PORT:TYPE V C 1"};
     std::vector<std::string> au3 = stm1;
@@ -216,7 +201,7 @@ TEST_F(SetupSection, OtnHierarchyAndEmptyStructureAndPayload)
 {
     ASSERT_TRUE(Load({"EnumParam RX:LINE V C 2", "EnumParam TX:LINE V C 2"})) << s_engine->Refusal();
     const std::string document = Document();
-    const Rows otn = {
+    const SetupRows otn = {
         {"Network Type", "OTN"}, {"Test Rate", "OTU-1"}, {"OTN Mapping", "PRBS"}, {"Scrambler", "ON"}, {"FEC", "ON"}};
     EXPECT_EQ(sub("HierarchyRx", "Hierarchy [Rx]", otn), section(document, "HierarchyRx"));
     EXPECT_EQ(sub("HierarchyTx", "Hierarchy [Tx]", otn), section(document, "HierarchyTx"));

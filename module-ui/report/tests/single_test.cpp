@@ -23,6 +23,7 @@
 #include "engine/blocks/tcarrier/Ds3RxParams.h"
 #include "module-ui/report/HtmlSetup.h"
 #include "module-ui/report/HtmlSingle.h"
+#include "module-ui/report/tests/support/HtmlCheck.h"
 #include "module-ui/report/tests/support/ImageReport.h"
 #include "module-ui/report/tests/support/SlotObjects.h"
 
@@ -39,15 +40,10 @@ namespace {
 
 using reporttest::CImageReport;
 using reporttest::CSlotObjects;
+using reporttest::heading;
+using reporttest::kTable;
 
-const std::string kTable = "<table border=\"1\">\n";
-
-std::string heading(int level, const std::string& id, const std::string& text)
-{
-    return "<h" + std::to_string(level) + "> <a id=\"" + id + "\">" + text + "</a> </h" + std::to_string(level) + ">\n";
-}
-
-std::string row(const std::string& label, const std::string& cell)
+std::string cellsRow(const std::string& label, const std::string& cell)
 {
     return "\t<tr> <td>" + label + "</td>" + cell + "</tr>\n";
 }
@@ -153,12 +149,13 @@ TEST_F(SingleSections, JitterAndWanderResults)
     m_o.result(ppResultWanderMeasMinTie, -3.2f);
     m_o.invalid(ppResultWanderMeasMTie)->WriteNaN(0);
     const std::string head = heading(2, "2g5Sdh-result-JitterResult", "Jitter Result") + kTable;
-    EXPECT_EQ(head + row("Max", "<td>1.235 UI</td> ") + "</table>",
+    EXPECT_EQ(head + cellsRow("Max", "<td>1.235 UI</td> ") + "</table>",
               text([](FILE* f) { return html_dumpresult_jitter(0, f, "2g5Sdh-result", 1); }));
-    EXPECT_EQ(head + row("HP1+LP Max", "<td>0.062 UI</td> ") + row("HP2+LP Max", "<td>*</td>") + "</table>",
+    EXPECT_EQ(head + cellsRow("HP1+LP Max", "<td>0.062 UI</td> ") + cellsRow("HP2+LP Max", "<td>*</td>") + "</table>",
               text([](FILE* f) { return html_dumpresult_jitter_wexa(0, f, "2g5Sdh-result", 1); }));
-    EXPECT_EQ(heading(2, "2g5Sdh-result-WanderResult", "Wander Result") + kTable + row("Max +TIE", "<td>13 ns</td> ") +
-                  row("Min -TIE", "<td>-3 ns</td> ") + row("MTIE", "<td>*</td>") + "</table>",
+    EXPECT_EQ(heading(2, "2g5Sdh-result-WanderResult", "Wander Result") + kTable +
+                  cellsRow("Max +TIE", "<td>13 ns</td> ") + cellsRow("Min -TIE", "<td>-3 ns</td> ") +
+                  cellsRow("MTIE", "<td>*</td>") + "</table>",
               text([](FILE* f) { return html_dumpresult_wander(0, f, "2g5Sdh-result", 1); }));
 }
 
@@ -187,7 +184,7 @@ TEST_F(SingleSections, MtjPointsOnStm1)
     int result = 1;
     std::vector<guitest::CShot> shots;
     EXPECT_EQ(heading(2, "2g5Sdh-result-MtjResult", "MTJ Result") + "<img/>\n" + kTable +
-                  row("Result", "<td>Passed</td> ") + "</table>" + points,
+                  cellsRow("Result", "<td>Passed</td> ") + "</table>" + points,
               text([](FILE* f) { return html_dumpresult_mtj(0, f, "2g5Sdh-result", 1); }, &result, &shots));
     EXPECT_EQ(0, result);
     ASSERT_EQ(1u, shots.size());
@@ -214,7 +211,7 @@ TEST_F(SingleSections, MtjStatesByName)
         SCOPED_TRACE(s);
         state->Write(s, 0);
         const std::string t = text([](FILE* f) { return html_dumpresult_mtj(0, f, "", 1); });
-        EXPECT_NE(std::string::npos, t.find(row("Result", std::string("<td>") + names[s] + "</td> "))) << t;
+        EXPECT_NE(std::string::npos, t.find(cellsRow("Result", std::string("<td>") + names[s] + "</td> "))) << t;
     }
 }
 
@@ -259,7 +256,7 @@ TEST_F(SingleSections, JtfPointsPerLine)
             points += jtfRow(c.scan[i].frequency, "<td>*</td>", mask(i), "<td>*</td>");
         points += "</table>";
         EXPECT_EQ(heading(2, "2g5Sdh-result-JtfResult", "JTF Results") + "<img/>\n" + kTable +
-                      row("Result", "<td>&gt;Stopped...</td> ") + "</table>" + points,
+                      cellsRow("Result", "<td>&gt;Stopped...</td> ") + "</table>" + points,
                   text([](FILE* f) { return html_dumpresult_jtf(0, f, "2g5Sdh-result", 1); }));
     }
 }
@@ -273,8 +270,8 @@ TEST_F(SingleSections, LineOutsideTheSetsHasTheHeaderRowAlone)
     m_o.values(ppResultJtfValue, {1.0f}, kJtfScanPoints);
     m_o.count(ppResultJtfResultNumber, 1);
     std::vector<guitest::CShot> shots;
-    EXPECT_EQ(heading(1, "JtfResult", "JTF Results") + "<img/>\n" + kTable + row("Result", "<td>*</td>") + "</table>" +
-                  kJtfHeader + "</table>",
+    EXPECT_EQ(heading(1, "JtfResult", "JTF Results") + "<img/>\n" + kTable + cellsRow("Result", "<td>*</td>") +
+                  "</table>" + kJtfHeader + "</table>",
               text([](FILE* f) { return html_dumpresult_jtf(0, f, nullptr, 0); }, nullptr, &shots));
     EXPECT_EQ(1u, shots.size());
     const std::string mtj = text([](FILE* f) { return html_dumpresult_mtj(0, f, nullptr, 0); });
@@ -308,18 +305,18 @@ TEST_F(SingleSections, PulseImagesAndRowsPerRate)
     m_o.result(ppResult45MPosPulseWidth, 11.0f);
     m_o.values(ppResult2MPosPulse, std::vector<float>(360, 0.5f));
     const std::string star = "<td>*</td>";
-    const std::string positive = row("Width", "<td>244.50</td> ") + row("Over", "<td>5.0 %</td> ") +
-                                 row("Rise", "<td>20.25</td> ") + row("Under", "<td>12.5 %</td> ") +
-                                 row("Fall", "<td>21.00</td> ");
-    const std::string stars =
-        row("Width", star) + row("Over", star) + row("Rise", star) + row("Under", star) + row("Fall", star);
-    const std::string negative2M = row("Width", "<td>240.00</td> ") + row("Over", star) + row("Rise", star) +
-                                   row("Under", star) + row("Fall", star) +
-                                   row("Verdict", "<td>Insufficient data</td> ");
+    const std::string positive = cellsRow("Width", "<td>244.50</td> ") + cellsRow("Over", "<td>5.0 %</td> ") +
+                                 cellsRow("Rise", "<td>20.25</td> ") + cellsRow("Under", "<td>12.5 %</td> ") +
+                                 cellsRow("Fall", "<td>21.00</td> ");
+    const std::string stars = cellsRow("Width", star) + cellsRow("Over", star) + cellsRow("Rise", star) +
+                              cellsRow("Under", star) + cellsRow("Fall", star);
+    const std::string negative2M = cellsRow("Width", "<td>240.00</td> ") + cellsRow("Over", star) +
+                                   cellsRow("Rise", star) + cellsRow("Under", star) + cellsRow("Fall", star) +
+                                   cellsRow("Verdict", "<td>Insufficient data</td> ");
     int result = 1;
     std::vector<guitest::CShot> shots;
     EXPECT_EQ(heading(2, "2g5Sdh-result-PulseResult", "Pulse Mask Result") + "<img/>\n" + kTable + positive + stars +
-                  "</table>" + "<img/>\n" + kTable + negative2M + stars + row("Verdict", "<td>Overflow</td> ") +
+                  "</table>" + "<img/>\n" + kTable + negative2M + stars + cellsRow("Verdict", "<td>Overflow</td> ") +
                   "</table>",
               text([](FILE* f) { return html_dumpresult_pulse(0, f, "2g5Sdh-result", 1); }, &result, &shots));
     EXPECT_EQ(0, result);
@@ -362,13 +359,13 @@ TEST_F(SingleSections, RoundTripDelayFormatsAndRows)
         o.result(ppResultRtdMinTime, 0.75f);
         o.result(ppResultRtdAveTime, 1.125f);
         std::string expected =
-            heading(2, "2g5Sdh-result-Rtd", "Round Trip Delay") + kTable + row("Result", "<td>Complete</td> ");
+            heading(2, "2g5Sdh-result-Rtd", "Round Trip Delay") + kTable + cellsRow("Result", "<td>Complete</td> ");
         auto cell = [&c](double v) { return "<td>" + fmt(c.format, v) + "</td> "; };
         if (c.repeat)
-            expected += row("Max Time [ms]", cell(2.5)) + row("Min Time [ms]", cell(0.75)) +
-                        row("Average Time [ms]", cell(1.125));
+            expected += cellsRow("Max Time [ms]", cell(2.5)) + cellsRow("Min Time [ms]", cell(0.75)) +
+                        cellsRow("Average Time [ms]", cell(1.125));
         else
-            expected += row("Time [ms]", cell(1.23456f));
+            expected += cellsRow("Time [ms]", cell(1.23456f));
         expected += "</table>";
         EXPECT_EQ(expected, text([](FILE* f) { return html_dumpresult_rtd(0, f, "2g5Sdh-result", 1); }));
     }

@@ -2,6 +2,7 @@
 // search's keys: the settings in force and the results of one moment decide
 // the reports and the state the search goes on from; a PDH line found out of
 // range stages the switch to SDH into the next application.
+#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "module-ui/setup/CAutoConfig.h"
 #include "module-ui/setup/tests/support/AutoConfigEngine.h"
 
@@ -20,10 +21,8 @@ using Settings = std::vector<std::pair<EParam, int32_t>>;
 using Results = std::function<void(acfgtest::CEngine&)>;
 using Reports = std::vector<std::string>;
 
-enum : int32_t { PDH = 0, SDH = 1, EL = 0, OPT = 1, STM1 = 0, STM4 = 1, STM16 = 2, STM0 = 3 };
-enum : int32_t { VC11 = 0, TU12_VC11 = 1, VC12 = 2, VC3 = 3, VC4 = 4 };
-enum : int32_t { HI_2M = 0, HI_34M = 1, HI_140M = 2, HI_1M5 = 3, HI_45M = 4, HI_8M = 5 };
-enum : int32_t { LO_2M = 2, LO_34M = 3, LO_1M5 = 5, LO_45M = 6, LO_8M = 7 };
+using namespace blocktest::values;
+enum : int32_t { VC11 = 0 };
 
 struct SCase {
     const char* what;

@@ -188,14 +188,14 @@ TEST_F(AutoConfigScreen, WhileItRunsTheRowOverTheButtonsNamesTheStateTried)
 
 // A port's structure as the remote language sets and queries it: each
 // setting's key after ":TX:" and ":RX:", and the value name its query answers.
-using Settings = std::vector<std::pair<std::string, std::string>>;
+using RemoteSettings = std::vector<std::pair<std::string, std::string>>;
 
 struct CSent {
     const char* what;
-    Settings sent;
+    RemoteSettings sent;
     std::vector<std::string> reports;  // the search's, in order
-    Settings received;                 // where the search leaves the receiver; empty: as sent
-    Settings overhead = {};            // sent after the structure, whose own overhead it overrides
+    RemoteSettings received;           // where the search leaves the receiver; empty: as sent
+    RemoteSettings overhead = {};      // sent after the structure, whose own overhead it overrides
 };
 
 // The whole engine of one port on the module stand-in, its output looped to
@@ -299,7 +299,7 @@ protected:
     {
         return std::vector<std::string>(reports.begin(), reports.end());
     }
-    static std::string TxLine(const Settings& settings)
+    static std::string TxLine(const RemoteSettings& settings)
     {
         std::string line;
         for (const auto& s : settings)
@@ -324,7 +324,7 @@ protected:
         if (!row.overhead.empty()) {
             ASSERT_EQ(Remote(TxLine(row.overhead)), std::vector<std::string>{"OK"}) << TxLine(row.overhead);
         }
-        const Settings& received = row.received.empty() ? row.sent : row.received;
+        const RemoteSettings& received = row.received.empty() ? row.sent : row.received;
         const auto expectReceived = [&](const char* after) {
             for (const auto& s : received) {
                 if (s.first == "LASER")
@@ -363,28 +363,29 @@ protected:
 // each trial setting. Patterns are sent upright: the search tries PRBS
 // 2^31-1, 2^23-1, 2^20-1, 2^15-1, 2^11-1 and, for a PDH payload off the
 // 140M line, 2^9-1 and 2^7-1 on.
-const Settings kOptical{{"LINE", "SDH"}, {"PORT:TYPE", "OPT"}, {"LASER", "TRUE"}};
+const RemoteSettings kRemoteOptical{{"LINE", "SDH"}, {"PORT:TYPE", "OPT"}, {"LASER", "TRUE"}};
 
-Settings Sdh(const std::string& rate, const std::string& au, const std::string& vc, bool bulk, Settings payload)
+RemoteSettings Sdh(const std::string& rate, const std::string& au, const std::string& vc, bool bulk,
+                   RemoteSettings payload)
 {
-    Settings s = kOptical;
+    RemoteSettings s = kRemoteOptical;
     s.insert(s.end(),
              {{"SDH:RATE", rate}, {"SDH:AU:TYPE", au}, {"SDH:VC:TYPE", vc}, {"SDH:BULK", bulk ? "TRUE" : "FALSE"}});
     s.insert(s.end(), payload.begin(), payload.end());
     return s;
 }
 
-Settings Payload(const std::string& hi, const std::string& lo, const std::string& framingKey,
-                 const std::string& framing, const std::string& pattern)
+RemoteSettings Payload(const std::string& hi, const std::string& lo, const std::string& framingKey,
+                       const std::string& framing, const std::string& pattern)
 {
     return {{"RATE:HI", hi}, {"RATE:LO", lo}, {framingKey, framing}, {"PRBS:PATT", pattern}, {"PRBS:INVERT", "FALSE"}};
 }
 
 // Only some rates take the balanced output: it is set after the rate, the
 // unbalanced one before it.
-Settings Pdh(bool balanced, Settings payload)
+RemoteSettings Pdh(bool balanced, RemoteSettings payload)
 {
-    Settings s{{"LINE", "PDH"}};
+    RemoteSettings s{{"LINE", "PDH"}};
     if (!balanced)
         s.push_back({"PDH:BAL", "FALSE"});
     s.insert(s.end(), payload.begin(), payload.end());
@@ -511,9 +512,9 @@ TEST_F(AutoConfigLoopScreen, StartEndsAtTheStructureThatIsSentAndFastJudgesItThe
 TEST_F(AutoConfigLoopScreen, TheTrialStatesJudgeThePathLabelsTheyExpect)
 {
     static const std::string kSfp = "SFP Optical PASS";
-    const Settings toVc12Bulk{
+    const RemoteSettings toVc12Bulk{
         {"LINE", "SDH"}, {"SDH:RATE", "STM1"}, {"SDH:AU:TYPE", "AU4"}, {"SDH:VC:TYPE", "VC12"}, {"SDH:BULK", "TRUE"}};
-    const Settings toVc3Bulk{
+    const RemoteSettings toVc3Bulk{
         {"LINE", "SDH"}, {"SDH:RATE", "STM1"}, {"SDH:AU:TYPE", "AU3"}, {"SDH:VC:TYPE", "VC3"}, {"SDH:BULK", "TRUE"}};
     const CSent rows[] = {
         {"STM-1, AU-4, VC-12 bulk: the VC-12's LP-PLM, then the bulk label",

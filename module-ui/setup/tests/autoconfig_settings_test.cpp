@@ -48,15 +48,15 @@ Writes pattern(int number, bool inverted)
     return {{RxPrbsPatt, number}, {RxPrbsInvert, inverted ? 1 : 0}};
 }
 
-struct SCase {
+struct SSettingCase {
     eAutoConfig state;
     Writes sdh;
     Writes sonet;  // empty: as in SDH mode
 };
 
-std::vector<SCase> cases()
+std::vector<SSettingCase> cases()
 {
-    std::vector<SCase> c = {
+    std::vector<SSettingCase> c = {
         {acPreInit, {}, {}},
         {acRapidInit, {}, {}},
         {acInit,
@@ -167,14 +167,14 @@ void presetUnlike(acfgtest::CEngine& engine, const Writes& writes, bool coupled,
 
 TEST(AutoConfigSettings, EveryStateWritesItsChainInOrderCoupledOrNot)
 {
-    const std::vector<SCase> all = cases();
+    const std::vector<SSettingCase> all = cases();
     std::set<int> covered;
-    for (const SCase& c : all)
+    for (const SSettingCase& c : all)
         covered.insert(c.state);
     ASSERT_EQ(static_cast<size_t>(acCount), covered.size()) << "every state has a case";
     for (bool sonet : {false, true})
         for (bool coupled : {false, true})
-            for (const SCase& c : all) {
+            for (const SSettingCase& c : all) {
                 SCOPED_TRACE(std::string(sState[c.state]) + (sonet ? " SONET" : " SDH") +
                              (coupled ? " coupled" : " not coupled"));
                 const Writes& writes = sonet && !c.sonet.empty() ? c.sonet : c.sdh;

@@ -25,7 +25,7 @@ using namespace autoconfig;
 
 namespace {
 
-enum { GENERAL = 203, AUTOCONFIG = 204 };
+enum { GENERAL_TAB = 203, AUTOCONFIG_TAB = 204 };
 
 // A write transaction of the manager held open on a thread of its own,
 // from construction until letGo(), so that the worker waits for it.
@@ -77,7 +77,7 @@ protected:
     CAutoConfig* OpenTab()
     {
         Open();
-        Page()->onTabChangeNotify(AUTOCONFIG, 3);
+        Page()->onTabChangeNotify(AUTOCONFIG_TAB, 3);
         kit_test_pump();
         return Sheet();
     }
@@ -115,7 +115,7 @@ TEST_F(AutoConfigTab, OnThisBuildItSaysItIsNotAvailableWithoutButtons)
 {
     m_frame->make = nullptr;
     Open();
-    Page()->onTabChangeNotify(AUTOCONFIG, 3);
+    Page()->onTabChangeNotify(AUTOCONFIG_TAB, 3);
     kit_test_pump();
     auto* sheet = dynamic_cast<CAutoConfig*>(Page()->getAutoConfig());
     ASSERT_NE(sheet, nullptr);
@@ -328,9 +328,9 @@ TEST_F(AutoConfigTab, WhileInitIsAppliedTheTabStaysAndLeavingItEndsTheSearchClea
     CHeldTransaction holder(&engine.Manager());
     Ticks(50);
     ASSERT_TRUE(PumpUntil([&] { return sheet->isBusy(); }));
-    Page()->onTabChangeNotify(GENERAL, 2);
+    Page()->onTabChangeNotify(GENERAL_TAB, 2);
     kit_test_pump();
-    EXPECT_EQ(AUTOCONFIG, CurrentTab()) << "the tab stays while its worker runs";
+    EXPECT_EQ(AUTOCONFIG_TAB, CurrentTab()) << "the tab stays while its worker runs";
     EXPECT_EQ(sheet, Sheet());
     EXPECT_NE(nullptr, Popup(CAutoConfig::POPUP_WAIT));
 

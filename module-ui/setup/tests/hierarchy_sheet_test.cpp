@@ -21,7 +21,9 @@
 
 namespace {
 
-using namespace hierarchy;
+using hierarchy::LINE_OTN;
+using hierarchy::LINE_PDH;
+using hierarchy::LINE_SDH;
 enum { LABEL, MODE, NETWORK, OTN_RATE, OTN_MAPPING, SCRAMBLER, FEC, SDH_RATE, HIGH_RATE };
 
 class HierarchySheet : public signaltest::SignalFrame {

@@ -26,10 +26,7 @@
 
 namespace {
 
-enum { PDH = 0, SDH = 1, OTN = 2 };
-enum { STM1 = 0, STM0 = 3 };
-enum { HI_2M = 0, HI_34M, HI_140M, HI_1M5, HI_45M, HI_8M };
-enum { EL = 0, OPT = 1 };
+using namespace blocktest::values;
 enum { SRC_INT = 0, SRC_EXT = 1, SRC_OFF = 3 };
 enum { EXT_1M5HZ = 0, EXT_2MHZ = 1, EXT_1M5BIT = 2, EXT_2MBIT = 3 };
 

@@ -32,7 +32,6 @@ namespace {
 using blocktest::SWrite;
 using namespace blocktest::values;
 using signaltest::kPort;
-enum { LO_56K, LO_64K, LO_2M, LO_34M, LO_140M, LO_1M5, LO_45M, LO_8M };
 enum { E1_UNFRAMED, PCM31, PCM31C, PCM30, PCM30C };
 enum { R_TITLE, R_RATE, R_E4F, R_E4C, R_E3F, R_E2C, R_E2F, R_E1C, R_E1F, R_IDLE2M, R_TS2M_LABEL, R_TS2M };
 enum { R_DS3F = 12, R_DS1C, R_DS1F, R_IDLE1M5, R_TS64_LABEL, R_TS64, R_TS56_LABEL, R_TS56 };

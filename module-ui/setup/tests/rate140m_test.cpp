@@ -27,8 +27,16 @@
 
 namespace {
 
-using namespace hierarchy;
-enum { HI_2M = 0, HI_34M = 1, HI_8M = 5 };
+using blocktest::values::HI_140M;
+using blocktest::values::HI_2M;
+using blocktest::values::HI_34M;
+using blocktest::values::HI_8M;
+using hierarchy::kHiRateOrder;
+using hierarchy::kHiRateSdh;
+using hierarchy::kNetworkSdh;
+using hierarchy::LINE_OTN;
+using hierarchy::LINE_PDH;
+using hierarchy::LINE_SDH;
 
 // The signal of one direction.
 enum ESignal { S_PDH, S_SDH, S_OTN, S_140M };
@@ -213,10 +221,10 @@ TEST_F(Rate140m, ARefusedNetworkTypeStillClosesItsBox)
 
 // Holds every vote on the line until opened: the worker stays inside its
 // transaction meanwhile.
-class CHeldVote : public CRule {
+class CHoldingVote : public CRule {
 public:
-    explicit CHeldVote(CEnumParameter* p) : CRule("held"), m_p(p) { p->Register(this); }
-    ~CHeldVote() override { m_p->Unregister(this); }
+    explicit CHoldingVote(CEnumParameter* p) : CRule("held"), m_p(p) { p->Register(this); }
+    ~CHoldingVote() override { m_p->Unregister(this); }
     bool Vote(uint8_t) override
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -252,7 +260,7 @@ TEST_F(Rate140m, TheSheetStaysWhileTheNetworkTypeWorkerRuns)
     ASSERT_NE(sheet, nullptr);
     auto* w = dynamic_cast<C140mSdhParameter*>(sheet->getRow(2));
     ASSERT_NE(w, nullptr);
-    CHeldVote held(Rx().line);
+    CHoldingVote held(Rx().line);
     ASSERT_TRUE(w->setValue(LINE_PDH));
     ASSERT_TRUE(PumpUntil([&] { return held.isVoting(); }));
     EXPECT_TRUE(w->isBusy());

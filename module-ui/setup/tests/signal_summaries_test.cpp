@@ -22,9 +22,7 @@ namespace {
 using signaltest::CSlotObjects;
 using signaltest::kPort;
 
-enum { PDH = 0, SDH = 1, OTN = 2 };
-enum { STM1 = 0, STM4 = 1, STM16 = 2, STM0 = 3 };
-enum { HI_2M = 0, HI_34M, HI_140M, HI_1M5, HI_45M, HI_8M };
+using namespace blocktest::values;
 
 std::string Hierarchy(bool receive)
 {

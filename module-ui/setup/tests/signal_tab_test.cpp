@@ -35,6 +35,7 @@
 namespace {
 
 using blocktest::SWrite;
+using signaltest::CRefuse;
 using namespace blocktest::values;
 enum {
     TX_HEAD,
@@ -97,16 +98,6 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_cv;
     bool m_bHold = false;
-};
-
-class CRefuse : public CRule {
-public:
-    explicit CRefuse(CParameter* p) : CRule("Refused by the test"), m_p(p) { p->Register(this); }
-    ~CRefuse() override { m_p->Unregister(this); }
-    bool Vote(uint8_t) override { return false; }
-
-private:
-    CParameter* m_p;
 };
 
 class SignalTab : public signaltest::SignalFrame {

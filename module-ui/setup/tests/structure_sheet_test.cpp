@@ -28,12 +28,13 @@
 namespace {
 
 using blocktest::SWrite;
+using signaltest::CRefuse;
 using namespace blocktest::values;
 enum {
     TITLE,
     MAPPING_AU,
     MAPPING_VC,
-    BULK,
+    BULK_ROW,
     TRIBUTARY,
     CHANNELS,
     R_STS,
@@ -150,16 +151,6 @@ TEST_F(StructureSheet, TheCoupledRowsArePairedAndConditioned)
         delete w;
     }
 }
-
-class CRefuse : public CRule {
-public:
-    explicit CRefuse(CParameter* p) : CRule("Refused by the test"), m_p(p) { p->Register(this); }
-    ~CRefuse() override { m_p->Unregister(this); }
-    bool Vote(uint8_t) override { return false; }
-
-private:
-    CParameter* m_p;
-};
 
 TEST_F(StructureSheet, ACoupledRowShowsTheReceiverAndWritesBothOrNeither)
 {

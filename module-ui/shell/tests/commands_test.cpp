@@ -440,8 +440,6 @@ TEST_F(Commands, PortTwosStatusIsItsOwn)
     EXPECT_EQ(m_frame->getPortStatus(0), 1);
 }
 
-}  // namespace
-
 TEST_F(Commands, AutoConfigOpensTheFamilysBoxWhenStopped)
 {
     struct SCase {
@@ -488,3 +486,5 @@ TEST_F(Commands, AutoConfigOkRefreshesThePage)
         SetUp();
     }
 }
+
+}  // namespace

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kPleaseWait = 43012;
-
 class ModePlaceholders : public shelltest::ShellFrame {
 protected:
     void TearDown() override
@@ -73,8 +71,6 @@ TEST_F(ModePlaceholders, OtherPlaceholdersSwitchNothing)
     }
 }
 
-}  // namespace
-
 TEST_F(ModePlaceholders, TheFramesEndWaitsForARunningSwitch)
 {
     Open(1);
@@ -85,3 +81,5 @@ TEST_F(ModePlaceholders, TheFramesEndWaitsForARunningSwitch)
     CloseFrame();
     EXPECT_TRUE(CModeSetupThread::WaitForAll(0)) << "the frame's end waited for it";
 }
+
+}  // namespace

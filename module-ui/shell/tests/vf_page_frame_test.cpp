@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kPleaseWait = 43012;
-
 class VfPageFrame : public shelltest::ShellFrame {
 protected:
     void TearDown() override

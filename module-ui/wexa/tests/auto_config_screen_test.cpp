@@ -14,6 +14,7 @@
 #include "module-ui/wexa/CWexaDs1AutoConfigBox.h"
 #include "module-ui/wexa/CWexaDs3AutoConfigBox.h"
 #include "module-ui/wexa/CWexaSonetAutoConfigBox.h"
+#include "module-ui/wexa/tests/support/LoopScreen.h"
 #include "module-ui/wexa/tests/support/SignalModel.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
 #include "module-ui/widgets/CGuiObject.h"
@@ -28,6 +29,9 @@ using guitest::rgbOf;
 
 namespace {
 
+using wexatest::Changed;
+using wexatest::Put;
+
 constexpr int kPopup = 43007;
 constexpr UINT kLeft = 0x110;    // word break, no clipping
 constexpr UINT kCentre = 0x111;  // the same, centred
@@ -40,34 +44,6 @@ int Read(const char* key)
     if (auto* b = dynamic_cast<CBoolParameter*>(p))
         return b->Read(0) ? 1 : 0;
     return -100;
-}
-
-bool Put(std::initializer_list<std::pair<const char*, int>> settings)
-{
-    CParamManager* m = ppParameterManager[0];
-    m->StartWrite(0);
-    for (const auto& kv : settings) {
-        CParameter* p = m->Find(kv.first);
-        if (auto* e = dynamic_cast<CEnumParameter*>(p))
-            e->Write(kv.second, 0);
-        else if (auto* b = dynamic_cast<CBoolParameter*>(p))
-            b->Write(kv.second != 0, 0);
-    }
-    if (!m->Vote(0)) {
-        m->Recover(0);
-        return false;
-    }
-    m->Execute(0);
-    return true;
-}
-
-int Changed(const CShot& a, const CShot& b, const RECT& rc)
-{
-    int n = 0;
-    for (int y = rc.top; y < rc.bottom; ++y)
-        for (int x = rc.left; x < rc.right; ++x)
-            n += a.at(x, y) == b.at(x, y) ? 0 : 1;
-    return n;
 }
 
 class AutoConfigScreen : public ::testing::Test {

@@ -25,9 +25,9 @@ using namespace wexatest;
 
 namespace {
 
-constexpr int kPopup = 43007;
+constexpr int kAutoConfigBox = 43007;
 
-int Read(const char* key)
+int ReadSetting(const char* key)
 {
     CParameter* p = ppParameterManager[0]->Find(key);
     if (auto* e = dynamic_cast<CEnumParameter*>(p))
@@ -39,7 +39,7 @@ int Read(const char* key)
     return -100;
 }
 
-void Put(const char* key, int value)
+void PutSetting(const char* key, int value)
 {
     CParameter* p = ppParameterManager[0]->Find(key);
     if (auto* e = dynamic_cast<CEnumParameter*>(p))
@@ -90,22 +90,22 @@ protected:
     void Mode(bool ds3)
     {
         ASSERT_TRUE(Write([&] {
-            Put("RX:RATE:HI", ds3 ? 4 : 3);
-            Put("TX:RATE:HI", ds3 ? 4 : 3);
-            Put("RX:RATE:LO", ds3 ? 6 : 5);
-            Put("TX:RATE:LO", ds3 ? 6 : 5);
+            PutSetting("RX:RATE:HI", ds3 ? 4 : 3);
+            PutSetting("TX:RATE:HI", ds3 ? 4 : 3);
+            PutSetting("RX:RATE:LO", ds3 ? 6 : 5);
+            PutSetting("TX:RATE:LO", ds3 ? 6 : 5);
         }));
         ASSERT_TRUE(Write([&] {
             if (ds3) {
-                Put("TX:PDH:45M:FRAM", 1);
-                Put("RX:PDH:45M:FRAM", 1);
+                PutSetting("TX:PDH:45M:FRAM", 1);
+                PutSetting("RX:PDH:45M:FRAM", 1);
             } else {
-                Put("TX:PDH:1M5:FRAM", 1);
-                Put("RX:PDH:1M5:FRAM", 1);
-                Put("TX:PDH:1M5:LINE:CODE", 0);
+                PutSetting("TX:PDH:1M5:FRAM", 1);
+                PutSetting("RX:PDH:1M5:FRAM", 1);
+                PutSetting("TX:PDH:1M5:LINE:CODE", 0);
             }
-            Put("TX:PRBS:PATT", 3);
-            Put("TX:PRBS:INVERT", 0);
+            PutSetting("TX:PRBS:PATT", 3);
+            PutSetting("TX:PRBS:INVERT", 0);
         }));
     }
     template <class Box>
@@ -113,7 +113,7 @@ protected:
     {
         model.Apply();
         auto* box = new Box(0, monitor, nullptr);
-        if (!box->show(kPopup, 0x3020, 0, 0)) {
+        if (!box->show(kAutoConfigBox, 0x3020, 0, 0)) {
             delete box;
             return nullptr;
         }
@@ -380,15 +380,15 @@ TEST_F(AutoConfig, Ds1SearchesEndAsTheSignalGives)
         EXPECT_EQ(c.state, box->getState());
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(c.rows[i], box->getRow(i)) << "row " << i;
-        EXPECT_EQ(c.txLine, Read("TX:PDH:1M5:LINE:CODE"));
-        EXPECT_EQ(c.txFraming, Read("TX:PDH:1M5:FRAM"));
-        EXPECT_EQ(c.txPattern, Read("TX:PRBS:PATT"));
-        EXPECT_EQ(c.txInverted, Read("TX:PRBS:INVERT"));
-        EXPECT_EQ(5, Read("TX:RATE:LO"));
+        EXPECT_EQ(c.txLine, ReadSetting("TX:PDH:1M5:LINE:CODE"));
+        EXPECT_EQ(c.txFraming, ReadSetting("TX:PDH:1M5:FRAM"));
+        EXPECT_EQ(c.txPattern, ReadSetting("TX:PRBS:PATT"));
+        EXPECT_EQ(c.txInverted, ReadSetting("TX:PRBS:INVERT"));
+        EXPECT_EQ(5, ReadSetting("TX:RATE:LO"));
         // Found or put back: the receiver's line settings are the transmitter's.
-        EXPECT_EQ(Read("TX:PDH:1M5:FRAM"), Read("RX:PDH:1M5:FRAM"));
-        EXPECT_EQ(Read("TX:PDH:1M5:LINE:CODE"), Read("RX:PDH:1M5:LINE:CODE"));
-        EXPECT_EQ(c.outOfService, Read("RX:PRBS:OOS") == 1);
+        EXPECT_EQ(ReadSetting("TX:PDH:1M5:FRAM"), ReadSetting("RX:PDH:1M5:FRAM"));
+        EXPECT_EQ(ReadSetting("TX:PDH:1M5:LINE:CODE"), ReadSetting("RX:PDH:1M5:LINE:CODE"));
+        EXPECT_EQ(c.outOfService, ReadSetting("RX:PRBS:OOS") == 1);
         EXPECT_EQ(c.rapid, Rapid());
         EXPECT_EQ(c.ok, Visible(box, CWexaAutoConfigFrame::ID_OK));
         EXPECT_EQ(c.rescan, Visible(box, CWexaAutoConfigFrame::ID_RESCAN));
@@ -408,7 +408,7 @@ TEST_F(AutoConfig, Ds1InvertedPassSkipsAllOnesAndZeros)
     for (int i = 0; i < 5 && box->getState() != 7; ++i)
         Tick();
     for (int i = 0; i < 80 && box->getState() == 7; ++i) {
-        tried.emplace_back(Read("RX:PRBS:PATT"), Read("RX:PRBS:INVERT"));
+        tried.emplace_back(ReadSetting("RX:PRBS:PATT"), ReadSetting("RX:PRBS:INVERT"));
         Tick();
     }
     // The plain pass over all 18 entries, then 1010, 1100, 1IN8, 2IN8, 3in24
@@ -445,13 +445,6 @@ TEST_F(AutoConfig, Ds1PatternInSyncEndsAtOnceAndTimerIsSeventyTicks)
     EXPECT_EQ(9, box->getState());
     EXPECT_FALSE(box->isTimerInstalled(CWexaAutoConfigFrame::TIMER_ID));
 }
-
-// Refuses every change of the parameter it is registered on.
-class CRefuse : public CRule {
-public:
-    CRefuse() : CRule("refused") {}
-    bool Vote(uint8_t) override { return false; }
-};
 
 TEST_F(AutoConfig, Ds1RefusalAtEachSetterEndsInStateOne)
 {
@@ -513,8 +506,8 @@ TEST_F(AutoConfig, Ds1RescanAfterCompleteStartsOverNotInverted)
         EXPECT_FALSE(Inked(box, top)) << "erased, row at " << top;
     Tick();
     EXPECT_EQ(6, box->getState());
-    EXPECT_EQ(7, Read("RX:PRBS:PATT"));
-    EXPECT_EQ(0, Read("RX:PRBS:INVERT"));
+    EXPECT_EQ(7, ReadSetting("RX:PRBS:PATT"));
+    EXPECT_EQ(0, ReadSetting("RX:PRBS:INVERT"));
 }
 
 // ---------------------------------------------------------------- DS3
@@ -542,12 +535,12 @@ TEST_F(AutoConfig, Ds3CbitWithEsfTributariesAndQrss)
     EXPECT_EQ("DS1 Framing: ESF", box->getRow(2));
     EXPECT_EQ("Test Pattern: QRSS ", box->getRow(3));
     EXPECT_EQ("Complete", box->getRow(4));
-    EXPECT_EQ(5, Read("TX:RATE:LO"));
-    EXPECT_EQ(2, Read("TX:PDH:45M:FRAM"));
-    EXPECT_EQ(1, Read("TX:PDH:45M:CHAN"));
-    EXPECT_EQ(2, Read("TX:PDH:1M5:FRAM"));
-    EXPECT_EQ(12, Read("TX:PRBS:PATT"));
-    EXPECT_EQ(0, Read("TX:PDH:45M:LINE:CODE"));
+    EXPECT_EQ(5, ReadSetting("TX:RATE:LO"));
+    EXPECT_EQ(2, ReadSetting("TX:PDH:45M:FRAM"));
+    EXPECT_EQ(1, ReadSetting("TX:PDH:45M:CHAN"));
+    EXPECT_EQ(2, ReadSetting("TX:PDH:1M5:FRAM"));
+    EXPECT_EQ(12, ReadSetting("TX:PRBS:PATT"));
+    EXPECT_EQ(0, ReadSetting("TX:PDH:45M:LINE:CODE"));
 }
 
 TEST_F(AutoConfig, Ds3M13WithPrbsInThePayload)
@@ -563,17 +556,17 @@ TEST_F(AutoConfig, Ds3M13WithPrbsInThePayload)
     kit_test_pump();
     for (int i = 0; i < 40 && box->isTimerInstalled(CWexaAutoConfigFrame::TIMER_ID); ++i) {
         if (box->getState() == 9)
-            ds1Framings.push_back(Read("RX:PDH:1M5:FRAM"));
+            ds1Framings.push_back(ReadSetting("RX:PDH:1M5:FRAM"));
         if (box->getState() == 10)
-            patterns.push_back(Read("RX:PRBS:PATT"));
+            patterns.push_back(ReadSetting("RX:PRBS:PATT"));
         Tick();
     }
     EXPECT_EQ(12, box->getState());
     EXPECT_EQ((std::vector<int>{2, 1}), ds1Framings);
     // otherPrbsList up to 2^15-1.
     EXPECT_EQ((std::vector<int>{7, 8, 9, 10, 0, 1, 2, 3}), patterns);
-    EXPECT_EQ(6, Read("TX:RATE:LO"));
-    EXPECT_EQ(1, Read("TX:PDH:45M:FRAM"));
+    EXPECT_EQ(6, ReadSetting("TX:RATE:LO"));
+    EXPECT_EQ(1, ReadSetting("TX:PDH:45M:FRAM"));
     EXPECT_EQ("DS3 Framing: M13", box->getRow(1));
     EXPECT_EQ("DS1: not present", box->getRow(2));
     EXPECT_EQ("Test Pattern: 2^15-1 ", box->getRow(3));
@@ -589,10 +582,10 @@ TEST_F(AutoConfig, Ds3CbitParityBurstTriesM13)
     Tick(CWexaAutoConfigFrame::FIRST_TICKS);  // 8: AMI gives code errors
     Tick();                                   // 8: B3ZS clean
     ASSERT_EQ(7, box->getState());
-    EXPECT_EQ(2, Read("RX:PDH:45M:FRAM"));
+    EXPECT_EQ(2, ReadSetting("RX:PDH:45M:FRAM"));
     Tick();
     EXPECT_EQ(7, box->getState());
-    EXPECT_EQ(1, Read("RX:PDH:45M:FRAM"));
+    EXPECT_EQ(1, ReadSetting("RX:PDH:45M:FRAM"));
     Tick();
     EXPECT_EQ(9, box->getState());
 }
@@ -621,7 +614,7 @@ TEST_F(AutoConfig, Ds3Ds1YellowWithPatternSuppressed)
         EXPECT_EQ(c.state, box->getState());
         EXPECT_EQ(c.last, box->getRow(4));
         EXPECT_EQ(c.pattern, box->getRow(3));
-        EXPECT_EQ(0, Read("RX:PRBS:OOS"));
+        EXPECT_EQ(0, ReadSetting("RX:PRBS:OOS"));
         EXPECT_TRUE(Visible(box, CWexaAutoConfigFrame::ID_OK));
         EXPECT_TRUE(Visible(box, CWexaAutoConfigFrame::ID_RESCAN));
         ClosePopups();
@@ -633,7 +626,7 @@ TEST_F(AutoConfig, Ds3Sts1SignalShownAtOnceRestoredLater)
     Mode(true);
     model.signal = Ds3(2, 2, 7);
     model.signal.sts1 = true;
-    ASSERT_TRUE(Write([&] { Put("RX:PDH:45M:FRAM", 2); }));
+    ASSERT_TRUE(Write([&] { PutSetting("RX:PDH:45M:FRAM", 2); }));
     auto* box = Open<CWexaDs3AutoConfigBox>(true);
     ASSERT_NE(nullptr, box);
     box->updateWindow(0);
@@ -643,11 +636,11 @@ TEST_F(AutoConfig, Ds3Sts1SignalShownAtOnceRestoredLater)
     EXPECT_FALSE(Rapid());
     kit_test_advance_ticks(CWexaAutoConfigFrame::FIRST_TICKS - 1);
     kit_test_pump();
-    EXPECT_EQ(2, Read("RX:PDH:45M:FRAM"));
+    EXPECT_EQ(2, ReadSetting("RX:PDH:45M:FRAM"));
     EXPECT_FALSE(Visible(box, CWexaAutoConfigFrame::ID_RESCAN));
     kit_test_advance_ticks(1);
     kit_test_pump();
-    EXPECT_EQ(1, Read("RX:PDH:45M:FRAM"));
+    EXPECT_EQ(1, ReadSetting("RX:PDH:45M:FRAM"));
     EXPECT_TRUE(Visible(box, CWexaAutoConfigFrame::ID_RESCAN));
     EXPECT_FALSE(Visible(box, CWexaAutoConfigFrame::ID_OK));
 }
@@ -660,14 +653,14 @@ TEST_F(AutoConfig, Ds3TimingAndFinalStateActedOnAtNextTick)
     ASSERT_NE(nullptr, box);
     // The first evaluation at once, the first tick 150 later, then 70.
     EXPECT_EQ(8, box->getState());
-    EXPECT_EQ(1, Read("RX:PDH:45M:LINE:CODE"));
+    EXPECT_EQ(1, ReadSetting("RX:PDH:45M:LINE:CODE"));
     model.Apply();
     kit_test_advance_ticks(149);
     kit_test_pump();
-    EXPECT_EQ(1, Read("RX:PDH:45M:LINE:CODE"));
+    EXPECT_EQ(1, ReadSetting("RX:PDH:45M:LINE:CODE"));
     kit_test_advance_ticks(1);
     kit_test_pump();
-    EXPECT_EQ(0, Read("RX:PDH:45M:LINE:CODE"));
+    EXPECT_EQ(0, ReadSetting("RX:PDH:45M:LINE:CODE"));
     int ticks = 0;
     while (box->getState() != 12 && ticks < 40) {
         Tick();
@@ -675,15 +668,15 @@ TEST_F(AutoConfig, Ds3TimingAndFinalStateActedOnAtNextTick)
     }
     ASSERT_EQ(12, box->getState());
     // Found, but copied only at the next tick.
-    EXPECT_EQ(3, Read("TX:PRBS:PATT"));
+    EXPECT_EQ(3, ReadSetting("TX:PRBS:PATT"));
     EXPECT_TRUE(box->isTimerInstalled(CWexaAutoConfigFrame::TIMER_ID));
     model.Apply();
     kit_test_advance_ticks(69);
     kit_test_pump();
-    EXPECT_EQ(3, Read("TX:PRBS:PATT"));
+    EXPECT_EQ(3, ReadSetting("TX:PRBS:PATT"));
     kit_test_advance_ticks(1);
     kit_test_pump();
-    EXPECT_EQ(7, Read("TX:PRBS:PATT"));
+    EXPECT_EQ(7, ReadSetting("TX:PRBS:PATT"));
     EXPECT_FALSE(box->isTimerInstalled(CWexaAutoConfigFrame::TIMER_ID));
 }
 
@@ -705,8 +698,8 @@ TEST_F(AutoConfig, OkAndExitPostTheirResultAndEndRapidUpdate)
         const std::vector<SPosted> posted = Posted();
         ASSERT_EQ(1u, posted.size());
         EXPECT_EQ(MSG_CLOSEPOPUPDIALOG, posted[0].message);
-        EXPECT_EQ(static_cast<WPARAM>((id << 16) | kPopup), posted[0].wParam);
-        EXPECT_EQ(nullptr, Popup(kPopup));
+        EXPECT_EQ(static_cast<WPARAM>((id << 16) | kAutoConfigBox), posted[0].wParam);
+        EXPECT_EQ(nullptr, Popup(kAutoConfigBox));
     }
 }
 
@@ -717,7 +710,7 @@ TEST_F(AutoConfig, TheOpenerHearsTheClose)
     fwtest::COwner opener;
     ASSERT_EQ(1, opener.createWindow(0, 0, 100, 100, 1, nullptr, 0, 0));
     auto* box = new CWexaDs1AutoConfigBox(0, true, &opener);
-    ASSERT_TRUE(box->show(kPopup, 0x3020, 0, 0));
+    ASSERT_TRUE(box->show(kAutoConfigBox, 0x3020, 0, 0));
     kit_test_pump();
     fwtest::calls().clear();
     box->onCommand(CWexaAutoConfigFrame::ID_EXIT, 0, nullptr);
@@ -736,10 +729,10 @@ TEST_F(AutoConfig, BoxDeletedMidSearchRestoresTheReceiver)
     Tick();
     Tick();
     ASSERT_EQ(5, box->getState());
-    EXPECT_EQ(2, Read("RX:PDH:1M5:FRAM"));
+    EXPECT_EQ(2, ReadSetting("RX:PDH:1M5:FRAM"));
     EXPECT_TRUE(Rapid());
     ClosePopups();
-    EXPECT_EQ(1, Read("RX:PDH:1M5:FRAM"));
+    EXPECT_EQ(1, ReadSetting("RX:PDH:1M5:FRAM"));
     EXPECT_FALSE(Rapid());
 }
 

@@ -26,27 +26,10 @@ using guitest::rgbOf;
 
 namespace {
 
-constexpr int kPopup = 43006;
-constexpr UINT kLeft = 0x110;  // word break, no clipping
+using wexatest::Put;
 
-bool Put(std::initializer_list<std::pair<const char*, int>> settings)
-{
-    CParamManager* m = ppParameterManager[0];
-    m->StartWrite(0);
-    for (const auto& kv : settings) {
-        CParameter* p = m->Find(kv.first);
-        if (auto* e = dynamic_cast<CEnumParameter*>(p))
-            e->Write(kv.second, 0);
-        else if (auto* b = dynamic_cast<CBoolParameter*>(p))
-            b->Write(kv.second != 0, 0);
-    }
-    if (!m->Vote(0)) {
-        m->Recover(0);
-        return false;
-    }
-    m->Execute(0);
-    return true;
-}
+constexpr int kPrbsBoxPopup = 43006;
+constexpr UINT kTextLeft = 0x110;  // word break, no clipping
 
 class AutoPrbsScreen : public ::testing::Test {
 protected:
@@ -78,7 +61,7 @@ protected:
     {
         model.Apply();
         auto* box = new CAutoPrbsBox(0);
-        if (!box->show(kPopup, 0x3020, 0, 0)) {
+        if (!box->show(kPrbsBoxPopup, 0x3020, 0, 0)) {
             delete box;
             return nullptr;
         }
@@ -165,11 +148,11 @@ TEST_F(AutoPrbsScreen, TheLineFollowsTheSearchAndOkClosesTheBox)
         ASSERT_EQ(l.state, box->getState());
         const CShot shot = Shot();
         EXPECT_GT(shot.countOther(Row(box), paper), 20) << "ink";
-        EXPECT_EQ(0, Differs(shot, box, Row(box), l.text, PIXEL_lightwhite, kLeft)) << "the row cleared first";
+        EXPECT_EQ(0, Differs(shot, box, Row(box), l.text, PIXEL_lightwhite, kTextLeft)) << "the row cleared first";
     }
     ASSERT_TRUE(ppEvaluationManager[0]->isRapidUpdate());
     ASSERT_TRUE(Tap(box, CWexaAutoConfigFrame::ID_OK));
-    EXPECT_EQ(nullptr, m_frame->getPopupDialog(kPopup));
+    EXPECT_EQ(nullptr, m_frame->getPopupDialog(kPrbsBoxPopup));
     EXPECT_FALSE(ppEvaluationManager[0]->isRapidUpdate());
 }
 
@@ -186,7 +169,7 @@ TEST_F(AutoPrbsScreen, AFailedSearchSaysSo)
     Run(box);
     ASSERT_EQ(3, box->getState());
     const CShot shot = Shot();
-    EXPECT_EQ(0, Differs(shot, box, Row(box), "Failed to determine Pattern", PIXEL_lightwhite, kLeft));
+    EXPECT_EQ(0, Differs(shot, box, Row(box), "Failed to determine Pattern", PIXEL_lightwhite, kTextLeft));
     auto* oos = dynamic_cast<CBoolParameter*>(ppParameterManager[0]->Find("RX:PRBS:OOS"));
     ASSERT_NE(nullptr, oos);
     EXPECT_FALSE(oos->Read(0)) << "in service again";

@@ -24,10 +24,10 @@ using namespace wexatest;
 
 namespace {
 
-constexpr int kPopup = 43006;
+constexpr int kAutoPrbsBox = 43006;
 constexpr int kTicks = 70;
 
-int Read(const char* key)
+int ReadPrbsSetting(const char* key)
 {
     CParameter* p = ppParameterManager[0]->Find(key);
     if (auto* e = dynamic_cast<CEnumParameter*>(p))
@@ -37,27 +37,10 @@ int Read(const char* key)
     return -100;
 }
 
-void Put(const char* key, int value)
-{
-    CParameter* p = ppParameterManager[0]->Find(key);
-    if (auto* e = dynamic_cast<CEnumParameter*>(p))
-        e->Write(value, 0);
-    else if (auto* b = dynamic_cast<CBoolParameter*>(p))
-        b->Write(value != 0, 0);
-    else
-        ADD_FAILURE() << "no parameter " << key;
-}
-
-bool Rapid()
+bool RapidUpdate()
 {
     return ppEvaluationManager[0]->isRapidUpdate();
 }
-
-class CRefuse : public CRule {
-public:
-    CRefuse() : CRule("refused") {}
-    bool Vote(uint8_t) override { return false; }
-};
 
 using Tried = std::vector<std::pair<int, int>>;
 
@@ -132,7 +115,7 @@ protected:
     {
         model.Apply();
         auto* box = new CAutoPrbsBox(0);
-        if (!box->show(kPopup, 0x3020, 0, 0)) {
+        if (!box->show(kAutoPrbsBox, 0x3020, 0, 0)) {
             delete box;
             return nullptr;
         }
@@ -153,7 +136,7 @@ protected:
             Tick();
             if (!box->isTimerInstalled(CAutoPrbsBox::TIMER_ID))
                 break;
-            tried.emplace_back(Read("RX:PRBS:PATT"), Read("RX:PRBS:INVERT"));
+            tried.emplace_back(ReadPrbsSetting("RX:PRBS:PATT"), ReadPrbsSetting("RX:PRBS:INVERT"));
         }
         box->updateWindow(0);
         kit_test_pump();
@@ -199,12 +182,12 @@ TEST_F(AutoPrbs, SearchesEndAsTheSignalGives)
         EXPECT_EQ(c.tried, tried);
         EXPECT_EQ(c.state, box->getState());
         EXPECT_EQ(c.text, box->getText());
-        EXPECT_EQ(c.txPattern, Read("TX:PRBS:PATT"));
-        EXPECT_EQ(c.txInverted, Read("TX:PRBS:INVERT"));
-        EXPECT_EQ(c.outOfService, Read("RX:PRBS:OOS") == 1);
-        EXPECT_TRUE(Rapid());
+        EXPECT_EQ(c.txPattern, ReadPrbsSetting("TX:PRBS:PATT"));
+        EXPECT_EQ(c.txInverted, ReadPrbsSetting("TX:PRBS:INVERT"));
+        EXPECT_EQ(c.outOfService, ReadPrbsSetting("RX:PRBS:OOS") == 1);
+        EXPECT_TRUE(RapidUpdate());
         ClosePopups();
-        EXPECT_FALSE(Rapid()) << "the box's end switches rapid update off";
+        EXPECT_FALSE(RapidUpdate()) << "the box's end switches rapid update off";
     }
 }
 
@@ -217,11 +200,11 @@ TEST_F(AutoPrbs, WhileSearchingTheLineNamesThePatternTried)
     kit_test_advance_ticks(kTicks - 1);
     kit_test_pump();
     EXPECT_EQ(0, box->getState());
-    EXPECT_FALSE(Rapid());
+    EXPECT_FALSE(RapidUpdate());
     Tick();
     kit_test_pump();
     EXPECT_EQ(2, box->getState());
-    EXPECT_TRUE(Rapid());
+    EXPECT_TRUE(RapidUpdate());
     EXPECT_EQ("Checking 1010 ", box->getText());
     RECT rc{0, 0, 0, 0};
     box->getClientRect(&rc);
@@ -247,9 +230,9 @@ TEST_F(AutoPrbs, AReceiverInSyncIsFoundAtTheFirstTick)
     box->updateWindow(0);
     kit_test_pump();
     EXPECT_EQ("Pattern found User32 3 Inv", box->getText());
-    EXPECT_EQ(21, Read("TX:PRBS:PATT"));
-    EXPECT_EQ(1, Read("TX:PRBS:INVERT"));
-    EXPECT_EQ(1, Read("RX:PRBS:OOS"));
+    EXPECT_EQ(21, ReadPrbsSetting("TX:PRBS:PATT"));
+    EXPECT_EQ(1, ReadPrbsSetting("TX:PRBS:INVERT"));
+    EXPECT_EQ(1, ReadPrbsSetting("RX:PRBS:OOS"));
 }
 
 TEST_F(AutoPrbs, SuppressedSyncAndARefusedWriteEndInStateOne)
@@ -281,8 +264,8 @@ TEST_F(AutoPrbs, SuppressedSyncAndARefusedWriteEndInStateOne)
             pattern->Unregister(&refuse);
         EXPECT_EQ(1, box->getState());
         EXPECT_EQ("Higher level alarms prevent detection of Pattern", box->getText());
-        EXPECT_EQ(0, Read("RX:PRBS:OOS")) << "in-service monitoring";
-        EXPECT_EQ(3, Read("TX:PRBS:PATT")) << "nothing copied";
+        EXPECT_EQ(0, ReadPrbsSetting("RX:PRBS:OOS")) << "in-service monitoring";
+        EXPECT_EQ(3, ReadPrbsSetting("TX:PRBS:PATT")) << "nothing copied";
         ClosePopups();
     }
 }
@@ -303,12 +286,12 @@ TEST_F(AutoPrbs, OkPostsTheCloseAndOtherIdsAreIgnored)
     EXPECT_EQ(4, box->getState()) << "no Rescan";
     Trace();
     box->onCommand(CWexaAutoConfigFrame::ID_OK, 0, nullptr);
-    EXPECT_FALSE(Rapid());
+    EXPECT_FALSE(RapidUpdate());
     const std::vector<SPosted> posted = Posted();
     ASSERT_EQ(1u, posted.size());
     EXPECT_EQ(MSG_CLOSEPOPUPDIALOG, posted[0].message);
-    EXPECT_EQ(static_cast<WPARAM>((1 << 16) | kPopup), posted[0].wParam);
-    EXPECT_EQ(nullptr, Popup(kPopup));
+    EXPECT_EQ(static_cast<WPARAM>((1 << 16) | kAutoPrbsBox), posted[0].wParam);
+    EXPECT_EQ(nullptr, Popup(kAutoPrbsBox));
 }
 
 }  // namespace

@@ -33,14 +33,6 @@ using namespace wexatest;
 
 namespace {
 
-// Puts a value in place as the engine's own derivations do, without a vote.
-template <class P, class V>
-void Force(P* p, V value)
-{
-    p->Write(value, 0);
-    p->Commit(0);
-}
-
 class Ds1LoopPage : public WexaFrame {
 protected:
     void SetUp() override

@@ -40,10 +40,10 @@ using wexatest::OnScreen;
 
 namespace {
 
-constexpr UINT kCentre = DT_CENTER | DT_WORDBREAK | DT_NOCLIP;
+constexpr UINT kCentreFormat = DT_CENTER | DT_WORDBREAK | DT_NOCLIP;
 
 // The boxes' start and stop events, held by the test so that no sequence runs.
-const wexatest::SEventSlot kEvents[] = {
+const wexatest::SEventSlot kDs1ScreenEvents[] = {
     {ppDs1LoopInbandUpStatusTrigStart, "up start"},
     {ppDs1LoopInbandUpStatusTrigStop, "up stop"},
     {ppDs1LoopInbandDownStatusTrigStart, "down start"},
@@ -71,7 +71,7 @@ bool Write(const std::function<void()>& writes)
 class Ds1LoopScreen : public wexatest::LoopScreen {
 protected:
     Ds1LoopScreen()
-        : LoopScreen({std::begin(kEvents), std::end(kEvents)},
+        : LoopScreen({std::begin(kDs1ScreenEvents), std::end(kDs1ScreenEvents)},
                      [](int id) -> CMainPage* { return id == 41421 ? new CWexaDs1Loop("DS1 Loop", 0) : nullptr; })
     {
     }
@@ -167,7 +167,7 @@ TEST_F(Ds1LoopScreen, EachBoxDrawsItsLinesCentredFromEightyEveryThirtyPixels)
             const RECT band = Band(box, static_cast<int>(i));
             EXPECT_GT(shot.countOther(band, rgbOf(paper)), 20) << "no ink";
             EXPECT_EQ(0, guitest::countDiffText(shot, band, c.lines[i], GetWindowFont(box->getHwnd()), PIXEL_black,
-                                                paper, kCentre));
+                                                paper, kCentreFormat));
         }
         for (size_t i = c.lines.size(); i < 3; ++i)
             EXPECT_EQ(0, shot.countOther(Band(box, static_cast<int>(i)), rgbOf(paper))) << "line " << i << " drawn";
@@ -197,7 +197,7 @@ TEST_F(Ds1LoopScreen, StartTestTappedAfterALoopUpClosesTheBoxWithResultOneAndNoS
     Poll();
     const CShot success = Shot();
     EXPECT_EQ(0, guitest::countDiffText(success, Band(box, 0), "Loop up success", GetWindowFont(box->getHwnd()),
-                                        PIXEL_black, Background(box), kCentre));
+                                        PIXEL_black, Background(box), kCentreFormat));
     ASSERT_NE(0, start->isWindowVisible(0));
     int drawn = 0;
     for (int y = place.top; y < place.bottom; ++y)

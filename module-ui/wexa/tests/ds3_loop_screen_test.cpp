@@ -37,10 +37,10 @@ using wexatest::OnScreen;
 
 namespace {
 
-constexpr UINT kLeft = DT_LEFT | DT_WORDBREAK | DT_NOCLIP;
+constexpr UINT kLeftFormat = DT_LEFT | DT_WORDBREAK | DT_NOCLIP;
 
 // The box's start and stop events, held by the test so that no sequence runs.
-const wexatest::SEventSlot kEvents[] = {
+const wexatest::SEventSlot kDs3ScreenEvents[] = {
     {ppDs3LoopUpStatusTrigStart, "up start"},
     {ppDs3LoopUpStatusTrigStop, "up stop"},
     {ppDs3LoopDownStatusTrigStart, "down start"},
@@ -50,7 +50,7 @@ const wexatest::SEventSlot kEvents[] = {
 class Ds3LoopScreen : public wexatest::LoopScreen {
 protected:
     Ds3LoopScreen()
-        : LoopScreen({std::begin(kEvents), std::end(kEvents)},
+        : LoopScreen({std::begin(kDs3ScreenEvents), std::end(kDs3ScreenEvents)},
                      [](int id) -> CMainPage* { return id == 41422 ? new CWexaDs3Loop("DS3 Loop", 0) : nullptr; })
     {
     }
@@ -101,7 +101,7 @@ TEST_F(Ds3LoopScreen, TheBoxDrawsItsLineLeftAlignedAtEightyAfterThePoll)
         const CShot shot = Shot();
         EXPECT_GT(shot.countOther(Band(box), rgbOf(paper)), 20) << "no ink";
         EXPECT_EQ(0, guitest::countDiffText(shot, Band(box), c.line, GetWindowFont(box->getHwnd()), PIXEL_black, paper,
-                                            kLeft));
+                                            kLeftFormat));
         RECT below{0, 0, 0, 0};
         box->getClientRect(&below);
         below = OnScreen(box, RECT{20, 101, below.right - below.left - 20, 130});

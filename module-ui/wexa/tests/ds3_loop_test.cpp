@@ -36,7 +36,7 @@ using namespace wexatest;
 
 namespace {
 
-const SEventSlot kEvents[] = {
+const SEventSlot kDs3LoopEvents[] = {
     {ppDs3LoopUpStatusTrigStart, "up start"},
     {ppDs3LoopUpStatusTrigStop, "up stop"},
     {ppDs3LoopDownStatusTrigStart, "down start"},
@@ -44,16 +44,9 @@ const SEventSlot kEvents[] = {
 };
 using Names = std::vector<std::string>;
 
-template <class P, class V>
-void Force(P* p, V value)
-{
-    p->Write(value, 0);
-    p->Commit(0);
-}
-
 class Ds3Loop : public LoopFrame {
 protected:
-    Ds3Loop() : LoopFrame({std::begin(kEvents), std::end(kEvents)}) {}
+    Ds3Loop() : LoopFrame({std::begin(kDs3LoopEvents), std::end(kDs3LoopEvents)}) {}
 
     void SetUp() override
     {

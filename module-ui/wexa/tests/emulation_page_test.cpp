@@ -90,18 +90,7 @@ private:
     std::vector<std::function<void()>> m_restore;
 };
 
-// Refuses every change of the parameter it watches.
-class CRefuse : public CRule {
-public:
-    explicit CRefuse(CParameter* p) : CRule("refused by the test"), m_p(p) { p->Register(this); }
-    ~CRefuse() override { m_p->Unregister(this); }
-    bool Vote(uint8_t) override { return false; }
-
-private:
-    CParameter* m_p;
-};
-
-constexpr WPARAM kCompletion = (2 << 16) | 43012;
+constexpr WPARAM kWaitCompletion = (2 << 16) | 43012;
 
 class EmulationPage : public WexaFrame {
 protected:
@@ -142,7 +131,7 @@ protected:
     {
         int n = 0;
         for (const SPosted& p : Posted({MSG_CLOSEPOPUPDIALOG}))
-            n += p.wParam == kCompletion ? 1 : 0;
+            n += p.wParam == kWaitCompletion ? 1 : 0;
         return n;
     }
     std::unique_ptr<CEventBoard> m_events;
@@ -181,7 +170,7 @@ TEST_F(EmulationPage, LeavingStopsBothFirstThenSwitchesTheEmulationOff)
 TEST_F(EmulationPage, ARefusedTransactionStillClosesTheBox)
 {
     const std::string before = Saved();
-    CRefuse refuse(ppParamRx1M5LoopEmulationOn[0]);
+    CRefuseChanges refuse(ppParamRx1M5LoopEmulationOn[0]);
     Trace();
     ASSERT_NE(nullptr, Open());
     EXPECT_EQ(1, Completions());

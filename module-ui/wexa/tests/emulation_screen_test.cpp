@@ -13,6 +13,7 @@
 #include "module-ui/aux-pages/BrennUiScheme.h"
 #include "module-ui/wexa/CWexaDs1Emulation.h"
 #include "module-ui/wexa/WexaSetupThreads.h"
+#include "module-ui/wexa/tests/support/LoopScreen.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/tests/support/PumpUntil.h"
@@ -25,16 +26,7 @@ using guitest::CShot;
 
 namespace {
 
-// The screen rectangle of a window's client area.
-RECT OnScreen(CWnd* w)
-{
-    RECT rc{0, 0, 0, 0};
-    w->getClientRect(&rc);
-    int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
-    ClientToScreen(w->getHwnd(), &l, &t);
-    ClientToScreen(w->getHwnd(), &r, &b);
-    return RECT{l, t, r, b};
-}
+using wexatest::OnScreen;
 
 class EmulationScreen : public ::testing::Test {
 protected:

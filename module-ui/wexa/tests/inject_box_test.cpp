@@ -24,7 +24,7 @@ using namespace wexatest;
 
 namespace {
 
-constexpr int kPopup = 43014;
+constexpr int kInjectDialog = 43014;
 
 using Names = std::vector<std::string>;
 
@@ -36,7 +36,7 @@ protected:
     CWexaInjectBox* Open()
     {
         auto* box = new CWexaInjectBox(0);
-        if (!box->show(kPopup, 0x3020, 0, 0)) {
+        if (!box->show(kInjectDialog, 0x3020, 0, 0)) {
             delete box;
             return nullptr;
         }
@@ -312,8 +312,8 @@ TEST_F(InjectBox, OkClosesWithOneAndKeepsTheValues)
     const std::vector<SPosted> posted = Posted();
     ASSERT_EQ(1u, posted.size());
     EXPECT_EQ(MSG_CLOSEPOPUPDIALOG, posted[0].message);
-    EXPECT_EQ(static_cast<WPARAM>((1 << 16) | kPopup), posted[0].wParam);
-    EXPECT_EQ(nullptr, Popup(kPopup));
+    EXPECT_EQ(static_cast<WPARAM>((1 << 16) | kInjectDialog), posted[0].wParam);
+    EXPECT_EQ(nullptr, Popup(kInjectDialog));
     EXPECT_EQ(2, ppParamTxInjErrorFlow[0]->Read(0));
 }
 

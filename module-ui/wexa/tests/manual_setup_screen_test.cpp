@@ -16,6 +16,7 @@
 #include "module-ui/wexa/CBrennWexaSetupPage.h"
 #include "module-ui/wexa/CWexaConfigureSetup.h"
 #include "module-ui/wexa/WexaSetupThreads.h"
+#include "module-ui/wexa/tests/support/LoopScreen.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
 #include "module-ui/widgets/CGuiEnumParameter.h"
 #include "module-ui/widgets/CGuiObject.h"
@@ -32,16 +33,10 @@ using guitest::CShot;
 
 namespace {
 
-int Changed(const CShot& a, const CShot& b, const RECT& rc)
-{
-    int n = 0;
-    for (int y = rc.top; y < rc.bottom; ++y)
-        for (int x = rc.left; x < rc.right; ++x)
-            n += a.at(x, y) == b.at(x, y) ? 0 : 1;
-    return n;
-}
+using wexatest::Changed;
+using wexatest::OnScreen;
 
-bool Put(std::initializer_list<std::pair<const char*, int>> settings)
+bool PutEnums(std::initializer_list<std::pair<const char*, int>> settings)
 {
     CParamManager* m = ppParameterManager[0];
     m->StartWrite(0);
@@ -54,16 +49,6 @@ bool Put(std::initializer_list<std::pair<const char*, int>> settings)
     }
     m->Execute(0);
     return true;
-}
-
-RECT OnScreen(CWnd* w)
-{
-    RECT rc{0, 0, 0, 0};
-    w->getClientRect(&rc);
-    int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
-    ClientToScreen(w->getHwnd(), &l, &t);
-    ClientToScreen(w->getHwnd(), &r, &b);
-    return RECT{l, t, r, b};
 }
 
 class ManualSetupScreen : public ::testing::Test {
@@ -81,7 +66,7 @@ protected:
             return id == 41161 ? new CBrennWexaDs1SetupPage("Setup", 0) : nullptr;
         };
         // The port as the DS1 mode leaves it.
-        ASSERT_TRUE(Put({{"RX:RATE:HI", 3}, {"TX:RATE:HI", 3}, {"RX:RATE:LO", 5}, {"TX:RATE:LO", 5}}));
+        ASSERT_TRUE(PutEnums({{"RX:RATE:HI", 3}, {"TX:RATE:HI", 3}, {"RX:RATE:LO", 5}, {"TX:RATE:LO", 5}}));
     }
     void TearDown() override
     {

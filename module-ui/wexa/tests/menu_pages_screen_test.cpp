@@ -16,6 +16,7 @@
 #include "module-ui/wexa/WexaMenuPages.h"
 #include "module-ui/wexa/WexaSetupThreads.h"
 #include "module-ui/wexa/WexaToolsPages.h"
+#include "module-ui/wexa/tests/support/LoopScreen.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/tests/support/PumpUntil.h"
@@ -33,6 +34,9 @@
 using guitest::CShot;
 
 namespace {
+
+using wexatest::Changed;
+using wexatest::OnScreen;
 
 const char* const kAlarmErr = "MAIN_BRENN_ALARMERR_ntb.png";
 const char* const kResults = "MAIN_BRENN_RESULTS_ntb.png";
@@ -164,26 +168,6 @@ public:
 private:
     std::string m_res;
 };
-
-int Changed(const CShot& a, const CShot& b, const RECT& rc)
-{
-    int n = 0;
-    for (int y = rc.top; y < rc.bottom; ++y)
-        for (int x = rc.left; x < rc.right; ++x)
-            n += a.at(x, y) == b.at(x, y) ? 0 : 1;
-    return n;
-}
-
-// The screen rectangle of a window's client area.
-RECT OnScreen(CWnd* w)
-{
-    RECT rc{0, 0, 0, 0};
-    w->getClientRect(&rc);
-    int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
-    ClientToScreen(w->getHwnd(), &l, &t);
-    ClientToScreen(w->getHwnd(), &r, &b);
-    return RECT{l, t, r, b};
-}
 
 class WexaScreen : public ::testing::Test {
 protected:

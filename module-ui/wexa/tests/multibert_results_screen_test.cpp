@@ -10,6 +10,7 @@
 #include "kit/testing.h"
 #include "module-ui/wexa/CDs1MultiBertResults.h"
 #include "module-ui/wexa/CGuiMultiBertResult.h"
+#include "module-ui/wexa/tests/support/LoopScreen.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
 #include "module-ui/widgets/CGuiObject.h"
 
@@ -22,13 +23,7 @@ using guitest::rgbOf;
 
 namespace {
 
-RECT OnScreen(CWnd* w, RECT rc)
-{
-    int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
-    ClientToScreen(w->getHwnd(), &l, &t);
-    ClientToScreen(w->getHwnd(), &r, &b);
-    return RECT{l, t, r, b};
-}
+using wexatest::OnScreen;
 
 class MultiBertResultsScreen : public ::testing::Test {
 protected:

@@ -33,13 +33,6 @@ public:
     std::vector<CStatusEvent*> fired;
 };
 
-template <class P, class V>
-void Force(P* p, V value)
-{
-    p->Write(value, 0);
-    p->Commit(0);
-}
-
 template <class R, class V>
 void Result(R* r, V value)
 {

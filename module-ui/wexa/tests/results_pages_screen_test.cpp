@@ -17,6 +17,7 @@
 #include "module-ui/wexa/CBrennWexaResultsPage.h"
 #include "module-ui/wexa/CWexaDs1AutoConfigBox.h"
 #include "module-ui/wexa/WexaSetupThreads.h"
+#include "module-ui/wexa/tests/support/LoopScreen.h"
 #include "module-ui/wexa/tests/support/SignalModel.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
 #include "module-ui/widgets/CGuiObject.h"
@@ -32,46 +33,12 @@ using guitest::CShot;
 
 namespace {
 
-constexpr int kPleaseWait = 43012;
+using wexatest::Changed;
+using wexatest::kPleaseWait;
+using wexatest::OnScreen;
+using wexatest::Put;
+
 constexpr int kAutoConfig = 43007;
-
-int Changed(const CShot& a, const CShot& b, const RECT& rc)
-{
-    int n = 0;
-    for (int y = rc.top; y < rc.bottom; ++y)
-        for (int x = rc.left; x < rc.right; ++x)
-            n += a.at(x, y) == b.at(x, y) ? 0 : 1;
-    return n;
-}
-
-bool Put(std::initializer_list<std::pair<const char*, int>> settings)
-{
-    CParamManager* m = ppParameterManager[0];
-    m->StartWrite(0);
-    for (const auto& kv : settings) {
-        CParameter* p = m->Find(kv.first);
-        if (auto* e = dynamic_cast<CEnumParameter*>(p))
-            e->Write(kv.second, 0);
-        else if (auto* b = dynamic_cast<CBoolParameter*>(p))
-            b->Write(kv.second != 0, 0);
-    }
-    if (!m->Vote(0)) {
-        m->Recover(0);
-        return false;
-    }
-    m->Execute(0);
-    return true;
-}
-
-RECT OnScreen(CWnd* w)
-{
-    RECT rc{0, 0, 0, 0};
-    w->getClientRect(&rc);
-    int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
-    ClientToScreen(w->getHwnd(), &l, &t);
-    ClientToScreen(w->getHwnd(), &r, &b);
-    return RECT{l, t, r, b};
-}
 
 class ResultsPagesScreen : public ::testing::Test {
 protected:

@@ -39,8 +39,7 @@ using namespace wexatest;
 
 namespace {
 
-constexpr int kPleaseWait = 43012;
-constexpr int kAutoConfig = 43007;
+constexpr int kAutoConfigPopup = 43007;
 constexpr int kWarning = 40010;
 constexpr int kRescan = 40379;
 
@@ -49,7 +48,7 @@ CParameter* Find(const char* key)
     return ppParameterManager[0]->Find(key);
 }
 
-int Read(const char* key)
+int ReadResultSetting(const char* key)
 {
     CParameter* p = Find(key);
     if (auto* e = dynamic_cast<CEnumParameter*>(p))
@@ -272,33 +271,33 @@ TEST_F(ResultsPages, TheDs1AutoMonitorEntersTheMonitorConfigurationThenRunsItsBo
     ASSERT_NE(nullptr, Open(41166));
     EXPECT_NE(nullptr, Popup(kPleaseWait)) << "Configuring, please wait...";
     ASSERT_TRUE(Configured());
-    EXPECT_EQ(1, Read("TX:MON"));
-    EXPECT_EQ(1, Read("RX:PDH:1M5:LINE:LEVEL")) << "MON";
+    EXPECT_EQ(1, ReadResultSetting("TX:MON"));
+    EXPECT_EQ(1, ReadResultSetting("RX:PDH:1M5:LINE:LEVEL")) << "MON";
     EXPECT_TRUE(ppParamWexaQuick[0]->Read(0));
-    auto* box = dynamic_cast<CWexaDs1AutoConfigBox*>(Popup(kAutoConfig));
+    auto* box = dynamic_cast<CWexaDs1AutoConfigBox*>(Popup(kAutoConfigPopup));
     ASSERT_NE(nullptr, box);
     EXPECT_TRUE(box->isMonitor());
     EXPECT_FALSE(Measuring());
-    End(kAutoConfig, 1);  // "OK"
+    End(kAutoConfigPopup, 1);  // "OK"
     RunEvents();
     EXPECT_TRUE(Measuring());
     EXPECT_EQ(41166, TopId());
-    EXPECT_EQ(nullptr, Popup(kAutoConfig));
+    EXPECT_EQ(nullptr, Popup(kAutoConfigPopup));
 }
 
 TEST_F(ResultsPages, ExitClosesThePageAndLeavesTheConfiguration)
 {
     ASSERT_NE(nullptr, Open(41166));
     ASSERT_TRUE(Configured());
-    ASSERT_NE(nullptr, Popup(kAutoConfig));
-    const int level = Read("RX:PDH:1M5:LINE:LEVEL");
-    End(kAutoConfig, 2);  // "Exit"
+    ASSERT_NE(nullptr, Popup(kAutoConfigPopup));
+    const int level = ReadResultSetting("RX:PDH:1M5:LINE:LEVEL");
+    End(kAutoConfigPopup, 2);  // "Exit"
     EXPECT_NE(41166, TopId());
     ASSERT_TRUE(Configured());
-    EXPECT_EQ(0, Read("TX:MON"));
+    EXPECT_EQ(0, ReadResultSetting("TX:MON"));
     EXPECT_FALSE(ppParamWexaQuick[0]->Read(0));
-    EXPECT_EQ(level, Read("RX:PDH:1M5:LINE:LEVEL")) << "the rest is kept";
-    EXPECT_EQ(nullptr, Popup(kAutoConfig)) << "the leave run's box opens nothing";
+    EXPECT_EQ(level, ReadResultSetting("RX:PDH:1M5:LINE:LEVEL")) << "the rest is kept";
+    EXPECT_EQ(nullptr, Popup(kAutoConfigPopup)) << "the leave run's box opens nothing";
     RunEvents();
     EXPECT_FALSE(Measuring());
 }
@@ -307,18 +306,18 @@ TEST_F(ResultsPages, OnlyAcceptingTheBoxStartsTheMeasurement)
 {
     ASSERT_NE(nullptr, Open(41166));
     ASSERT_TRUE(Configured());
-    End(kAutoConfig, 0);
+    End(kAutoConfigPopup, 0);
     RunEvents();
     EXPECT_FALSE(Measuring());
     EXPECT_EQ(41166, TopId());
     // Rescan (the tool box's command, code 0) opens the box again; another code does not.
     Top()->onCommand(kRescan, 1, nullptr);
     kit_test_pump();
-    EXPECT_EQ(nullptr, Popup(kAutoConfig));
+    EXPECT_EQ(nullptr, Popup(kAutoConfigPopup));
     Top()->onCommand(kRescan, 0, nullptr);
     kit_test_pump();
-    ASSERT_NE(nullptr, dynamic_cast<CWexaDs1AutoConfigBox*>(Popup(kAutoConfig)));
-    End(kAutoConfig, 1);
+    ASSERT_NE(nullptr, dynamic_cast<CWexaDs1AutoConfigBox*>(Popup(kAutoConfigPopup)));
+    End(kAutoConfigPopup, 1);
     RunEvents();
     EXPECT_TRUE(Measuring());
 }
@@ -329,7 +328,7 @@ TEST_F(ResultsPages, APleaseWaitBoxEndedWithoutItsCompletionStillOpensTheBox)
     ASSERT_NE(nullptr, Popup(kPleaseWait));
     // As its 30 s time-out would end it: result 0.
     End(kPleaseWait, 0);
-    EXPECT_NE(nullptr, dynamic_cast<CWexaDs1AutoConfigBox*>(Popup(kAutoConfig)));
+    EXPECT_NE(nullptr, dynamic_cast<CWexaDs1AutoConfigBox*>(Popup(kAutoConfigPopup)));
     CSetupThread* thread = wexa::ds1::pMonitorSetupThread[0];
     ASSERT_NE(nullptr, thread);
     ASSERT_TRUE(PumpUntil([&] { return !thread->IsRunning(); }));
@@ -360,15 +359,15 @@ TEST_F(ResultsPages, TheDs3AndSts1MonitorsUseTheirOwnThreadsAndBoxes)
         auto* page = Open(c.id);
         ASSERT_NE(nullptr, page);
         ASSERT_TRUE(Configured());
-        EXPECT_EQ(1, Read("TX:MON"));
-        EXPECT_EQ(c.mon, Read(c.level));
+        EXPECT_EQ(1, ReadResultSetting("TX:MON"));
+        EXPECT_EQ(c.mon, ReadResultSetting(c.level));
         EXPECT_TRUE(ppParamWexaQuick[0]->Read(0));
-        EXPECT_TRUE(c.isBox(Popup(kAutoConfig)));
+        EXPECT_TRUE(c.isBox(Popup(kAutoConfigPopup)));
         ASSERT_NE(nullptr, c.thread());
         EXPECT_NE(static_cast<CSetupThread*>(wexa::ds1::pMonitorSetupThread[0]), c.thread());
-        End(kAutoConfig, 2);
+        End(kAutoConfigPopup, 2);
         ASSERT_TRUE(Configured());
-        EXPECT_EQ(0, Read("TX:MON"));
+        EXPECT_EQ(0, ReadResultSetting("TX:MON"));
         EXPECT_FALSE(ppParamWexaQuick[0]->Read(0));
     }
 }
@@ -393,11 +392,11 @@ TEST_F(ResultsPages, TheQuickBertPagesEnterAndLeaveWithoutTheBox)
         EXPECT_NE(nullptr, Popup(kPleaseWait));
         ASSERT_TRUE(Configured());
         kit_test_pump();
-        EXPECT_EQ(nullptr, Popup(kAutoConfig)) << "no automatic configuration";
+        EXPECT_EQ(nullptr, Popup(kAutoConfigPopup)) << "no automatic configuration";
         EXPECT_TRUE(ppParamWexaQuick[0]->Read(0));
-        EXPECT_EQ(0, Read("TX:MON"));
-        EXPECT_EQ(1, Read("RX:PRBS:OOS"));
-        EXPECT_EQ(0, Read(c.clock));
+        EXPECT_EQ(0, ReadResultSetting("TX:MON"));
+        EXPECT_EQ(1, ReadResultSetting("RX:PRBS:OOS"));
+        EXPECT_EQ(0, ReadResultSetting(c.clock));
         EXPECT_EQ(c.sonetFlag, ppParamWexaSonetQuickBert[0]->Read(0));
         m_frame->gotoPage(1, nullptr, 0, 0, 0, 0);
         kit_test_pump();
@@ -405,7 +404,7 @@ TEST_F(ResultsPages, TheQuickBertPagesEnterAndLeaveWithoutTheBox)
         ASSERT_TRUE(Configured());
         EXPECT_FALSE(ppParamWexaQuick[0]->Read(0));
         EXPECT_FALSE(ppParamWexaSonetQuickBert[0]->Read(0));
-        EXPECT_EQ(nullptr, Popup(kAutoConfig));
+        EXPECT_EQ(nullptr, Popup(kAutoConfigPopup));
     }
 }
 
@@ -449,12 +448,12 @@ TEST_F(ResultsPages, NoWarningWhileAnotherPopupIsOpen)
     auto* page = Open(41166);
     ASSERT_NE(nullptr, page);
     ASSERT_TRUE(Configured());
-    ASSERT_NE(nullptr, Popup(kAutoConfig));
+    ASSERT_NE(nullptr, Popup(kAutoConfigPopup));
     ASSERT_TRUE(SetMeasuring(true));
     EXPECT_EQ(0, page->isAbleClose(0));
     kit_test_pump();
     EXPECT_EQ(nullptr, Popup(kWarning));
-    EXPECT_NE(nullptr, Popup(kAutoConfig));
+    EXPECT_NE(nullptr, Popup(kAutoConfigPopup));
     ClosePopups();
     ASSERT_TRUE(SetMeasuring(false));
 }
@@ -473,13 +472,13 @@ TEST_F(ResultsPages, AtShutdownTheLeaveRunEndsBeforeTheCloseReturns)
         // Synchronous: no box, the configuration is left already.
         EXPECT_EQ(nullptr, Popup(kPleaseWait));
         EXPECT_FALSE(ppParamWexaQuick[0]->Read(0));
-        EXPECT_EQ(0, Read("TX:MON"));
+        EXPECT_EQ(0, ReadResultSetting("TX:MON"));
         CSetupThread* thread = id == 41166 ? static_cast<CSetupThread*>(wexa::ds1::pMonitorSetupThread[0])
                                            : static_cast<CSetupThread*>(wexa::sonet::pQuickBertSetupThread[0]);
         ASSERT_NE(nullptr, thread);
         EXPECT_FALSE(thread->IsRunning());
         kit_test_pump();
-        EXPECT_EQ(nullptr, Popup(kAutoConfig));
+        EXPECT_EQ(nullptr, Popup(kAutoConfigPopup));
         m_frame->shuttingDown = false;
         m_frame->gotoPage(1, nullptr, 0, 0, 1, 0);
         kit_test_pump();

@@ -23,7 +23,7 @@ using namespace wexatest;
 
 namespace {
 
-constexpr int kPopup = 43007;
+constexpr int kSonetAutoConfigBox = 43007;
 constexpr uint8_t kPtrH1 = 0x6A;     // NDF normal, SS 10, pointer 522
 constexpr uint8_t kConcatH1 = 0x9B;  // 1001 SS(10) 11
 constexpr uint8_t kConcatH2 = 0xFF;
@@ -105,7 +105,7 @@ const char* const kAlarms[][2] = {
     {"SDH:LPPLM:CUR", "PLM-V"},
 };
 
-CBoolResult* Bool(const char* key)
+CBoolResult* BoolResult(const char* key)
 {
     return dynamic_cast<CBoolResult*>(ppResultManager[0]->FindResult(key));
 }
@@ -113,7 +113,7 @@ CBoolResult* Bool(const char* key)
 // A current result of port 0: value, validity and suppression.
 void Set(const char* key, bool value, bool valid = true, bool suppressed = false)
 {
-    CBoolResult* r = Bool(key);
+    CBoolResult* r = BoolResult(key);
     ASSERT_NE(nullptr, r) << key;
     r->Write(value, 0);
     if (valid)
@@ -134,7 +134,7 @@ void ClearAll()
         Set(key, false);
 }
 
-int Read(const char* key)
+int ReadSonetSetting(const char* key)
 {
     CParameter* p = ppParameterManager[0]->Find(key);
     if (auto* e = dynamic_cast<CEnumParameter*>(p))
@@ -193,13 +193,6 @@ TEST_F(SonetMonitor, TheEarlierOfTwoAlarmsAndInvalidResultsSkipped)
     }
 }
 
-// Refuses every change of the parameter it is registered on.
-class CRefuse : public CRule {
-public:
-    CRefuse() : CRule("refused") {}
-    bool Vote(uint8_t) override { return false; }
-};
-
 class SonetBox : public SonetMonitor {
 protected:
     void SetUp() override
@@ -241,7 +234,7 @@ protected:
     CWexaSonetAutoConfigBox* Open(bool monitor)
     {
         auto* box = new CWexaSonetAutoConfigBox(0, monitor, nullptr);
-        if (!box->show(kPopup, 0x3020, 0, 0)) {
+        if (!box->show(kSonetAutoConfigBox, 0x3020, 0, 0)) {
             delete box;
             return nullptr;
         }
@@ -272,8 +265,8 @@ TEST_F(SonetBox, Oc12WithSts12cFoundFromTheRateUp)
     box->updateWindow(0);
     kit_test_pump();
     EXPECT_EQ("Checking Rate STS-1", box->getLine(0));
-    EXPECT_EQ(0, Read("RX:SDH:VC:TYPE"));
-    EXPECT_EQ(1, Read("RX:SDH:BULK"));
+    EXPECT_EQ(0, ReadSonetSetting("RX:SDH:VC:TYPE"));
+    EXPECT_EQ(1, ReadSonetSetting("RX:SDH:BULK"));
 
     Tick(box, CWexaAutoConfigFrame::FIRST_TICKS);
     EXPECT_EQ(3, box->getState());
@@ -283,8 +276,8 @@ TEST_F(SonetBox, Oc12WithSts12cFoundFromTheRateUp)
     EXPECT_EQ("Checking Rate OC-3", box->getLine(0));
     Tick(box);
     EXPECT_EQ("Checking Rate OC-12", box->getLine(0));
-    ASSERT_EQ(1, Read("RX:SDH:RATE"));
-    ASSERT_EQ(1, Read("RX:PORT:TYPE"));
+    ASSERT_EQ(1, ReadSonetSetting("RX:SDH:RATE"));
+    ASSERT_EQ(1, ReadSonetSetting("RX:PORT:TYPE"));
 
     Set("SDH:LOF:CUR", false);
     CResult* stm4 = ppResultManager[0]->FindResult("SDH:PTR:STM4");
@@ -296,7 +289,7 @@ TEST_F(SonetBox, Oc12WithSts12cFoundFromTheRateUp)
     bytes->Validate(0);
     Tick(box);
     EXPECT_EQ(4, box->getState());
-    EXPECT_EQ(5, Read("RX:SDH:VC:TYPE"));
+    EXPECT_EQ(5, ReadSonetSetting("RX:SDH:VC:TYPE"));
     EXPECT_EQ("Checking Mapping STS12c", box->getLine(0));
     Tick(box);
     EXPECT_EQ(5, box->getState());
@@ -309,10 +302,10 @@ TEST_F(SonetBox, Oc12WithSts12cFoundFromTheRateUp)
     EXPECT_EQ("Complete", box->getLine(1));
     Tick(box);
     EXPECT_FALSE(box->isTimerInstalled(CWexaAutoConfigFrame::TIMER_ID));
-    EXPECT_EQ(1, Read("TX:SDH:RATE"));
-    EXPECT_EQ(1, Read("TX:PORT:TYPE"));
-    EXPECT_EQ(5, Read("TX:SDH:VC:TYPE"));
-    EXPECT_EQ(Read("RX:PRBS:PATT"), Read("TX:PRBS:PATT"));
+    EXPECT_EQ(1, ReadSonetSetting("TX:SDH:RATE"));
+    EXPECT_EQ(1, ReadSonetSetting("TX:PORT:TYPE"));
+    EXPECT_EQ(5, ReadSonetSetting("TX:SDH:VC:TYPE"));
+    EXPECT_EQ(ReadSonetSetting("RX:PRBS:PATT"), ReadSonetSetting("TX:PRBS:PATT"));
 }
 
 TEST_F(SonetBox, OpticalWithNothingReceivedIsUndetermined)
@@ -326,8 +319,8 @@ TEST_F(SonetBox, OpticalWithNothingReceivedIsUndetermined)
     EXPECT_EQ("Failed to determine configuration", box->getLine(1));
     Tick(box);
     // The receiver back as the transmitter holds it; no Rescan in configure mode.
-    EXPECT_EQ(0, Read("RX:SDH:RATE"));
-    EXPECT_EQ(1, Read("RX:PORT:TYPE"));
+    EXPECT_EQ(0, ReadSonetSetting("RX:SDH:RATE"));
+    EXPECT_EQ(1, ReadSonetSetting("RX:PORT:TYPE"));
     EXPECT_FALSE(Visible(box, CWexaAutoConfigFrame::ID_RESCAN));
 }
 
@@ -339,8 +332,8 @@ TEST_F(SonetBox, MonitorModeStopsAtAisP)
     Set("SDH:AUAIS:CUR", true);
     Set("SDH:TULOM:CUR", false, false, true);
     EXPECT_EQ(4, box->getState());
-    EXPECT_EQ(3, Read("RX:SDH:RATE"));
-    EXPECT_EQ(0, Read("RX:PORT:TYPE"));
+    EXPECT_EQ(3, ReadSonetSetting("RX:SDH:RATE"));
+    EXPECT_EQ(0, ReadSonetSetting("RX:PORT:TYPE"));
     Tick(box, CWexaAutoConfigFrame::FIRST_TICKS);
     EXPECT_EQ(14, box->getState());
     EXPECT_EQ("High level alarm detected", box->getLine(1));
@@ -348,8 +341,8 @@ TEST_F(SonetBox, MonitorModeStopsAtAisP)
     EXPECT_STREQ("AIS-P", box->getAlarmText());
     Tick(box);
     EXPECT_FALSE(box->isTimerInstalled(CWexaAutoConfigFrame::TIMER_ID));
-    EXPECT_EQ(0, Read("RX:SDH:RATE"));
-    EXPECT_EQ(1, Read("RX:PORT:TYPE"));
+    EXPECT_EQ(0, ReadSonetSetting("RX:SDH:RATE"));
+    EXPECT_EQ(1, ReadSonetSetting("RX:PORT:TYPE"));
     EXPECT_TRUE(Visible(box, CWexaAutoConfigFrame::ID_EXIT));
     EXPECT_FALSE(Visible(box, CWexaAutoConfigFrame::ID_OK));
     EXPECT_FALSE(Visible(box, CWexaAutoConfigFrame::ID_RESCAN));
@@ -399,23 +392,23 @@ TEST_F(SonetBox, RescanStartsOverAndDeletionRestores)
     auto* box = Open(false);
     ASSERT_NE(nullptr, box);
     Tick(box, CWexaAutoConfigFrame::FIRST_TICKS);  // STS-1 -> STS-3 electrical
-    EXPECT_EQ(0, Read("RX:SDH:RATE"));
-    EXPECT_EQ(0, Read("RX:PORT:TYPE"));
+    EXPECT_EQ(0, ReadSonetSetting("RX:SDH:RATE"));
+    EXPECT_EQ(0, ReadSonetSetting("RX:PORT:TYPE"));
     box->onCommand(CWexaAutoConfigFrame::ID_RESCAN, 0, nullptr);
     kit_test_pump();
     EXPECT_EQ(3, box->getState());
-    EXPECT_EQ(3, Read("RX:SDH:RATE"));
+    EXPECT_EQ(3, ReadSonetSetting("RX:SDH:RATE"));
     // The first tick of a rescan comes 150 ticks later.
     kit_test_advance_ticks(CWexaAutoConfigFrame::FIRST_TICKS - 1);
     kit_test_pump();
-    EXPECT_EQ(3, Read("RX:SDH:RATE"));
+    EXPECT_EQ(3, ReadSonetSetting("RX:SDH:RATE"));
     Tick(box, 1);
-    EXPECT_EQ(0, Read("RX:SDH:RATE"));
+    EXPECT_EQ(0, ReadSonetSetting("RX:SDH:RATE"));
     EXPECT_TRUE(ppEvaluationManager[0]->isRapidUpdate());
     ClosePopups();
     EXPECT_FALSE(ppEvaluationManager[0]->isRapidUpdate());
-    EXPECT_EQ(0, Read("RX:SDH:RATE"));
-    EXPECT_EQ(1, Read("RX:PORT:TYPE"));
+    EXPECT_EQ(0, ReadSonetSetting("RX:SDH:RATE"));
+    EXPECT_EQ(1, ReadSonetSetting("RX:PORT:TYPE"));
 }
 
 // ------------------------------------------- searches on a declared signal
@@ -682,7 +675,7 @@ TEST_F(SonetSignal, SearchesEndAsTheSignalGives)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
-        const int txPattern = Read("TX:PRBS:PATT");
+        const int txPattern = ReadSonetSetting("TX:PRBS:PATT");
         model.signal = c.signal;
         auto* box = OpenOn(c.monitor);
         ASSERT_NE(nullptr, box);
@@ -692,22 +685,22 @@ TEST_F(SonetSignal, SearchesEndAsTheSignalGives)
         EXPECT_EQ(c.finals[0], box->getLine(1));
         EXPECT_EQ(c.finals[1], box->getLine(2));
         for (const auto& kv : c.tx)
-            EXPECT_EQ(kv.second, Read(kv.first)) << kv.first;
+            EXPECT_EQ(kv.second, ReadSonetSetting(kv.first)) << kv.first;
         // The receiver ends as the transmitter: copied to it, or restored from it.
         for (const auto& k : kLineKeys)
-            EXPECT_EQ(Read(k[1]), Read(k[0])) << k[0];
+            EXPECT_EQ(ReadSonetSetting(k[1]), ReadSonetSetting(k[0])) << k[0];
         const bool found = c.state == 15 || c.state == 12;
         if (c.state != 15) {
-            EXPECT_EQ(txPattern, Read("TX:PRBS:PATT"));
+            EXPECT_EQ(txPattern, ReadSonetSetting("TX:PRBS:PATT"));
         }
         // No pattern: the receiver is left monitoring in service.
         if (found) {
-            EXPECT_EQ(c.state == 15 ? 1 : 0, Read("RX:PRBS:OOS"));
+            EXPECT_EQ(c.state == 15 ? 1 : 0, ReadSonetSetting("RX:PRBS:OOS"));
         }
         // Channels go to the transmitter in monitor mode only.
         if (found && !c.monitor) {
             for (const auto& k : kChannelKeys)
-                EXPECT_NE(Read(k[0]), Read(k[1])) << k[0];
+                EXPECT_NE(ReadSonetSetting(k[0]), ReadSonetSetting(k[1])) << k[0];
         }
         // Configure mode keeps its OK; monitor mode offers OK and Rescan
         // once something was found, Rescan after an undetermined search.
@@ -749,7 +742,7 @@ TEST_F(SonetSignal, RefusedFramingAndLowRatePrintTheirLines)
                 p->Unregister(&refuse);
                 registered = 2;
             } else if (registered == 0 && box->getState() == c.state &&
-                       std::to_string(Read("RX:PDH:1M5:FRAM")) == c.framingNow) {
+                       std::to_string(ReadSonetSetting("RX:PDH:1M5:FRAM")) == c.framingNow) {
                 p->Register(&refuse);
                 registered = 1;
             }
@@ -762,7 +755,7 @@ TEST_F(SonetSignal, RefusedFramingAndLowRatePrintTheirLines)
         EXPECT_EQ(1, box->getState());
         EXPECT_NE(std::string::npos, out.find(c.line)) << out;
         EXPECT_EQ("Higher level alarms prevent detection", box->getLine(1));
-        EXPECT_EQ(Read("TX:RATE:LO"), Read("RX:RATE:LO"));
+        EXPECT_EQ(ReadSonetSetting("TX:RATE:LO"), ReadSonetSetting("RX:RATE:LO"));
         ClosePopups();
     }
 }
@@ -778,13 +771,13 @@ TEST_F(SonetSignal, ExitInTheAlarmStateRestoresTheReceiver)
     // The evaluation reaches 14; Exit before the next tick acts on it.
     Tick(box, CWexaAutoConfigFrame::FIRST_TICKS);
     ASSERT_EQ(14, box->getState());
-    EXPECT_EQ(3, Read("RX:SDH:RATE"));
+    EXPECT_EQ(3, ReadSonetSetting("RX:SDH:RATE"));
     box->onCommand(CWexaAutoConfigFrame::ID_EXIT, 0, nullptr);
     kit_test_pump();
-    EXPECT_EQ(nullptr, Popup(kPopup));
+    EXPECT_EQ(nullptr, Popup(kSonetAutoConfigBox));
     EXPECT_FALSE(ppEvaluationManager[0]->isRapidUpdate());
-    EXPECT_EQ(0, Read("RX:SDH:RATE"));
-    EXPECT_EQ(1, Read("RX:PORT:TYPE"));
+    EXPECT_EQ(0, ReadSonetSetting("RX:SDH:RATE"));
+    EXPECT_EQ(1, ReadSonetSetting("RX:PORT:TYPE"));
 }
 
 }  // namespace

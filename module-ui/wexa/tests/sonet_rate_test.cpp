@@ -30,8 +30,6 @@ using namespace wexatest;
 
 namespace {
 
-constexpr int kPleaseWait = 43012;
-
 // The rate names by "RX:SDH:RATE" (0 STS-3, 1 STS-12, 2 STS-48, 3 STS-1)
 // and port type (0 electrical, 1 optical); "" where the list has none.
 const char* const kNames[4][2] = {{"STS-3", "OC-3"}, {"", "OC-12"}, {"", "OC-48"}, {"STS-1", "OC-1"}};

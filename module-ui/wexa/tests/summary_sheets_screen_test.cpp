@@ -26,6 +26,7 @@
 #include "module-ui/wexa/CWexaDs1SummaryResults.h"
 #include "module-ui/wexa/CWexaDs3SummaryResults.h"
 #include "module-ui/wexa/CWexaSonetSummarySheets.h"
+#include "module-ui/wexa/tests/support/LoopScreen.h"
 #include "module-ui/wexa/tests/support/SummaryRecords.h"
 #include "module-ui/wexa/tests/support/WexaTest.h"
 #include "module-ui/widgets/CGuiBlankResult.h"
@@ -46,42 +47,16 @@ using guitest::rgbOf;
 
 namespace {
 
-constexpr UINT kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+using wexatest::OnScreen;
+using wexatest::Put;
 
-bool Put(std::initializer_list<std::pair<const char*, int>> settings)
-{
-    CParamManager* m = ppParameterManager[0];
-    m->StartWrite(0);
-    for (const auto& kv : settings) {
-        CParameter* p = m->Find(kv.first);
-        if (auto* e = dynamic_cast<CEnumParameter*>(p))
-            e->Write(kv.second, 0);
-        else if (auto* b = dynamic_cast<CBoolParameter*>(p))
-            b->Write(kv.second != 0, 0);
-    }
-    if (!m->Vote(0)) {
-        m->Recover(0);
-        return false;
-    }
-    m->Execute(0);
-    return true;
-}
+constexpr UINT kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
 // A flag as the engine's rules leave it (no transaction here).
 void Flag(CBoolParameter** array, bool on)
 {
     array[0]->Write(on, 0);
     array[0]->Commit(0);
-}
-
-RECT OnScreen(CWnd* w)
-{
-    RECT rc{0, 0, 0, 0};
-    w->getClientRect(&rc);
-    int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
-    ClientToScreen(w->getHwnd(), &l, &t);
-    ClientToScreen(w->getHwnd(), &r, &b);
-    return RECT{l, t, r, b};
 }
 
 int Width(const RECT& rc)

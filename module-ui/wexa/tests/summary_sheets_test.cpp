@@ -39,17 +39,6 @@ using namespace wexatest;
 
 namespace {
 
-void Put(const char* key, int value)
-{
-    CParameter* p = ppParameterManager[0]->Find(key);
-    if (auto* e = dynamic_cast<CEnumParameter*>(p))
-        e->Write(value, 0);
-    else if (auto* b = dynamic_cast<CBoolParameter*>(p))
-        b->Write(value != 0, 0);
-    else
-        ADD_FAILURE() << "no parameter " << key;
-}
-
 // Every record of a list, by kind.
 template <class TRecord>
 void EachRecord(TRecord* list, const std::function<void(TRecord&)>& f)

@@ -102,17 +102,6 @@ TEST(ToolsButtons, EachPageHasItsButtonsCellsImagesAndAccents)
     }
 }
 
-// Refuses every change of the parameter it watches.
-class CRefuse : public CRule {
-public:
-    explicit CRefuse(CParameter* p) : CRule("refused by the test"), m_p(p) { p->Register(this); }
-    ~CRefuse() override { m_p->Unregister(this); }
-    bool Vote(uint8_t) override { return false; }
-
-private:
-    CParameter* m_p;
-};
-
 CBoolParameter** const kFlags[] = {
     ppParamMeasure,           ppParamJitter,           ppParamRx1M5Framed,      ppParamTx1M5Framed,
     ppParamTxClkSrcInt,       ppParamRxPdhLine,        ppParamTxPdhLine,        ppParamRxContains56k1m5,
@@ -331,7 +320,7 @@ TEST_F(ToolsPages, EachCheckInOrderToItsOutcomeOrThePage)
         SCOPED_TRACE(c.name);
         Go(c.page, 0);
         ASSERT_EQ(c.page, TopId());
-        std::unique_ptr<CRefuse> refuse(c.refuseVf ? new CRefuse(ppParamVf[0]) : nullptr);
+        std::unique_ptr<CRefuseChanges> refuse(c.refuseVf ? new CRefuseChanges(ppParamVf[0]) : nullptr);
         {
             CFlags flags;
             flags.Set(c.set);

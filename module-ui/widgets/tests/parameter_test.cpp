@@ -423,8 +423,6 @@ TEST_F(ParameterTest, TheDumpShowsTitleAndValueName)
     EXPECT_FALSE(naming.getValue());
 }
 
-}  // namespace
-
 // The framework deletes a window's children when told to; the drop-down's box
 // is the widget's own, so it must survive that and be shown again.
 TEST_F(ParameterTest, ChildDeletionLeavesTheBoxToItsWidgetAndAShowBringsItBack)
@@ -445,3 +443,5 @@ TEST_F(ParameterTest, ChildDeletionLeavesTheBoxToItsWidgetAndAShowBringsItBack)
         EXPECT_NE(HWND_INVALID, combo->getHwnd());
     }
 }
+
+}  // namespace

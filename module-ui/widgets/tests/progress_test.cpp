@@ -24,7 +24,7 @@ using namespace widgetstest;
 
 namespace {
 
-const char* const kHierarchy[] = {"SDH", "PDH", "OTN"};
+const char* const kHierarchyNames[] = {"SDH", "PDH", "OTN"};
 const char* const kOnOff[] = {"Off", "On"};
 const int32_t kOrder[] = {2, 0, 1};
 
@@ -153,7 +153,7 @@ protected:
 
 TEST_F(ProgressTest, TheValueAlreadySetShowsNoBox)
 {
-    CProgressEnumParameter w(&m_rx, "Hierarchy", kHierarchy, nullptr);
+    CProgressEnumParameter w(&m_rx, "Hierarchy", kHierarchyNames, nullptr);
     Show(&w);
     EXPECT_TRUE(w.setValue(0));
     pump();
@@ -164,7 +164,7 @@ TEST_F(ProgressTest, TheValueAlreadySetShowsNoBox)
 
 TEST_F(ProgressTest, AnAcceptedChangeClosesTheBoxThenRefreshes)
 {
-    CProgressEnumParameter w(&m_rx, "Hierarchy", kHierarchy, nullptr);
+    CProgressEnumParameter w(&m_rx, "Hierarchy", kHierarchyNames, nullptr);
     Show(&w);
     EXPECT_TRUE(w.setValue(1));
     pump();
@@ -176,7 +176,7 @@ TEST_F(ProgressTest, AnAcceptedChangeClosesTheBoxThenRefreshes)
 
 TEST_F(ProgressTest, ARefusedChangeClosesTheBoxWithoutARefresh)
 {
-    CProgressEnumParameter w(&m_rx, "Hierarchy", kHierarchy, nullptr);
+    CProgressEnumParameter w(&m_rx, "Hierarchy", kHierarchyNames, nullptr);
     Show(&w);
     w.setValue(2);
     EXPECT_TRUE(PumpUntil([&] { return !w.isBusy() && Box() == nullptr; }));
@@ -187,7 +187,7 @@ TEST_F(ProgressTest, ARefusedChangeClosesTheBoxWithoutARefresh)
 
 TEST_F(ProgressTest, ADualWidgetVotesOnceForBoth)
 {
-    CDualProgressEnumParameter w(&m_rx, &m_tx, "Hierarchy", kHierarchy, nullptr);
+    CDualProgressEnumParameter w(&m_rx, &m_tx, "Hierarchy", kHierarchyNames, nullptr);
     Show(&w);
     m_rule.votes = 0;  // the list's trials are votes too
     w.setValue(1);
@@ -199,7 +199,7 @@ TEST_F(ProgressTest, ADualWidgetVotesOnceForBoth)
 
 TEST_F(ProgressTest, ThePageStaysWhileTheWorkerRuns)
 {
-    auto* row = new CProgressEnumParameter(&m_rx, "Hierarchy", kHierarchy, nullptr);
+    auto* row = new CProgressEnumParameter(&m_rx, "Hierarchy", kHierarchyNames, nullptr);
     auto* page = new CPage(row);
     ASSERT_EQ(1, page->createWindow(0, 0, 400, 240, 41102, m_frame, WS_VISIBLE, 0));
     pump();
@@ -221,15 +221,16 @@ TEST_F(ProgressTest, AWidgetDeletedWhileItsWorkerWaitsJoinsItFirst)
 {
     DeleteWhileTheWorkerWaits(new CProgressBoolParameter(&m_on, "Enable", kOnOff, nullptr), true);
     EXPECT_TRUE(m_on.Read(0));
-    DeleteWhileTheWorkerWaits(new CProgressEnumParameter(&m_rx, "Hierarchy", kHierarchy, nullptr), 1);
+    DeleteWhileTheWorkerWaits(new CProgressEnumParameter(&m_rx, "Hierarchy", kHierarchyNames, nullptr), 1);
     EXPECT_EQ(1, m_rx.Read(0));
-    DeleteWhileTheWorkerWaits(new CProgressReorderEnumParameter(&m_rx, "Hierarchy", kHierarchy, kOrder, nullptr), 0);
+    DeleteWhileTheWorkerWaits(new CProgressReorderEnumParameter(&m_rx, "Hierarchy", kHierarchyNames, kOrder, nullptr),
+                              0);
     EXPECT_EQ(0, m_rx.Read(0));
-    DeleteWhileTheWorkerWaits(new CDualProgressEnumParameter(&m_rx, &m_tx, "Hierarchy", kHierarchy, nullptr), 1);
+    DeleteWhileTheWorkerWaits(new CDualProgressEnumParameter(&m_rx, &m_tx, "Hierarchy", kHierarchyNames, nullptr), 1);
     EXPECT_EQ(1, m_rx.Read(0));
     EXPECT_EQ(1, m_tx.Read(0));
     DeleteWhileTheWorkerWaits(
-        new CDualProgressReorderEnumParameter(&m_rx, &m_tx, "Hierarchy", kHierarchy, kOrder, nullptr), 0);
+        new CDualProgressReorderEnumParameter(&m_rx, &m_tx, "Hierarchy", kHierarchyNames, kOrder, nullptr), 0);
     EXPECT_EQ(0, m_rx.Read(0));
     EXPECT_EQ(0, m_tx.Read(0));
 }

@@ -22,11 +22,11 @@ namespace {
 
 constexpr int32_t kLos = 7, kBip = 9;
 
-CEvent* start(int32_t id, uint32_t time)
+CEvent* startEvent(int32_t id, uint32_t time)
 {
     return new CEventStartStop(id, time, true);
 }
-CEvent* stop(int32_t id, uint32_t time)
+CEvent* stopEvent(int32_t id, uint32_t time)
 {
     return new CEventStartStop(id, time, false);
 }
@@ -67,7 +67,7 @@ protected:
     void measure(std::initializer_list<CEvent*> events)
     {
         m_trigger.begin();
-        ASSERT_TRUE(m_log.Add(start(0, 0)));
+        ASSERT_TRUE(m_log.Add(startEvent(0, 0)));
         add(events);
     }
     void add(std::initializer_list<CEvent*> events)
@@ -110,8 +110,8 @@ TEST_F(TickerTapeTest, EachKindOfEventMarksItsCells)
         {"an error second at the window's end", 10, 0, new CUint32Event(kLos, 4495, 1), true, "449-449"},
         {"an alarm past the window is cut", 10, 0, new CEventAlarm(kLos, 4400, 900), true, "440-449"},
         {"a minute per cell", 600, 0, new CEventAlarm(kLos, 1300, 1200), true, "2-4"},
-        {"an open alarm marks nothing yet", 10, 0, start(kLos, 25), false, ""},
-        {"a stop without its start marks nothing", 10, 0, stop(kLos, 25), false, ""},
+        {"an open alarm marks nothing yet", 10, 0, startEvent(kLos, 25), false, ""},
+        {"a stop without its start marks nothing", 10, 0, stopEvent(kLos, 25), false, ""},
     };
     for (SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,14 +140,14 @@ TEST_F(TickerTapeTest, TheSheetGivesEachRowItsOwnEventsAndNeverTheMeasurementSta
 
 TEST_F(TickerTapeTest, AnOpenAlarmGrowsToNowAndStopsAtItsRealEnd)
 {
-    measure({start(kLos, 20)});
+    measure({startEvent(kLos, 20)});
     m_elapsed.Write(5, 0);
     m_sheet.updateResult();
     EXPECT_EQ("2-5", runs(m_los));
     m_elapsed.Write(6, 0);
     m_sheet.updateResult();
     EXPECT_EQ("2-6", runs(m_los));
-    add({stop(kLos, 62)});
+    add({stopEvent(kLos, 62)});
     m_elapsed.Write(7, 0);
     m_sheet.updateResult();
     m_elapsed.Write(12, 0);

@@ -40,7 +40,7 @@ protected:
     CBoolParameter m_bp{&m_manager, "BP", nullptr, false};
 };
 
-const char* const kNames[] = {"Off", "On", "Auto"};
+const char* const kStateNames[] = {"Off", "On", "Auto"};
 const gal_pixel kColours[] = {PIXEL_black, PIXEL_red, PIXEL_green};
 
 TEST_F(TypedResultsTest, EachMemberShowsItsValueInItsColours)
@@ -159,13 +159,13 @@ TEST_F(TypedResultsTest, EachMemberShowsItsValueInItsColours)
          PIXEL_lightwhite, PIXEL_red},
         {"pass invalid", [&] { return new CGuiPassResult(nullptr, "C", &m_b, false); }, [&] { m_b.Invalidate(0); }, "*",
          PIXEL_lightwhite, PIXEL_black},
-        {"enum in its colour", [&] { return new CGuiEnumResult(nullptr, "C", &m_e, kNames, kColours); },
+        {"enum in its colour", [&] { return new CGuiEnumResult(nullptr, "C", &m_e, kStateNames, kColours); },
          [&] { m_e.Write(1, 0); }, "On", PIXEL_lightwhite, PIXEL_red},
-        {"enum without colours", [&] { return new CGuiEnumResult(nullptr, "C", &m_e, kNames); },
+        {"enum without colours", [&] { return new CGuiEnumResult(nullptr, "C", &m_e, kStateNames); },
          [&] { m_e.Write(2, 0); }, "Auto", PIXEL_lightwhite, PIXEL_black},
-        {"enum beyond its table", [&] { return new CGuiEnumResult(nullptr, "C", &m_e, kNames, kColours); },
+        {"enum beyond its table", [&] { return new CGuiEnumResult(nullptr, "C", &m_e, kStateNames, kColours); },
          [&] { m_e.Write(3, 0); }, "?", PIXEL_lightwhite, PIXEL_black},
-        {"enum negative", [&] { return new CGuiEnumResult(nullptr, "C", &m_e, kNames, kColours); },
+        {"enum negative", [&] { return new CGuiEnumResult(nullptr, "C", &m_e, kStateNames, kColours); },
          [&] { m_e.Write(-1, 0); }, "?", PIXEL_lightwhite, PIXEL_black},
         {"byte in an array, hexadecimal",
          [&] {
@@ -197,9 +197,9 @@ TEST_F(TypedResultsTest, EachMemberShowsItsValueInItsColours)
              m_a.Validate(0);
          },
          "0xAB", PIXEL_lightwhite, PIXEL_black},
-        {"enum setting beyond its table", [&] { return new CGuiEnumParameterResult(nullptr, "C", &m_ep, kNames); },
+        {"enum setting beyond its table", [&] { return new CGuiEnumParameterResult(nullptr, "C", &m_ep, kStateNames); },
          [&] { ASSERT_TRUE(Commit(&m_ep, 5)); }, "?", PIXEL_lightwhite, PIXEL_black},
-        {"enum setting", [&] { return new CGuiEnumParameterResult(nullptr, "C", &m_ep, kNames); },
+        {"enum setting", [&] { return new CGuiEnumParameterResult(nullptr, "C", &m_ep, kStateNames); },
          [&] { ASSERT_TRUE(Commit(&m_ep, 2)); }, "Auto", PIXEL_lightwhite, PIXEL_black},
         {"uint8 setting", [&] { return new CGuiUint8ParameterResult(nullptr, "C", &m_u8p); },
          [&] { ASSERT_TRUE(Commit(&m_u8p, uint8_t{200})); }, "200", PIXEL_lightwhite, PIXEL_black},
@@ -219,7 +219,7 @@ TEST_F(TypedResultsTest, SettingRowsShowWhileTheSettingIsValidAndTheirCondition)
 {
     const char* const names[2] = {"No", "Yes"};
     CGuiBoolParameterResult shown(&m_condition, "C", &m_bp, names);
-    CGuiEnumParameterResult onlyIf(&m_bp, "C", &m_ep, kNames);
+    CGuiEnumParameterResult onlyIf(&m_bp, "C", &m_ep, kStateNames);
     ASSERT_TRUE(Commit(&m_bp, true));
     EXPECT_TRUE(shown.IsValid());
     EXPECT_STREQ("Yes", render(&shown, m_frame).text.c_str());
@@ -256,7 +256,7 @@ TEST_F(TypedResultsTest, TheTextDumpWritesTitleAndValue)
 {
     CGuiUint8Result hex(nullptr, "Byte", &m_u8, false);
     hex.setBase(RESULT_BASE_HEX);
-    CGuiEnumResult named(nullptr, "Mode", &m_e, kNames);
+    CGuiEnumResult named(nullptr, "Mode", &m_e, kStateNames);
     CGuiPercentResult percent(nullptr, "Ratio", &m_f, false);
     CGuiPassResult pass(nullptr, "Verdict", &m_b, false);
     m_u8.Write(171, 0);

@@ -18,6 +18,9 @@
 
 namespace feldantest {
 
+// The reply to a command taken.
+const std::vector<std::string> kOk{"OK"};
+
 class FeldanSession : public ::testing::Test {
 protected:
     void SetUp() override

@@ -34,6 +34,36 @@ constexpr int HomeButtonY(int row)
     return kHomePageY + (2 * row - 1) * ((kHomePageH - 320) / 8) + (row - 1) * 80 + 40;
 }
 
+// The screen places the tests of the module's pages share. The home page's
+// button grid and its Setup button.
+const RECT kHomeButtons{290, 70, 730, 300};
+constexpr int kSetupX = HomeButtonX(1), kSetupY = HomeButtonY(1);
+// The setup page: the tab strip's row and its Measurements tab, the Signal
+// tab's TX heading (dark blue left of its caption), and the tab's rows, 27
+// high from y 96, the value boxes from x 395.
+constexpr int kTabY = 75, kMeasurementsTabX = 335;
+const RECT kSignalBand{160, 106, 240, 130};
+constexpr int kValueX = 520, kRowY0 = 96, kRowHeight = 27;
+inline RECT RowTitle(int row)
+{
+    return RECT{142, kRowY0 + row * kRowHeight, 390, kRowY0 + (row + 1) * kRowHeight};
+}
+// A drop-down list's first offered entry (below the caption and the current
+// value) and the spacing of the entries.
+constexpr int kFirstEntryY = 173, kEntryHeight = 20;
+// The tool box at the right and its Start, first from the top.
+constexpr int kToolX = 730, kStartY = 82;
+// The error box's OK button.
+constexpr int kOkX = 399, kOkY = 358;
+const guitest::SRgb kWhite{255, 255, 255};
+
+// A heading or title band: dark blue over the whole rectangle.
+inline bool DarkBlue(const guitest::CShot& shot, const RECT& rc)
+{
+    const guitest::SRgb c = shot.at(rc.left, rc.top);
+    return c.b > 100 && c.r < 40 && c.g < 40 && shot.countOther(rc, c) == 0;
+}
+
 class OstrumSession : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -36,4 +36,22 @@ void ExpectParsesAsHtml(const std::string& document)
     std::remove(path);
 }
 
+std::string written(const std::function<void(FILE*)>& write)
+{
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* stream = open_memstream(&buffer, &size);
+    write(stream);
+    std::fclose(stream);
+    std::string text(buffer, size);
+    std::free(buffer);
+    return text;
+}
+
+std::string heading(int level, const std::string& id, const std::string& text, bool blank)
+{
+    const std::string h = std::to_string(level);
+    return "<h" + h + "> <a id=\"" + id + "\">" + text + "</a>" + (blank ? " " : "") + "</h" + h + ">\n";
+}
+
 }  // namespace reporttest

@@ -20,7 +20,6 @@ namespace {
 
 using namespace eventstest;
 
-constexpr uint32_t kTicksPerHour = 36000;
 constexpr int32_t kLos = 100, kOof = 202, kBit = 801, kOtuFas = 1309;
 
 // Records the popups its boxes close with.

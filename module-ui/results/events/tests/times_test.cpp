@@ -19,8 +19,6 @@ namespace {
 
 using namespace eventstest;
 
-constexpr uint32_t kTicksPerHour = 36000;
-
 class EventTimes : public fwtest::FrameworkTest {
 protected:
     void SetUp() override

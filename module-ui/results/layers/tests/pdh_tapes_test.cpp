@@ -26,14 +26,6 @@ namespace {
 using namespace layertest;
 using Flags = std::vector<CBoolParameter**>;
 
-CBoolParameter** const kPdhFlags[] = {
-    ppParamSonetMode,      ppParamRx2mLine,      ppParamRx8mLine,     ppParamRx34mLine,     ppParamRx140mLine,
-    ppParamRx1m5Line,      ppParamRx45mLine,     ppParamRxContains2m, ppParamRxContains8m,  ppParamRxContains34m,
-    ppParamRxContains140m, ppParamRxContains1m5, ppParamRxContains6m, ppParamRxContains45m, ppParamRx2MFramed,
-    ppParamRx8MFramed,     ppParamRx34MFramed,   ppParamRx140MFramed, ppParamRx1M5Framed,   ppParamRx6MFramed,
-    ppParamRx45MFramed,    ppParamRx2MCrc,       ppParamRx1M5Crc,     ppParamRx45MCBit,
-};
-
 class PdhTapes : public widgetstest::FrameFixture {
 protected:
     void TearDown() override

@@ -21,8 +21,8 @@ using widgetstest::pixelOf;
 
 namespace {
 
-constexpr int W = 520, H = 280;
-constexpr int kTop = 20, kHeight = H - 40;
+constexpr int kHistogramWidth = 520, kHistogramHeight = 280;
+constexpr int kTop = 20, kHeight = kHistogramHeight - 40;
 constexpr int32_t kPower = 104, kLoss = 105;
 
 // The curve's row of a power: -40 dBm at the bottom, +10 dBm at the top.
@@ -74,7 +74,7 @@ TEST_F(OpticalHistogramTest, AReportFillsItsBinsUpToThePresentAsAYellowLine)
 {
     measure({new CInt32Event(kPower, 0, -12)});
     elapsed(20);
-    show(&m_sheet, W, H);
+    show(&m_sheet, kHistogramWidth, kHistogramHeight);
     tick();
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -106,7 +106,7 @@ TEST_F(OpticalHistogramTest, EachBinIsColouredByItsThresholdsAndClampedToTheScal
         t += 100;
     }
     elapsed(t / 10);
-    show(&m_sheet, W, H);
+    show(&m_sheet, kHistogramWidth, kHistogramHeight);
     tick();
     for (size_t k = 0; k + 1 < sizeof cases / sizeof cases[0]; ++k) {
         SCOPED_TRACE(cases[k].dbm);
@@ -122,7 +122,7 @@ TEST_F(OpticalHistogramTest, ALossDropsTheLowestCurveToTheBottomInBlue)
     measure({new CInt32Event(kPower, 0, -10), new CEventStartStop(kLoss, 100, true),
              new CEventStartStop(kLoss, 200, false), new CInt32Event(kPower, 300, -10)});
     elapsed(40);
-    show(&m_sheet, W, H);
+    show(&m_sheet, kHistogramWidth, kHistogramHeight);
     tick();
     const std::string lost = std::to_string(INT32_MIN) + "/" + std::to_string(INT32_MIN);
     const std::vector<std::string> expected = {
@@ -267,7 +267,7 @@ TEST_F(OpticalHistogramTest, AnEmptiedStoreClearsTheCurvesAtTheNextTick)
 {
     measure({new CInt32Event(kPower, 0, -12), new CInt32Event(kPower, 60, -11)});
     elapsed(20);
-    show(&m_sheet, W, H);
+    show(&m_sheet, kHistogramWidth, kHistogramHeight);
     tick();
     ASSERT_EQ("-12/-12", bin(0));
     m_store.clearData();

@@ -23,17 +23,17 @@ public:
     void updateData() override {}
 };
 
-constexpr int W = 152, H = 140;  // a plot 100 wide and 100 high
-constexpr int kBase = 20 + (H - 40);
+constexpr int kGraphWidth = 152, kGraphHeight = 140;  // a plot 100 wide and 100 high
+constexpr int kBase = 20 + (kGraphHeight - 40);
 
 // A bar's height: (value + 40) of 50 dBm of the plot, rounded.
 int BarOf(float dbm)
 {
     if (dbm > 10.0f)
-        return H - 40;
+        return kGraphHeight - 40;
     if (dbm < -40.0f)
         return 0;
-    return static_cast<int>((dbm + 40.0f) * (H - 40) / 50.0f + 0.5f);
+    return static_cast<int>((dbm + 40.0f) * (kGraphHeight - 40) / 50.0f + 0.5f);
 }
 
 class PowerGraphTest : public SignalFixture {
@@ -48,16 +48,16 @@ protected:
         m_graph.reset();
         SignalFixture::TearDown();
     }
-    void make(int width = W)
+    void make(int width = kGraphWidth)
     {
         m_graph.reset(new CTestGraph(0, &m_list, 3.0f, -30.0f));
-        show(m_graph.get(), width, H);
+        show(m_graph.get(), width, kGraphHeight);
     }
     // The rows of column x from the baseline up in colour c.
     int barIn(int x, gal_pixel c)
     {
         int h = 0;
-        while (h < H - 40 && pixelOf(m_graph.get(), x, kBase - 1 - h) == c)
+        while (h < kGraphHeight - 40 && pixelOf(m_graph.get(), x, kBase - 1 - h) == c)
             ++h;
         return h;
     }

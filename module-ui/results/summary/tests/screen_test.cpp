@@ -21,8 +21,9 @@ namespace {
 using guitest::CShot;
 using guitest::rgbOf;
 
-enum { VC12 = 2, VC4 = 4 };
-enum { AU4 = 1 };
+// The engine's VC and AU type values the cases set.
+enum { kVcType12 = 2, kVcType4 = 4 };
+enum { kAuType4 = 1 };
 constexpr int kX = 141, kY = 124;  // where the sheet stands on the screen
 
 struct SBoxOnScreen {
@@ -89,7 +90,7 @@ protected:
 
 TEST_F(MappingScreen, TheSdhReceiveDiagramLightsTheVc12PathUnderAu4)
 {
-    Configure(ppParamRxSdhVcType, ppParamRxSdhAuType, VC12, AU4);
+    Configure(ppParamRxSdhVcType, ppParamRxSdhAuType, kVcType12, kAuType4);
     const CShot shot = Show<CSdhMappingSheet>(true);
     const int R = 25;
     ExpectBoxes(shot, {{"AUG", 20, 318, R + 40, 40, true},
@@ -107,7 +108,7 @@ TEST_F(MappingScreen, TheSdhReceiveDiagramLightsTheVc12PathUnderAu4)
 
 TEST_F(MappingScreen, TheSonetTransmitDiagramLightsTheSts3cPathOfAVc4)
 {
-    Configure(ppParamTxSdhVcType, ppParamTxSdhAuType, VC4, AU4);
+    Configure(ppParamTxSdhVcType, ppParamTxSdhAuType, kVcType4, kAuType4);
     const CShot shot = Show<CSonetMappingSheet>(false);
     const int R = 25;
     ExpectBoxes(shot, {{"STS1", 20, 228, R + 40, 20, false},

@@ -98,6 +98,17 @@ private:
     CRule* m_pRule = nullptr;
 };
 
+// Refuses every change of its parameter while it lives.
+class CRefuse : public CRule {
+public:
+    explicit CRefuse(CParameter* p) : CRule("Refused by the test"), m_p(p) { p->Register(this); }
+    ~CRefuse() override { m_p->Unregister(this); }
+    bool Vote(uint8_t) override { return false; }
+
+private:
+    CParameter* m_p;
+};
+
 // The test frame's pages: the setup page and the signal sheets.
 class CSignalFrame : public fwtest::CTestFrame {
 public:

@@ -203,6 +203,8 @@ protected:
         return ids;
     }
     CDialog* Popup(int id = 0) { return m_frame->getPopupDialog(id); }
+    // The please-wait box a mode switch shows.
+    static constexpr int kPleaseWait = 43012;
     // A write transaction on an instance's manager; true when it passed.
     static bool Write(int instance, const std::function<void()>& writes)
     {

@@ -16,7 +16,6 @@ using namespace modesetuptest;
 
 namespace {
 
-constexpr int kJitterTestMode = 3;
 // The jitter transceiver's control register; its bit 5 holds the transmit
 // side in reset, released (0) while the jitter block is enabled.
 constexpr uint16_t kJitterControl = 0x080;

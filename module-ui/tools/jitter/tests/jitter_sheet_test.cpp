@@ -34,11 +34,9 @@ using namespace modesetuptest;
 
 namespace {
 
-constexpr int kJitterTestMode = 3;
-
 // The SDH jitter receiver in its first filter band: counts per unit
 // interval, the receiver's own jitter taken off and the pass limit (UI).
-constexpr double kCountsPerUi = 43008.0;
+constexpr double kStm1CountsPerUi = 43008.0;
 constexpr double kHp1Intrinsic = 0.055;
 constexpr double kHp1Limit = 1.5;
 
@@ -317,7 +315,7 @@ TEST_F(JitterSheet, TheBoxesTakeTheColourOfTheLimitOfTheFilterBand)
         // The second under way may still hold the former peaks.
         seconds += 2;
         ASSERT_TRUE(Seconds(seconds));
-        const double ui = 2.0 * c.peak / kCountsPerUi - kHp1Intrinsic;
+        const double ui = 2.0 * c.peak / kStm1CountsPerUi - kHp1Intrinsic;
         worst = std::max(worst, ui);
         ASSERT_EQ(c.passCur, ui < kHp1Limit) << "the case's own numbers";
         m_sheet->onTimer(CJitterMeasSheet::TIMER_REFRESH);

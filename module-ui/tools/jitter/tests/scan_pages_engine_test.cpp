@@ -34,13 +34,12 @@ using namespace scanpage;
 
 namespace {
 
-constexpr int kJitterTestMode = 3;
 // Instance 0's receive registers in the stand-in: the E1 line level (16
 // bits, 1000 in range) and the pattern analyser's status (bit 1 LSS).
 constexpr uint16_t kRxLevel = 0x4018;
 constexpr uint16_t kRxPattStatus = 0x4D07;
 // The E1 jitter receiver's counts a UI.
-constexpr double kCountsPerUi = 18688.0;
+constexpr double kE1CountsPerUi = 18688.0;
 constexpr int kE1Points = 6;
 
 class ScanPagesEngine : public SetupFrame {
@@ -92,7 +91,7 @@ protected:
     // The jitter receiver's peaks: +ui/2 and -ui/2, a peak-to-peak of ui.
     void Peaks(double ui)
     {
-        const long half = std::lround(ui / 2 * kCountsPerUi);
+        const long half = std::lround(ui / 2 * kE1CountsPerUi);
         const std::string p = std::to_string(half), n = std::to_string((0x1000000 - half) & 0xFFFFFF);
         ASSERT_EQ(Control("jitter 0 pdh " + p + " " + n + " " + p + " " + n), "ok\n");
     }

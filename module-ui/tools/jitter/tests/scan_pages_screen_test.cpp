@@ -33,14 +33,12 @@ namespace {
 using guitest::CShot;
 using guitest::rgbOf;
 
-constexpr int kJitterTestMode = 3;
-
 class ScanScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_screen.ok());
-        m_engine.reset(new blocktest::CBlockEngine(1, kJitterTestMode, true, AllBlocks()));
+        m_engine.reset(new blocktest::CBlockEngine(1, modesetuptest::kJitterTestMode, true, AllBlocks()));
         ASSERT_TRUE(m_engine->IsReady());
         using namespace blocktest::values;
         ASSERT_TRUE(m_engine->Transaction({{ppParamRxLine, PDH},

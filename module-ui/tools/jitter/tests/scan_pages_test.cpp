@@ -39,8 +39,8 @@ using namespace scanpage;
 namespace {
 
 // The graphs' window: the plot spans x 100 to 615 and y 10 to 255.
-constexpr int kW = 640, kH = 300;
-constexpr int kLeft = 100, kRight = kW - 25, kTop = 10, kBottom = kH - 45;
+constexpr int kWindowW = 640, kWindowH = 300;
+constexpr int kLeft = 100, kRight = kWindowW - 25, kTop = 10, kBottom = kWindowH - 45;
 
 int logPos(double v, double min, double max, int span)
 {
@@ -144,7 +144,7 @@ protected:
     T* Show(T* w)
     {
         m_window.reset(w);
-        EXPECT_EQ(1, w->createWindow(0, 0, kW, kH, 3000, m_frame, WS_VISIBLE, 0));
+        EXPECT_EQ(1, w->createWindow(0, 0, kWindowW, kWindowH, 3000, m_frame, WS_VISIBLE, 0));
         pump();
         return w;
     }
@@ -439,7 +439,7 @@ TEST_F(ScanPages, AValueEqualToTheMaskFailsInTheTableAndIsRedOnTheGraph)
         auto* sheet = Show(new CJtfMeasSheet(0));
         auto rows = Rows(sheet);
         EXPECT_STREQ(rows[0]->statusShown(), "Fail");
-        EXPECT_EQ(pixelOf(rows[0], rows[0]->getLabelWidth() + 2 * ((kW - rows[0]->getLabelWidth()) / 3) + 1, 2),
+        EXPECT_EQ(pixelOf(rows[0], rows[0]->getLabelWidth() + 2 * ((kWindowW - rows[0]->getLabelWidth()) / 3) + 1, 2),
                   PIXEL_lightwhite);
     }
     auto* g = Show(new CJtfGraph(0));
@@ -474,7 +474,7 @@ TEST_F(ScanPages, TheRefreshInvalidatesTheNewBandOrTheWholePlotAfterARestart)
     pump();
     ASSERT_EQ(g->bounds.size(), 1u);
     EXPECT_EQ(g->bounds[0].left, kLeft);
-    EXPECT_EQ(g->bounds[0].right, kW);
+    EXPECT_EQ(g->bounds[0].right, kWindowW);
     EXPECT_EQ(g->getLastDrawn(), -1);
 }
 

@@ -35,14 +35,12 @@ namespace {
 using guitest::CShot;
 using guitest::rgbOf;
 
-constexpr int kJitterTestMode = 3;
-
 class SheetScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_screen.ok());
-        m_engine.reset(new blocktest::CBlockEngine(1, kJitterTestMode, true, AllBlocks()));
+        m_engine.reset(new blocktest::CBlockEngine(1, modesetuptest::kJitterTestMode, true, AllBlocks()));
         ASSERT_TRUE(m_engine->IsReady());
         ASSERT_TRUE(modesetuptest::RemoteLine(":TX:LINE SDH;:TX:SDH:RATE STM1;:TX:PORT:TYPE OPT;"));
         ASSERT_TRUE(modesetuptest::RemoteLine(":RX:LINE SDH;:RX:SDH:RATE STM1;:RX:PORT:TYPE OPT;"));

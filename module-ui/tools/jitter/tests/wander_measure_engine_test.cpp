@@ -35,7 +35,6 @@ using namespace modesetuptest;
 
 namespace {
 
-constexpr int kJitterTestMode = 3;
 // The SDH rate's file name among the setup entries.
 constexpr int kSdhFileName = 23;
 // The result entries: ET, then Current TIE.

@@ -30,7 +30,6 @@ using namespace modesetuptest;
 
 namespace {
 
-constexpr int kJitterTestMode = 3;
 // Setup entries: the duration row, the SDH rate's save, rate and file name,
 // the 1.5 Mbit/s reference's termination.
 constexpr int kDuration = 8;

@@ -29,7 +29,7 @@ using namespace widgetstest;
 namespace {
 
 // Keeps what Start and Stop fire.
-class CRecordingQueue : public CStatusEventQueue {
+class CStartStopQueue : public CStatusEventQueue {
 public:
     void AddEvent(CStatusEvent* event) override { fired.push_back(event); }
     std::vector<CStatusEvent*> fired;
@@ -37,10 +37,10 @@ public:
 
 // Puts the test's object into a slot of port 0 and the old one back after.
 template <class T>
-class CSlot {
+class CPortSlot {
 public:
-    CSlot(T** slots, T* mine) : m_ppSlots(slots), m_pSaved(slots[0]) { slots[0] = mine; }
-    ~CSlot() { m_ppSlots[0] = m_pSaved; }
+    CPortSlot(T** slots, T* mine) : m_ppSlots(slots), m_pSaved(slots[0]) { slots[0] = mine; }
+    ~CPortSlot() { m_ppSlots[0] = m_pSaved; }
 
 private:
     T** m_ppSlots;
@@ -97,7 +97,7 @@ protected:
 
     CResultManager m_results;
     CParamManager m_manager{nullptr, nullptr};
-    CRecordingQueue m_queue;
+    CStartStopQueue m_queue;
     CBoolParameter m_measure{&m_manager, "MEASURE", nullptr, false};
     CBoolParameter m_saving[5] = {{&m_manager, "S1M5", nullptr, false},
                                   {&m_manager, "S2M", nullptr, false},
@@ -109,14 +109,15 @@ protected:
     CEnumResult m_state{&m_results, "WAN:STATE", nullptr, false};
     CBoolStatusEvent m_start{&m_queue, 0, &m_measure, true, 0};
     CBoolStatusEvent m_stop{&m_queue, 0, &m_measure, false, 0};
-    CSlot<CBoolParameter> m_slots[6] = {
+    CPortSlot<CBoolParameter> m_slots[6] = {
         {ppWanderMeasParamMeasure, &m_measure},        {ppParamRx1M5WanderSaveEnabled, &m_saving[0]},
         {ppParamRx2MWanderSaveEnabled, &m_saving[1]},  {ppParamRx34MWanderSaveEnabled, &m_saving[2]},
         {ppParamRx45MWanderSaveEnabled, &m_saving[3]}, {ppParamRxSdhWanderSaveEnabled, &m_saving[4]}};
-    CSlot<CBoolResult> m_resultSlots[2] = {{ppResultLosCur, &m_los}, {ppResultWanderExtClockSyncLossCur, &m_extLos}};
-    CSlot<CEnumResult> m_stateSlot{ppResultWanderState, &m_state};
-    CSlot<CBoolStatusEvent> m_eventSlots[2] = {{ppWanderMeasStatusTrigStart, &m_start},
-                                               {ppWanderMeasStatusTrigStop, &m_stop}};
+    CPortSlot<CBoolResult> m_resultSlots[2] = {{ppResultLosCur, &m_los},
+                                               {ppResultWanderExtClockSyncLossCur, &m_extLos}};
+    CPortSlot<CEnumResult> m_stateSlot{ppResultWanderState, &m_state};
+    CPortSlot<CBoolStatusEvent> m_eventSlots[2] = {{ppWanderMeasStatusTrigStart, &m_start},
+                                                   {ppWanderMeasStatusTrigStop, &m_stop}};
     std::unique_ptr<CWanderMeasSheet> m_sheet;
 };
 

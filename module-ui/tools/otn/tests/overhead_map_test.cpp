@@ -18,9 +18,9 @@
 
 namespace {
 
+using otntest::kH;
+using otntest::kW;
 using otntest::SGoto;
-
-constexpr int kW = 41, kH = 44;
 
 class OtnMap : public otntest::OtnFrame {
 protected:

@@ -18,9 +18,10 @@
 
 namespace {
 
+using otntest::kH;
+using otntest::kW;
 using otntest::SGoto;
 
-constexpr int kW = 41, kH = 44;
 // The byte cells of the analyser: every index but 7, 20, 23, 26, 29, 32, 35,
 // 38 and 41 (the trace cells and the FTFL cell).
 constexpr int kByteCells = 64 - 9;

@@ -18,7 +18,8 @@ namespace {
 using guitest::CShot;
 using guitest::rgbOf;
 
-constexpr int kW = 41, kH = 44;
+using otntest::kH;
+using otntest::kW;
 
 class OtnScreen : public ::testing::Test {
 protected:

@@ -20,7 +20,7 @@ namespace {
 using guitest::CShot;
 using guitest::rgbOf;
 
-int Changed(const CShot& a, const CShot& b, const RECT& rc)
+int ChangedPixels(const CShot& a, const CShot& b, const RECT& rc)
 {
     int n = 0;
     for (int y = rc.top; y < rc.bottom; ++y)
@@ -118,13 +118,13 @@ TEST_F(StatusScreen, TheRequestListOpensItsSixteenRequestsOverTheBox)
     m_frame->ipc = nullptr;
     ASSERT_GE(steps, 3) << "the tap opened the list";
     ASSERT_GT(list.bottom - list.top, 100) << "sixteen requests";
-    EXPECT_GT(Changed(closed, open, list), (list.right - list.left) * (list.bottom - list.top) / 4)
+    EXPECT_GT(ChangedPixels(closed, open, list), (list.right - list.left) * (list.bottom - list.top) / 4)
         << "the list covers the box";
     const RECT rows{list.left + 4, list.top + 4, list.right - 4, list.bottom - 4};
     EXPECT_GT(open.countOther(rows, open.at(rows.left, rows.top)), 200) << "the requests' ink";
     EXPECT_EQ(0xC9, m_objects.port[0].txOh->Read(3, 4, 0)) << "closing chose nothing";
     box->invalidateRect(nullptr, TRUE, 0);
-    EXPECT_EQ(0, Changed(closed, Shot(), whole)) << "the box as it was";
+    EXPECT_EQ(0, ChangedPixels(closed, Shot(), whole)) << "the box as it was";
 }
 
 TEST_F(StatusScreen, TheTcmStatusBoxPaintsItsBandAndEveryField)

@@ -31,9 +31,9 @@
 
 namespace {
 
-constexpr uint8_t kRefused = 0xEE;
+constexpr uint8_t kRefusedSoh = 0xEE;
 
-// Counts the votes on the sent overhead and refuses kRefused at (1, 3).
+// Counts the votes on the sent overhead and refuses kRefusedSoh at (1, 3).
 class CSohVotes : public CRule {
 public:
     explicit CSohVotes(CUint8MultiArrayParameter* p) : CRule("refused by the test"), m_p(p) { p->Register(this); }
@@ -41,7 +41,7 @@ public:
     bool Vote(uint8_t group) override
     {
         ++votes;
-        return m_p->ReadNew(1, 3, group) != kRefused;
+        return m_p->ReadNew(1, 3, group) != kRefusedSoh;
     }
     int votes = 0;
 

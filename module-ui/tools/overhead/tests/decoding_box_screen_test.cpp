@@ -30,7 +30,7 @@ using guitest::CShot;
 using guitest::rgbOf;
 using namespace blocktest::values;
 
-int Changed(const CShot& a, const CShot& b, const RECT& rc)
+int CountChanged(const CShot& a, const CShot& b, const RECT& rc)
 {
     int n = 0;
     for (int y = rc.top; y < rc.bottom; ++y)
@@ -40,7 +40,7 @@ int Changed(const CShot& a, const CShot& b, const RECT& rc)
     return n;
 }
 
-int CountNeither(const CShot& shot, const RECT& rc, guitest::SRgb a, guitest::SRgb b)
+int CountNeitherOf(const CShot& shot, const RECT& rc, guitest::SRgb a, guitest::SRgb b)
 {
     int n = 0;
     for (int y = rc.top; y < rc.bottom; ++y)
@@ -151,7 +151,7 @@ TEST_F(DecodingBoxScreen, TheAnalysersK2BoxShowsItsDecodedTexts)
     const RECT band{client.left, client.top, client.right, client.top + 40};
     EXPECT_EQ(shot.countOther(bandEdge, rgbOf(PIXEL_darkblue)), 0) << "the band's colour";
     EXPECT_GT(shot.countOther(band, rgbOf(PIXEL_darkblue)), 30) << "\"Byte Decoder\" in the band";
-    EXPECT_EQ(CountNeither(shot, band, rgbOf(PIXEL_darkblue), rgbOf(PIXEL_lightwhite)), 0) << "white ink only";
+    EXPECT_EQ(CountNeitherOf(shot, band, rgbOf(PIXEL_darkblue), rgbOf(PIXEL_lightwhite)), 0) << "white ink only";
     char text[32] = "";
     for (int id : {CK2MsgBox::ID_CHANNEL_TEXT, CK2MsgBox::ID_PATH_TEXT, CK2MsgBox::ID_STATUS_TEXT}) {
         SCOPED_TRACE(id);
@@ -203,7 +203,7 @@ TEST_F(DecodingBoxScreen, TheGeneratorsC2ListOpensOverTheRowsBelowAndWrites)
     kit_test_pump();
     m_frame->ipc = nullptr;
     ASSERT_TRUE(seen) << "the tap opened the list";
-    EXPECT_GT(Changed(open, closed, below), 200) << "the list drawn over the rows below";
+    EXPECT_GT(CountChanged(open, closed, below), 200) << "the list drawn over the rows below";
     EXPECT_EQ(
         closed.countOther(RECT{client.left, client.top, client.left + 40, client.top + 40}, rgbOf(PIXEL_darkblue)), 0)
         << "the band's colour";

@@ -32,10 +32,13 @@
 namespace {
 
 // Counts the votes on the sent overhead and refuses one byte value at (1, 3).
-class CSohVotes : public CRule {
+class CSohRefusingVotes : public CRule {
 public:
-    explicit CSohVotes(CUint8MultiArrayParameter* p) : CRule("refused by the test"), m_p(p) { p->Register(this); }
-    ~CSohVotes() override { m_p->Unregister(this); }
+    explicit CSohRefusingVotes(CUint8MultiArrayParameter* p) : CRule("refused by the test"), m_p(p)
+    {
+        p->Register(this);
+    }
+    ~CSohRefusingVotes() override { m_p->Unregister(this); }
     bool Vote(uint8_t group) override
     {
         ++votes;
@@ -183,7 +186,7 @@ protected:
     CBoolParameter sonet{&manager, "TEST:SONET", nullptr, false};
     CEnumParameter decode{&manager, 2, "TEST:APS:DEC", nullptr, nullptr, 0};
     CTxUint8MultiArrayAccess sent{&soh, nullptr, &payloadThru, &thru, 1};
-    CSohVotes votes{&soh};
+    CSohRefusingVotes votes{&soh};
     std::unique_ptr<CMainPage> m_box;
 
 private:

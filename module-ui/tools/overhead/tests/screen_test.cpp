@@ -28,7 +28,7 @@ namespace {
 using guitest::CShot;
 using namespace blocktest::values;
 
-int Changed(const CShot& a, const CShot& b, const RECT& rc)
+int ChangedPixels(const CShot& a, const CShot& b, const RECT& rc)
 {
     int n = 0;
     for (int y = rc.top; y < rc.bottom; ++y)
@@ -130,12 +130,12 @@ TEST_F(OverheadScreen, AReceivedK1RedrawsOnlyItsCellOfTheStm1Map)
     Received(9 * 4 + 3, 0x61);
     page->updateSohMap(4);
     const CShot after = Shot();
-    EXPECT_GT(Changed(before, after, k1), 0) << "\"61\" replaces \"00\"";
+    EXPECT_GT(ChangedPixels(before, after, k1), 0) << "\"61\" replaces \"00\"";
     for (int k = 0; k < 9; ++k)
         for (int r = 0; r < 9; ++r)
             if (r != 4 || k != 3) {
                 SCOPED_TRACE(std::to_string(r) + "," + std::to_string(k));
-                EXPECT_EQ(Changed(before, after, Cell(0, r, k)), 0);
+                EXPECT_EQ(ChangedPixels(before, after, Cell(0, r, k)), 0);
             }
 }
 
@@ -150,9 +150,9 @@ TEST_F(OverheadScreen, Stm4ChannelThreeShowsM1WhereTheOthersShowZ2)
     ASSERT_EQ(page->getChannel(), 2);
     const CShot third = Shot();
     ASSERT_STREQ(page->getSohInfo(2, 8, 3).title, "M1");
-    EXPECT_GT(Changed(first, third, Cell(2, 8, 3)), 0) << "M1 for Z2";
-    EXPECT_EQ(Changed(first, third, Cell(2, 8, 5)), 0) << "Z2 on both";
-    EXPECT_EQ(Changed(first, third, Cell(2, 4, 0)), 0) << "B2 on both";
+    EXPECT_GT(ChangedPixels(first, third, Cell(2, 8, 3)), 0) << "M1 for Z2";
+    EXPECT_EQ(ChangedPixels(first, third, Cell(2, 8, 5)), 0) << "Z2 on both";
+    EXPECT_EQ(ChangedPixels(first, third, Cell(2, 4, 0)), 0) << "B2 on both";
 }
 
 TEST_F(OverheadScreen, ANewK1RedrawsOnlyItsSummaryRow)
@@ -176,9 +176,9 @@ TEST_F(OverheadScreen, ANewK1RedrawsOnlyItsSummaryRow)
         if (std::strcmp(row.name, "K1") == 0) {
             seen = true;
             EXPECT_EQ(row.text, "1;Wait-Restore");
-            EXPECT_GT(Changed(before, after, band), 0);
+            EXPECT_GT(ChangedPixels(before, after, band), 0);
         } else {
-            EXPECT_EQ(Changed(before, after, band), 0);
+            EXPECT_EQ(ChangedPixels(before, after, band), 0);
         }
         top += row.height;
     }

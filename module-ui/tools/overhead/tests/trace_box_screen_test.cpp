@@ -96,9 +96,9 @@ public:
     unsigned getLength() override { return 16; }
 };
 
-class CTraceOnly : public CUint8ArrayAccess {
+class CTraceOnlyAccess : public CUint8ArrayAccess {
 public:
-    CTraceOnly() : CUint8ArrayAccess(nullptr) {}
+    CTraceOnlyAccess() : CUint8ArrayAccess(nullptr) {}
     unsigned getSize() override { return 0; }
     unsigned char Read(unsigned, unsigned, unsigned) override { return 0; }
     void Write(unsigned, unsigned, unsigned, unsigned char) override {}
@@ -107,7 +107,7 @@ public:
 TEST_F(TraceBoxScreen, TheTraceBoxShowsItsBandAndRows)
 {
     CFixedTrace trace;
-    CTraceOnly access;
+    CTraceOnlyAccess access;
     access.setTrace(&trace, 0);
     CTraceMsgBox box(0, "Byte Decoder", "J0", &access, 0, 6, 0, false);
     ASSERT_EQ(1, box.createWindow(0, 0, 660, 360, CTraceMsgBox::PAGE_ID, m_page.get(), WS_VISIBLE, 0));

@@ -37,12 +37,12 @@ using namespace blocktest::values;
 
 namespace {
 
-constexpr uint16_t kRx = 0x4000;
-constexpr uint16_t kLevel = kRx + 0x018;       // the line's level, 16 bits
-constexpr uint16_t kE1Config = kRx + 0xC31;    // read: Sa4 to Sa8
-constexpr uint16_t kDs1Level = kRx + 0x028;    // the level of a DS1 taken out of a DS3
-constexpr uint16_t kDs1Freq = kRx + 0xC27;     // 32 bits
-constexpr uint16_t kPattStatus = kRx + 0xD07;  // bit 1: pattern sync lost
+constexpr uint16_t kRxBase = 0x4000;
+constexpr uint16_t kLineLevel = kRxBase + 0x018;   // the line's level, 16 bits
+constexpr uint16_t kE1Config = kRxBase + 0xC31;    // read: Sa4 to Sa8
+constexpr uint16_t kDs1Level = kRxBase + 0x028;    // the level of a DS1 taken out of a DS3
+constexpr uint16_t kDs1Freq = kRxBase + 0xC27;     // 32 bits
+constexpr uint16_t kPattStatus = kRxBase + 0xD07;  // bit 1: pattern sync lost
 constexpr uint32_t kDs1PerTick = 154400;
 
 class PagesEngine : public PdhPages {
@@ -112,7 +112,7 @@ protected:
 TEST_F(PagesEngine, E1TimeslotBytesAndSaBitsShowAsTheResultsHoldThem)
 {
     ASSERT_TRUE(Structure(HI_2M, LO_2M, [] { ppParamRx2MFraming[0]->Write(E1_PCM30, 0); })) << m_engine->Refusal();
-    ASSERT_TRUE(Poke(kLevel, 1000, 2));
+    ASSERT_TRUE(Poke(kLineLevel, 1000, 2));
     std::vector<uint8_t> bytes;
     for (int ts = 0; ts < 32; ++ts)
         bytes.push_back(static_cast<uint8_t>(0x5A ^ (ts * 7)));
@@ -149,7 +149,7 @@ TEST_F(PagesEngine, E1TimeslotBytesAndSaBitsShowAsTheResultsHoldThem)
 TEST_F(PagesEngine, Ds1ChannelBytesShowAsTheResultHoldsThem)
 {
     ASSERT_TRUE(Structure(HI_1M5, LO_1M5, [] { ppParamRx1M5Framing[0]->Write(DS1_ESF, 0); })) << m_engine->Refusal();
-    ASSERT_TRUE(Poke(kLevel, 1000, 2) && Poke(kDs1Level, 1000, 2));
+    ASSERT_TRUE(Poke(kLineLevel, 1000, 2) && Poke(kDs1Level, 1000, 2));
     ASSERT_EQ(Control("script add " + std::to_string(kDs1Freq) + " 4 " + std::to_string(kDs1PerTick)), "ok");
     std::vector<uint8_t> bytes;
     for (int ch = 0; ch < 24; ++ch)
@@ -174,7 +174,7 @@ TEST_F(PagesEngine, Ds1ChannelBytesShowAsTheResultHoldsThem)
 TEST_F(PagesEngine, AV54LoopUpShowsTheSequenceAsItMovesAndOkClosesWithResultOne)
 {
     ASSERT_TRUE(Structure(HI_2M, LO_64K)) << m_engine->Refusal();
-    ASSERT_TRUE(Poke(kLevel, 1000, 2));
+    ASSERT_TRUE(Poke(kLineLevel, 1000, 2));
     ASSERT_TRUE(Poke(kPattStatus, 0x02, 1));  // the far end not looped yet
     for (int n = 0; n < 3; ++n)
         Step();

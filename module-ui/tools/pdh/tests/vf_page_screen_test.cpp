@@ -28,7 +28,7 @@ namespace {
 
 using guitest::CShot;
 
-constexpr uint16_t kRxLevelReg = 0x4018;  // the received line's level, 16 bits
+constexpr uint16_t kLineLevelReg = 0x4018;  // the received line's level, 16 bits
 
 // A remote line as the remote port takes it; whether it passed.
 bool Line(const std::string& line)
@@ -184,7 +184,7 @@ TEST_F(VfPageScreen, ANewByteRedrawsOnlyTheDataRowsValueBox)
     ASSERT_TRUE(Line(":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM30;"
                      ":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM30;:RX:PDH:2M:VF:CHAN:RX1 5;"))
         << m_engine->Refusal();
-    ASSERT_EQ(m_engine->Server().Control("poke " + std::to_string(kRxLevelReg) + " 232 3").substr(0, 2), "ok");
+    ASSERT_EQ(m_engine->Server().Control("poke " + std::to_string(kLineLevelReg) + " 232 3").substr(0, 2), "ok");
     ASSERT_EQ(m_engine->Server().Control("pdh 0 e1ts 5 15").substr(0, 2), "ok");
     m_engine->Pass(2);
     Open(true);

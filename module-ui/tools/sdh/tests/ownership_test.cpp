@@ -81,7 +81,7 @@ TEST_F(Ownership, BothPagesOnBothPortsShowEveryTabAndGoCleanly)
 }
 
 // The frame's byte-capture store is the case's.
-class CStoresFrame : public widgetstest::CRecordingFrame, public IBrennEventStores {
+class CAnyPortStoresFrame : public widgetstest::CRecordingFrame, public IBrennEventStores {
 public:
     void updateEventStores(int) override {}
     CEventStore* getByteCapStore(int) const override { return store; }
@@ -90,7 +90,7 @@ public:
 
 class ToolOwnership : public SdhTools {
 protected:
-    widgetstest::CRecordingFrame* MakeFrame() override { return new CStoresFrame; }
+    widgetstest::CRecordingFrame* MakeFrame() override { return new CAnyPortStoresFrame; }
     void SetUp() override
     {
         SdhTools::SetUp();
@@ -99,12 +99,12 @@ protected:
         for (uint32_t t = 1; t <= 12; ++t)
             m_log.Add(new CValueEventExt(209, t, 0x0A61, t));
         m_store->updateData();
-        static_cast<CStoresFrame*>(m_frame)->store = m_store.get();
+        static_cast<CAnyPortStoresFrame*>(m_frame)->store = m_store.get();
     }
     void TearDown() override
     {
         if (m_frame)
-            static_cast<CStoresFrame*>(m_frame)->store = nullptr;
+            static_cast<CAnyPortStoresFrame*>(m_frame)->store = nullptr;
         SdhTools::TearDown();
         m_store.reset();
     }

@@ -44,11 +44,11 @@ namespace {
 
 // The program's report library writes a saved profile's HTML copy; here a
 // page of the test's own stands for it.
-int testSetupReport(int port, FILE* stream)
+int screenSetupReport(int port, FILE* stream)
 {
     return std::fprintf(stream, "<html><body>setup of port %d</body></html>\n", port) > 0 ? 0 : -1;
 }
-const bool g_profileReport = (CGuiProfile::setSetupReport(testSetupReport), true);
+const bool g_screenProfileReport = (CGuiProfile::setSetupReport(screenSetupReport), true);
 
 using guitest::CShot;
 using namespace blocktest::values;

@@ -56,7 +56,7 @@ CTraceByteTab* Side(CTraceTab& tabs, bool rx)
 }
 
 template <class TGrid>
-Titles Shown(const TGrid& grid)
+Titles NumberedShown(const TGrid& grid)
 {
     Titles titles;
     for (int i = 0; i < TGrid::ROWS; ++i)
@@ -208,13 +208,13 @@ TEST_F(TracePage, TheRowsFollowTheTraceLength)
         const Titles oneByte =
             rx ? Titles{"1:Length", "2:" + trace, "4:TIM Enabled"} : Titles{"1:Length", "2:" + trace};
         const Titles text = rx ? Titles{"1:Length", "3:" + trace, "4:TIM Enabled"} : Titles{"1:Length", "3:" + trace};
-        EXPECT_EQ(Shown(sheet.getSetupGrid()), oneByte);
-        EXPECT_EQ(Shown(sheet.getResultGrid()), Titles{"0:Received"});
+        EXPECT_EQ(NumberedShown(sheet.getSetupGrid()), oneByte);
+        EXPECT_EQ(NumberedShown(sheet.getResultGrid()), Titles{"0:Received"});
         ASSERT_TRUE(Write(0, [&] { (rx ? ppParamRxSdhRsTraceLen : ppParamTxSdhRsTraceLen)[0]->Write(1, 0); }))
             << m_engine->Refusal();
         sheet.updateData();
-        EXPECT_EQ(Shown(sheet.getSetupGrid()), text) << "\"16 Bytes\": the text row";
-        EXPECT_EQ(Shown(sheet.getResultGrid()), Titles{"1:Received"});
+        EXPECT_EQ(NumberedShown(sheet.getSetupGrid()), text) << "\"16 Bytes\": the text row";
+        EXPECT_EQ(NumberedShown(sheet.getResultGrid()), Titles{"1:Received"});
         sheet.destroyWindow(0);
     }
 }

@@ -27,7 +27,7 @@ namespace {
 using guitest::CShot;
 using namespace blocktest::values;
 
-int Changed(const CShot& a, const CShot& b, const RECT& rc)
+int ChangedPixels(const CShot& a, const CShot& b, const RECT& rc)
 {
     int n = 0;
     for (int y = rc.top; y < rc.bottom; ++y)
@@ -116,16 +116,16 @@ TEST_F(TribScanScreen, ARecordedTributaryRepaintsOnlyItsRow)
     const CShot started = Shot();
     RecordUpTo(0);
     const CShot first = Shot();
-    EXPECT_GT(Changed(started, first, Band(0)), 0) << "report, trace and label of 1.1.1.1";
+    EXPECT_GT(ChangedPixels(started, first, Band(0)), 0) << "report, trace and label of 1.1.1.1";
     for (int r = 1; r < CTribScanPage::ROWS; ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(Changed(started, first, Band(r)), 0);
+        EXPECT_EQ(ChangedPixels(started, first, Band(r)), 0);
     }
     RecordUpTo(8);
     const CShot full = Shot();
     for (int r = 1; r < CTribScanPage::ROWS; ++r) {
         SCOPED_TRACE(r);
-        EXPECT_GT(Changed(first, full, Band(r)), 0) << "a page of results";
+        EXPECT_GT(ChangedPixels(first, full, Band(r)), 0) << "a page of results";
     }
     m_page->onCommand(CTribScanPage::ID_STOP, 0, nullptr);
 }
@@ -150,7 +150,7 @@ TEST_F(TribScanScreen, ATapOnARecordedRowOpensTheDetailsOverThePage)
     ClientToScreen(box->getHwnd(), &l, &t);
     ClientToScreen(box->getHwnd(), &r, &b);
     const RECT onScreen{l, t, r, b};
-    EXPECT_GT(Changed(page, open, onScreen), 100) << "the box over the page";
+    EXPECT_GT(ChangedPixels(page, open, onScreen), 100) << "the box over the page";
     EXPECT_GT(open.countOther(RECT{l + 1, t + 41, r - 1, t + 59}, open.at(l + 1, t + 42)), 20)
         << "the column titles on the grey band";
     box->onCommand(CTribDetailsBox::ID_OK, 0, nullptr);

@@ -24,6 +24,25 @@ RECT OnScreen(CWnd* w, RECT rc)
     return RECT{l, t, r, b};
 }
 
+RECT OnScreen(CWnd* w)
+{
+    RECT rc{0, 0, 0, 0};
+    w->getClientRect(&rc);
+    int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
+    ClientToScreen(w->getHwnd(), &l, &t);
+    ClientToScreen(w->getHwnd(), &r, &b);
+    return RECT{l, t, r, b};
+}
+
+int Changed(const guitest::CShot& a, const guitest::CShot& b, const RECT& rc)
+{
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            n += a.at(x, y) == b.at(x, y) ? 0 : 1;
+    return n;
+}
+
 LoopScreen::LoopScreen(std::vector<SEventSlot> events, std::function<CMainPage*(int pageId)> make)
     : m_slots(std::move(events)), m_make(std::move(make))
 {

@@ -27,6 +27,10 @@ public:
 
 // The window's client rectangle rc on the screen.
 RECT OnScreen(CWnd* w, RECT rc);
+// The screen rectangle of the window's client area.
+RECT OnScreen(CWnd* w);
+// The pixels of rc that differ between two shots.
+int Changed(const guitest::CShot& a, const guitest::CShot& b, const RECT& rc);
 
 class LoopScreen : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
+#include "engine/core/Parameter.h"
 #include "gui/framework/CPopwndStack.h"
 #include "module-ui/wexa/WexaSetupThreads.h"
 #include "module-ui/widgets/CGuiObject.h"
@@ -141,6 +142,36 @@ int WexaFrame::TopId()
 {
     CMainPage* page = Top();
     return page ? page->getID() : 0;
+}
+
+void Put(const char* key, int value)
+{
+    CParameter* p = ppParameterManager[0]->Find(key);
+    if (auto* e = dynamic_cast<CEnumParameter*>(p))
+        e->Write(value, 0);
+    else if (auto* b = dynamic_cast<CBoolParameter*>(p))
+        b->Write(value != 0, 0);
+    else
+        ADD_FAILURE() << "no parameter " << key;
+}
+
+bool Put(std::initializer_list<std::pair<const char*, int>> settings)
+{
+    CParamManager* m = ppParameterManager[0];
+    m->StartWrite(0);
+    for (const auto& kv : settings) {
+        CParameter* p = m->Find(kv.first);
+        if (auto* e = dynamic_cast<CEnumParameter*>(p))
+            e->Write(kv.second, 0);
+        else if (auto* b = dynamic_cast<CBoolParameter*>(p))
+            b->Write(kv.second != 0, 0);
+    }
+    if (!m->Vote(0)) {
+        m->Recover(0);
+        return false;
+    }
+    m->Execute(0);
+    return true;
 }
 
 }  // namespace wexatest

@@ -6,6 +6,8 @@
 // settings of the configuration text, transactions and the please-wait box.
 
 #include "engine/blocks/kit/tests/support/BlockEngine.h"
+#include "engine/core/Parameter.h"
+#include "engine/core/Rule.h"
 #include "gui/framework/CDialog.h"
 #include "gui/framework/tests/support/FrameTest.h"
 #include "kit/testing.h"
@@ -15,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wexatest {
@@ -72,6 +75,42 @@ protected:
     qvfb::test::CTempDir m_dir;
     std::unique_ptr<blocktest::CBlockEngine> m_engine;
     CWexaFrame* m_frame = nullptr;
+};
+
+// The please-wait box's popup.
+constexpr int kPleaseWait = 43012;
+
+// Port 0's setting of the key (enumeration or boolean) written without a
+// transaction; a failure when there is none.
+void Put(const char* key, int value);
+// One transaction of enumeration and boolean settings on port 0; whether
+// the vote passed it.
+bool Put(std::initializer_list<std::pair<const char*, int>> settings);
+
+// Puts a value in place as the engine's own derivations do, without a vote.
+template <class P, class V>
+void Force(P* p, V value)
+{
+    p->Write(value, 0);
+    p->Commit(0);
+}
+
+// Refuses every vote it is registered for.
+class CRefuse : public CRule {
+public:
+    CRefuse() : CRule("refused") {}
+    bool Vote(uint8_t) override { return false; }
+};
+
+// Refuses every change of the parameter it watches.
+class CRefuseChanges : public CRule {
+public:
+    explicit CRefuseChanges(CParameter* p) : CRule("refused by the test"), m_p(p) { p->Register(this); }
+    ~CRefuseChanges() override { m_p->Unregister(this); }
+    bool Vote(uint8_t) override { return false; }
+
+private:
+    CParameter* m_p;
 };
 
 }  // namespace wexatest

@@ -15,11 +15,15 @@
 #include "kit/testing.h"
 #include "module-ui/widgets/CEventStore.h"
 
+#include <cstdint>
 #include <ctime>
 #include <initializer_list>
 #include <string>
 
 namespace eventstest {
+
+// The engine clock ticks ten times a second.
+constexpr uint32_t kTicksPerHour = 36000;
 
 // A trigger whose measurement start the test makes.
 class CManualTrigger : public CTrigger {

@@ -7,6 +7,12 @@
 // SGrid and STape are a grid or tape as the cases read it: its rows and
 // which of them it shows.
 
+#include "engine/blocks/ecarrier/E1RxParams.h"
+#include "engine/blocks/ecarrier/ERxParams.h"
+#include "engine/blocks/generic/GenRxParams.h"
+#include "engine/blocks/tcarrier/Ds1RxParams.h"
+#include "engine/blocks/tcarrier/Ds2RxParams.h"
+#include "engine/blocks/tcarrier/Ds3RxParams.h"
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
@@ -29,6 +35,15 @@
 #include <vector>
 
 namespace layertest {
+
+// Every flag the PDH and BERT rows are shown by.
+CBoolParameter** const kPdhFlags[] = {
+    ppParamSonetMode,      ppParamRx2mLine,      ppParamRx8mLine,     ppParamRx34mLine,     ppParamRx140mLine,
+    ppParamRx1m5Line,      ppParamRx45mLine,     ppParamRxContains2m, ppParamRxContains8m,  ppParamRxContains34m,
+    ppParamRxContains140m, ppParamRxContains1m5, ppParamRxContains6m, ppParamRxContains45m, ppParamRx2MFramed,
+    ppParamRx8MFramed,     ppParamRx34MFramed,   ppParamRx140MFramed, ppParamRx1M5Framed,   ppParamRx6MFramed,
+    ppParamRx45MFramed,    ppParamRx2MCrc,       ppParamRx1M5Crc,     ppParamRx45MCBit,
+};
 
 class CLayerObjects {
 public:

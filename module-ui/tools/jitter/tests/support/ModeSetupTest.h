@@ -20,6 +20,8 @@ class CBoolParameter;
 
 namespace modesetuptest {
 
+// g_nTestMode of the jitter test mode.
+constexpr int kJitterTestMode = 3;
 constexpr int kEndMessage = 0xEFE0;
 constexpr WPARAM kEndWord = (2 << 16) | 43012;  // 174084
 

@@ -20,6 +20,9 @@ namespace otntest {
 
 using pagetest::SGoto;
 
+// A byte cell of the overhead pages' map, in pixels.
+constexpr int kW = 41, kH = 44;
+
 class COtnFrame : public pagetest::CRecordingFrame {
 public:
     CMainPage* makePage(int pageId) override;
