@@ -63,14 +63,14 @@ if(OSTRUM_TEST_PCH)
   set_target_properties(ostrum_test_pch PROPERTIES C_COMPILER_LAUNCHER "" CXX_COMPILER_LAUNCHER "")
 endif()
 
-# The test files of an executable compile eight to an object (a unity build):
-# they share their headers and most of the template code they instantiate,
-# which then compile once for the eight, in about a third of the time. Names
+# The test files of an executable compile sixteen to an object (a unity
+# build): they share their headers and most of the template code they
+# instantiate, which then compile once for the sixteen, not once a file. Names
 # local to a test file must therefore differ from those of the other test
 # files of its executable; a batch of 0 compiles all of them as one, which
 # shows every clash at once. OSTRUM_TEST_UNITY=OFF compiles each file alone.
 option(OSTRUM_TEST_UNITY "Compile the test files of an executable together" ON)
-set(OSTRUM_TEST_UNITY_BATCH 8 CACHE STRING "Test files per object of the unity build (0: all of an executable)")
+set(OSTRUM_TEST_UNITY_BATCH 16 CACHE STRING "Test files per object of the unity build (0: all of an executable)")
 
 # The test objects' way of compiling: at OSTRUM_TEST_OPTIONS, against the
 # precompiled headers, not through a compiler cache, which could never serve
