@@ -55,11 +55,10 @@ TEST(LinkStart, AStartFiredAsTheLinkGoesIsTakenBack)
     EXPECT_FALSE(AppFireTestStart(&start, 0));
     ASSERT_TRUE(losing.StopsRan());
     // The start ran after the loss's stops; the stop fired behind it wins.
-    // Once it has run whole (the measurement off and its status bit cleared
-    // after it), the tick passes end the trigger it stopped.
-    ASSERT_TRUE(Eventually(Stopped)) << "the test stays started";
+    ASSERT_TRUE(Eventually([] { return !ppParamMeasure[0]->Read(0); })) << "the test stays started";
     engine.Passes(3);
     EXPECT_EQ(ppTrigger1[0]->getState(), TRIGGER_STOPPED);
+    ASSERT_TRUE(Eventually(Stopped));
 
     // Once lost, nothing is fired at all.
     EXPECT_FALSE(AppFireTestStart(ppStatusTrigStart[0], 0));
