@@ -221,16 +221,6 @@ protected:
         kit_test_set_manual_clock(FALSE);
         SonetMonitor::TearDown();
     }
-    static void Put(const char* key, int value)
-    {
-        CParameter* p = ppParameterManager[0]->Find(key);
-        if (auto* e = dynamic_cast<CEnumParameter*>(p))
-            e->Write(value, 0);
-        else if (auto* b = dynamic_cast<CBoolParameter*>(p))
-            b->Write(value != 0, 0);
-        else
-            ADD_FAILURE() << "no parameter " << key;
-    }
     CWexaSonetAutoConfigBox* Open(bool monitor)
     {
         auto* box = new CWexaSonetAutoConfigBox(0, monitor, nullptr);
