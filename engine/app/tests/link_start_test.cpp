@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "engine/app/tests/support/AppEngine.h"
 #include "engine/core/AppEventManager.h"
 #include "engine/core/Parameter.h"
@@ -54,8 +58,23 @@ TEST(LinkStart, AStartFiredAsTheLinkGoesIsTakenBack)
 
     EXPECT_FALSE(AppFireTestStart(&start, 0));
     ASSERT_TRUE(losing.StopsRan());
-    // The start ran after the loss's stops; the stop fired behind it wins.
-    ASSERT_TRUE(Eventually([] { return !ppParamMeasure[0]->Read(0); })) << "the test stays started";
+    // The start runs after the loss's stops; the stop fired behind it wins.
+    // That stop waits in its transaction for a pass to take the start's
+    // request, so passes go on, on a thread of their own as the tick
+    // thread's do, until both have been carried out.
+    const uint64_t stop = ppStatusTrigStop[0]->getFired();
+    std::atomic<bool> ticking{true};
+    std::thread ticker([&] {
+        while (ticking.load()) {
+            engine.Pass();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    const bool ran = Eventually([&] { return start.IsCarriedOut(1) && ppStatusTrigStop[0]->IsCarriedOut(stop); });
+    ticking.store(false);
+    ticker.join();
+    ASSERT_TRUE(ran) << "the start or the stop behind it never ran";
+    EXPECT_FALSE(ppParamMeasure[0]->Read(0)) << "the test stays started";
     engine.Passes(3);
     EXPECT_EQ(ppTrigger1[0]->getState(), TRIGGER_STOPPED);
     ASSERT_TRUE(Eventually(Stopped));
