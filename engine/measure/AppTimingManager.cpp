@@ -78,7 +78,13 @@ void AppTimingManagerDtor()
 
 bool AppTickSilent(int instance)
 {
-    if (instance < 0 || instance >= 2 || ppTimer[instance] == nullptr)
+    if (instance < 0 || instance >= 2 || ppTimer[instance] == nullptr || ppTimingManager[instance] == nullptr)
         return true;
+    const CTick* tick = ppTimingManager[instance];
+    if (!tick->IsRunning())
+        return true;
+    // Started, but its thread has not reached the source yet: the first pass is coming.
+    if (!ppTimer[instance]->IsStarted())
+        return false;
     return ppTimer[instance]->IsSilent(kSilentMs);
 }

@@ -23,6 +23,8 @@ class CStatusEvent;
 // The firing's number goes to *firing when given (CStatusEvent::IsCarriedOut).
 bool AppFireTestStart(CStatusEvent* start, int instance, uint64_t* firing = nullptr);
 
-// True when the instance has no tick source, or its source has not called
-// back for a second (ten ticks): a tick held still, no pass to wait for.
+// True when no pass is coming: the instance has no tick thread running (the
+// tests that run passes by hand), or its source has read the tick unchanged
+// for a second (ten ticks), a tick held still. A tick thread that is still
+// on its way to starting its source is not silent.
 bool AppTickSilent(int instance);

@@ -44,7 +44,12 @@ void CTimer::UnregisterCallback()
 bool CTimer::IsSilent(unsigned long ms) const
 {
     const int64_t last = m_nLastCallbackMs.load();
-    return last < 0 || NowMs() - last > static_cast<int64_t>(ms);
+    return last < 0 || m_nLastUnchangedMs.load() - last > static_cast<int64_t>(ms);
+}
+
+void CTimer::Unchanged()
+{
+    m_nLastUnchangedMs.store(NowMs());
 }
 
 void CTimer::Callback()
@@ -105,6 +110,8 @@ void CSleepTimer2::Run(void*)
         if (tick != m_nLastTick) {
             m_nLastTick = tick;
             Callback();
+        } else {
+            Unchanged();
         }
         Sleep(kPollMs);
     }
@@ -151,6 +158,8 @@ void CSleepTimer3::Run(void*)
                 std::printf("NonSync %d %d\n", tick, m_nLastTick);
             m_nLastTick = tick;
             Callback();
+        } else {
+            Unchanged();
         }
         Sleep(kPollMs);
     }

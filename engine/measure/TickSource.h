@@ -32,17 +32,25 @@ public:
     // Stops the source, then forgets both.
     void UnregisterCallback();
 
-    // True when the source has not called back for ms milliseconds since it
-    // was started, or is not started: no pass is coming soon. Any thread may ask.
+    // True when the source is not started, or has read the tick unchanged
+    // more than ms milliseconds after its last callback: the tick is held
+    // still and no pass is coming soon. A source that could not read at all
+    // (its link busy, its thread not scheduled) is not silent: its pass is
+    // only late. Any thread may ask.
     bool IsSilent(unsigned long ms) const;
+    // Between RegisterCallback and UnregisterCallback.
+    bool IsStarted() const { return m_nLastCallbackMs.load() >= 0; }
 
 protected:
     void Callback();
+    // A read of the tick that found the number of the last callback.
+    void Unchanged();
 
 private:
     TCallback m_pCallback;
     void* m_pArgument;
     std::atomic<int64_t> m_nLastCallbackMs{-1};  // steady clock
+    std::atomic<int64_t> m_nLastUnchangedMs{-1};
 };
 
 // Calls back every 100 ms, whatever the hardware does.

@@ -216,6 +216,53 @@ TEST_F(TickTest, FreeRunningSourceCallsBackUntilStopped)
     EXPECT_EQ(count.load(), seen);
 }
 
+// A source whose reads the test makes by hand.
+class CHandSource : public CTimer {
+public:
+    void StartTimer() override {}
+    void StopTimer() override {}
+    using CTimer::Callback;
+    using CTimer::Unchanged;
+};
+
+// Silent means the tick was read and found held still for the time: a source
+// whose reads wait (behind another thread's batch on the link, or for its
+// thread to be scheduled) is only late.
+TEST(TickSilence, OnlyATickReadUnchangedForTheTimeIsSilent)
+{
+    const unsigned long kMs = 50;
+    CHandSource source;
+    std::atomic<int> count{0};
+    EXPECT_TRUE(source.IsSilent(kMs)) << "not started";
+    EXPECT_FALSE(source.IsStarted());
+
+    source.RegisterCallback(&countCallback, &count);
+    EXPECT_TRUE(source.IsStarted());
+    EXPECT_FALSE(source.IsSilent(kMs)) << "its first tick is still to come";
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 * kMs));
+    EXPECT_FALSE(source.IsSilent(kMs)) << "a source that has not read since is taken for a tick held still";
+    source.Unchanged();
+    EXPECT_TRUE(source.IsSilent(kMs));
+
+    source.Callback();
+    EXPECT_EQ(count.load(), 1);
+    EXPECT_FALSE(source.IsSilent(kMs)) << "a tick came";
+
+    source.UnregisterCallback();
+    EXPECT_TRUE(source.IsSilent(kMs));
+    EXPECT_FALSE(source.IsStarted());
+}
+
+TEST_F(TickTest, TheEngineSourceFindsAFrozenTickHeldStill)
+{
+    CSleepTimer3 timer(&rig.Usb(), &rig.TickPort());
+    std::atomic<int> count{0};
+    timer.RegisterCallback(&countCallback, &count);
+    EXPECT_TRUE(eventually([&] { return timer.IsSilent(50); }));
+    timer.UnregisterCallback();
+    EXPECT_EQ(count.load(), 0);
+}
+
 TEST_F(TickTest, DebugCheckerReportsPortsThatMoveApart)
 {
     CPelkeDirectArea tx2(&rig.Usb(), 0x8000, measuretest::kAreaSize, "DTX2", "RRRRRR");
