@@ -32,8 +32,13 @@ protected:
         EXPECT_EQ(feldan->Remote(":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;"
                                  ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:JIT TRUE;"),
                   Replies{"OK"});
-        EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"MTJ:STATE\";:RX:RESULT:ADD \"MTJ:RES:NUM\";"), Replies{"OK"});
+        EXPECT_EQ(feldan->Remote(":RX:RESULT:ADD \"MTJ:STATE\";:RX:RESULT:ADD \"MTJ:RES:NUM\";"
+                                 ":RX:RESULT:ADD \"LOS:CUR\";"),
+                  Replies{"OK"});
         ASSERT_EQ(feldan->Control("poke " + std::to_string(kSequenceLevel) + " 0xE8 0x03"), "ok\n");
+        // The scan's pre-check reads the pass its start lands in: one that
+        // sampled before the level came would find the signal lost.
+        ASSERT_TRUE(Shows("LOS:CUR,FALSE")) << feldan->Remote(":RX:RESULT?;")[0];
     }
 
     // Whether the module got the write from the log position on.
