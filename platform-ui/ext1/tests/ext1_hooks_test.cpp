@@ -69,6 +69,10 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
+        // A frame without a page goes home at its first upkeep, which can
+        // come in the middle of a test: it starts there.
+        m_frame->gotoPage(CKestaMainFrame::PAGE_HOME, nullptr, 0, 0, 0, 0);
+        settle();
         // The scope and the analyser would start their outside programs.
         m_frame->pages = [this](int id, void*) -> CMainPage* {
             requests.push_back(id);
