@@ -1,6 +1,7 @@
 #include "apps/ostrum/OstrumFrameBuffer.h"
 
 #include "apps/ostrum/OstrumGlobals.h"
+#include "apps/ostrum/OstrumStartup.h"
 #include "base/qoproc.h"
 #include "module-ui/engine/ServerWait.h"
 
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -25,12 +27,36 @@ int findSegment(const std::string& keyPath)
     return shmget(key, 0, 0);
 }
 
-// A sleep the exit signal cuts short.
-void pause1s()
-{
-    if (!g_bMGAppExit)
-        ::sleep(1);
-}
+// While ostrum waits for its frame buffer the exit signals stay blocked and
+// the wait takes them itself: one sent at any moment ends the wait at once,
+// not when an asynchronous handler gets to run.
+class CExitSignalWait {
+public:
+    CExitSignalWait()
+    {
+        sigemptyset(&m_exitSignals);
+        sigaddset(&m_exitSignals, SIGINT);
+        sigaddset(&m_exitSignals, SIGTERM);
+        ::sigprocmask(SIG_BLOCK, &m_exitSignals, &m_mask);
+    }
+    ~CExitSignalWait() { ::sigprocmask(SIG_SETMASK, &m_mask, nullptr); }
+    // The mask from before: the child's.
+    const sigset_t& mask() const { return m_mask; }
+    // A second, or less when an exit signal comes (handled as the handler would).
+    void pause1s() const
+    {
+        if (g_bMGAppExit)
+            return;
+        const timespec second{1, 0};
+        const int signo = ::sigtimedwait(&m_exitSignals, nullptr, &second);
+        if (signo > 0)
+            _this_exitsig_handler(signo);
+    }
+
+private:
+    sigset_t m_exitSignals;
+    sigset_t m_mask;
+};
 
 [[noreturn]] void execFrameBuffer(int appIndex, const SFrameBufferSettings& settings, const sigset_t& mask)
 {
@@ -82,6 +108,7 @@ std::string FrameBufferKeyPath(int display, int appIndex)
 pid_t uiapp_invoke_qvfb(int appIndex, const SFrameBufferSettings& settings)
 {
     const std::string keyPath = FrameBufferKeyPath(settings.display, appIndex);
+    const CExitSignalWait exitWait;
     int id;
     while (!g_bMGAppExit && (id = findSegment(keyPath)) != -1) {
         // Only our own may go: another user's frame buffer is not ours to end.
@@ -93,22 +120,16 @@ pid_t uiapp_invoke_qvfb(int appIndex, const SFrameBufferSettings& settings)
         }
         shmctl(id, IPC_RMID, nullptr);
         std::fprintf(stderr, "INFO: former qvfb not down, wait ...\n");
-        pause1s();
+        exitWait.pause1s();
     }
     if (g_bMGAppExit)
         return -1;
 
     std::fflush(stdout);
     std::fflush(stderr);
-    sigset_t exitSignals, mask;
-    sigemptyset(&exitSignals);
-    sigaddset(&exitSignals, SIGINT);
-    sigaddset(&exitSignals, SIGTERM);
-    ::sigprocmask(SIG_BLOCK, &exitSignals, &mask);
     const pid_t pid = ::fork();
     if (pid == 0)
-        execFrameBuffer(appIndex, settings, mask);
-    ::sigprocmask(SIG_SETMASK, &mask, nullptr);
+        execFrameBuffer(appIndex, settings, exitWait.mask());
     if (pid < 0)
         return -1;
     id = -1;
@@ -116,7 +137,7 @@ pid_t uiapp_invoke_qvfb(int appIndex, const SFrameBufferSettings& settings)
         if (BrennReapChild(pid, "qvfb"))
             return -1;
         std::fprintf(stderr, "INFO: qvfb not up, wait ...\n");
-        pause1s();
+        exitWait.pause1s();
     }
     if (id >= 1)
         std::fprintf(stderr, "INFO: qvfb(pid=%d) now up!\n", static_cast<int>(pid));

@@ -16,9 +16,10 @@ struct SFrameBufferSettings {
 std::string FrameBufferKeyPath(int display, int appIndex);
 
 // Removes a segment left at the key by an earlier run, when this user owns
-// it (one of another user is logged and kept, and nothing starts), starts the program in a
-// process group of its own and waits until its segment exists. The wait
-// ends early on the exit flag or when the child has ended (reaped, its
-// status logged). The child's process id, or -1 when none was started or it
-// ended before its segment came.
+// it (one of another user is logged and kept, and nothing starts), starts
+// the program in a process group of its own and waits until its segment
+// exists. The wait ends early on the exit flag, on SIGINT or SIGTERM
+// (handled as the exit handler does) or when the child has ended (reaped,
+// its status logged). The child's process id, or -1 when none was started
+// or it ended before its segment came.
 pid_t uiapp_invoke_qvfb(int appIndex, const SFrameBufferSettings& settings);
