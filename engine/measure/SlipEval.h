@@ -12,6 +12,7 @@
 // adds nothing and restarts the carries.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/measure/Evaluation.h"
@@ -38,7 +39,7 @@ public:
     void InvalidateResults() override;
 
 private:
-    bool m_bTickExt;  // false until the first Execute
+    std::atomic<bool> m_bTickExt;  // false until the first Execute; read by the tick thread
     CAlarmResult* m_pLossOfSignal;
     CAlarmResult* m_pExtSyncLoss;
     CEnumResult* m_pState;

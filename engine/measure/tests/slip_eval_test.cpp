@@ -4,8 +4,10 @@
 // Expected slips were worked out by hand with the single-precision steps.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/core/ErrorLogger.h"
@@ -135,6 +137,27 @@ TEST_F(SlipEvalTest, StateNamesTheLostSignalTable)
         EXPECT_TRUE(m_state.IsValid(0)) << "written on every pass";
         EXPECT_EQ(m_state.Read(0), c.state);
     }
+}
+
+TEST_F(SlipEvalTest, TheTickExtSettingChangesWhilePassesRun)
+{
+    // The setting is taken by a write transaction, on its own thread, and
+    // read by every pass of the tick thread.
+    CContSlipAlarmEval eval(&m_tick.Evaluations(), &m_los, &m_ext, &m_state, &m_tickExt, nullptr);
+    Pass(kSlip2MTick, kSlipExt);
+    ASSERT_TRUE(m_ext.Read());
+    std::atomic<bool> done(false);
+    std::thread writer([&] {
+        for (int round = 0; round < 200; ++round)
+            Commit(&m_tickExt, round % 2 == 0);
+        Commit(&m_tickExt, true);
+        done.store(true);
+    });
+    while (!done.load())
+        m_tick.Evaluations().Evaluate(false);
+    writer.join();
+    m_tick.Evaluations().Evaluate(false);
+    EXPECT_EQ(m_state.Read(0), 2) << "the reference is lost and tick-ext is on";
 }
 
 TEST_F(SlipEvalTest, StateFollowsItsEnableParameter)
