@@ -45,8 +45,6 @@ public:
     // A second, or less when an exit signal comes (handled as the handler would).
     void pause1s() const
     {
-        if (g_bMGAppExit)
-            return;
         const timespec second{1, 0};
         const int signo = ::sigtimedwait(&m_exitSignals, nullptr, &second);
         if (signo > 0)

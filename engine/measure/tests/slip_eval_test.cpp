@@ -4,10 +4,8 @@
 // Expected slips were worked out by hand with the single-precision steps.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "engine/core/ErrorLogger.h"
@@ -28,6 +26,7 @@ namespace {
 
 using measuretest::CManualTick;
 using measuretest::Commit;
+using measuretest::CommitWhilePassing;
 using measuretest::kRxBase;
 
 // Receive-area offsets.
@@ -146,16 +145,7 @@ TEST_F(SlipEvalTest, TheTickExtSettingChangesWhilePassesRun)
     CContSlipAlarmEval eval(&m_tick.Evaluations(), &m_los, &m_ext, &m_state, &m_tickExt, nullptr);
     Pass(kSlip2MTick, kSlipExt);
     ASSERT_TRUE(m_ext.Read());
-    std::atomic<bool> done(false);
-    std::thread writer([&] {
-        for (int round = 0; round < 200; ++round)
-            Commit(&m_tickExt, round % 2 == 0);
-        Commit(&m_tickExt, true);
-        done.store(true);
-    });
-    while (!done.load())
-        m_tick.Evaluations().Evaluate(false);
-    writer.join();
+    CommitWhilePassing(&m_tickExt, [&] { m_tick.Evaluations().Evaluate(false); });
     m_tick.Evaluations().Evaluate(false);
     EXPECT_EQ(m_state.Read(0), 2) << "the reference is lost and tick-ext is on";
 }

@@ -4,9 +4,6 @@
 // sanitizer a reset after joining the manager shows as a race).
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
-
 #include "engine/blocks/tcarrier/Ds3OofAlarmEval.h"
 #include "engine/core/ErrorLogger.h"
 #include "engine/core/ParamManager.h"
@@ -20,6 +17,7 @@ namespace {
 
 using measuretest::CManualTick;
 using measuretest::Commit;
+using measuretest::CommitWhilePassing;
 
 // An OOF status bit that stays set.
 class COutOfFrame : public CBoolSample {
@@ -40,16 +38,7 @@ TEST(Ds3OofAlarmEval, SwitchedWhileTheTickEvaluatesEndsOnAndCounting)
     COutOfFrame sample(&tick.Samples());
     CCDs3OofAlarmEval eval(&tick.Alarms(), &oof, &lof, &sample, &enable);
 
-    std::atomic<bool> done(false);
-    std::thread remote([&] {
-        for (int i = 0; i < 200; ++i)
-            Commit(&enable, i % 2 == 0);
-        Commit(&enable, true);
-        done.store(true);
-    });
-    while (!done.load())
-        tick.Alarms().Evaluate();
-    remote.join();
+    CommitWhilePassing(&enable, [&] { tick.Alarms().Evaluate(); });
 
     ASSERT_TRUE(oof.IsEnabled());
     ASSERT_TRUE(lof.IsEnabled());

@@ -3,6 +3,7 @@
 // transaction, bounded waits for the status-event thread, recording trigger
 // clients, a counting sample and a measurement evaluation that uses it.
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -58,6 +59,24 @@ bool Commit(TParameter* parameter, TValue value)
     }
     manager->Execute(0);
     return true;
+}
+
+// Switches a flag on and off 200 times on a thread of its own, as write
+// transactions of the remote line would, ending on, while the calling thread
+// runs `pass` over and over as the tick thread does.
+template <typename TParameter>
+void CommitWhilePassing(TParameter* flag, const std::function<void()>& pass)
+{
+    std::atomic<bool> done(false);
+    std::thread remote([&] {
+        for (int i = 0; i < 200; ++i)
+            Commit(flag, i % 2 == 0);
+        Commit(flag, true);
+        done.store(true);
+    });
+    while (!done.load())
+        pass();
+    remote.join();
 }
 
 // Sampled on every pass while registered.
