@@ -4,15 +4,14 @@
 #include "base/qolog.h"
 #include "base/qoproc.h"
 #include "gui/framework/FrameworkLog.h"
-#include "platform-ui/shell/controls/KestaChildProcess.h"
 #include "platform-ui/shell/controls/KestaHostedChild.h"
+#include "platform-ui/shell/controls/KestaKeptChild.h"
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <pthread.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -88,17 +87,16 @@ int CKestaHostedWnd::startProgram()
         std::printf("---start fork----\n");
         std::fflush(stdout);
     }
-    // A group of its own, so that the stop also reaches what the program
-    // starts (a capture engine it leaves running); set on both sides, so it
-    // holds before either goes on.
-    const pid_t pid = kestaForkChild([&] {
-        setpgid(0, 0);
-        qo_proc_clean(0, 0);
-        qo_proc_invoke(2, path, args);
-        _exit(0);
-    });
-    if (pid > 0)
-        setpgid(pid, pid);
+    // Under a keeper, so that the stop also reaches what the program starts
+    // (a capture engine it leaves running, also one that left its group) and
+    // what it leaves when it ends.
+    const pid_t pid = kestaForkKept(
+        [&] {
+            qo_proc_clean(0, 0);
+            qo_proc_invoke(2, path, args);
+            _exit(0);
+        },
+        &m_stopFd);
     if (m_prog.announce) {
         std::printf("---end fork----%d\n", pid);
         std::fflush(stdout);
@@ -117,13 +115,15 @@ int CKestaHostedWnd::stopProgram()
     if (pid > 0) {
         quorlog(1, "wait %s application(pid=%d) to stop ...", m_prog.name, pid);
         quorlog(1, "kill %s application(pid=%d) with SIGKILL", m_prog.name, pid);
-        // The whole group it leads, while the group is still ours.
-        if (unreaped(pid))
-            kill(-pid, SIGKILL);
+        // The keeper SIGKILLs the program and everything it holds, then ends.
+        kestaEndKept(&m_stopFd);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(STOP_WAIT_MS);
         while (!gone(pid)) {
             if (std::chrono::steady_clock::now() >= deadline) {
                 quorlog(0, "%s application(pid=%d) did not end after SIGKILL", m_prog.name, pid);
+                // Its group at least, while the group is still ours.
+                if (unreaped(pid))
+                    kill(-pid, SIGKILL);
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));

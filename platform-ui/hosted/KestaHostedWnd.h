@@ -1,8 +1,8 @@
 // CKestaHostedWnd: the control an outside program draws into. Its first
-// paint starts the program, in a process group of its own, with the
-// control's screen rectangle as its argument; deleting the control kills
-// that group (the program and what it started) and waits for the program
-// by process id. CKestaPackCapWnd and CKestaResultManWnd are its two programs
+// paint starts the program under a keeper (KestaKeptChild.h), in a process
+// group of its own, with the control's screen rectangle as its argument;
+// deleting the control has the keeper SIGKILL the program and everything it
+// started or left behind, and waits for the keeper by process id. CKestaPackCapWnd and CKestaResultManWnd are its two programs
 // (KestaHostedPrograms.def).
 #pragma once
 
@@ -39,6 +39,8 @@ public:
 
     int isStarted() const { return m_bStarted; }
     int isShown() const { return m_bShown; }
+    // The keeper's: the frame's child, which stands for the program (the
+    // signals it gets go on to the program).
     pid_t getPid() const { return m_pid; }
     // "%d,%d,%d,%d": left, top + 60, right, bottom + 60 of a screen rectangle.
     static void argumentText(const RECT& screen, char* out, int size);
@@ -46,7 +48,7 @@ public:
 protected:
     // 0, or -1 when already started.
     int startProgram();
-    // Kills our child's process group and waits for the child; 0.
+    // Ends the program and all it left, and waits for the keeper; 0.
     int stopProgram();
     int setShown(int shown);
 
@@ -55,6 +57,7 @@ private:
     int m_bStarted = 0;
     int m_bShown = 0;
     pid_t m_pid = -1;
+    int m_stopFd = -1;  // closing it ends the keeper
 };
 
 class CKestaPackCapWnd : public CKestaHostedWnd {

@@ -6,14 +6,19 @@
 // ("ended: SIGINT" in P.log). With P.ignore-sigint present it ignores
 // SIGINT, with P.ignore-sigterm SIGTERM; SIGKILL always ends it. With
 // P.detach present it also starts a program of its own that it never waits
-// for, as a capture manager leaves its capture engine running: the child
-// logs "detached: PID" and runs until a signal ends it. It also stands in
+// for, as a capture manager leaves its capture engine running, the way a
+// daemon starts (setsid and a second fork, out of its session and process
+// group, its parent gone); with P.detach-group the program only moves into
+// a process group of its own. The started program logs "detached: PID" and
+// runs until a signal ends it; with P.exit-after-detach the stand-in then
+// ends at once ("ended: at once"). It also stands in
 // for the hosted capture manager and result manager, installed as
 // <root>/usr/local/kesta/bin/packcap and .../resultman.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -79,7 +84,16 @@ int main(int argc, char** argv)
         std::fprintf(log, "started\n");
         std::fflush(log);
     }
-    if (access((self + ".detach").c_str(), F_OK) == 0 && fork() == 0) {
+    const bool daemon = access((self + ".detach").c_str(), F_OK) == 0;
+    const bool ownGroup = access((self + ".detach-group").c_str(), F_OK) == 0;
+    const pid_t started = daemon || ownGroup ? fork() : -1;
+    if (started == 0) {
+        // A daemon leaves the session and its parent: setsid, then a second
+        // fork whose parent ends at once.
+        if (daemon && (setsid() < 0 || fork() != 0))
+            _exit(0);
+        if (ownGroup)
+            setpgid(0, 0);
         // Nothing of the parent's buffers goes out twice: a log of its own, and _exit.
         if (FILE* own = std::fopen((self + ".log").c_str(), "a")) {
             std::fprintf(own, "detached: %d\n", static_cast<int>(getpid()));
@@ -88,6 +102,15 @@ int main(int argc, char** argv)
         while (!g_signal)
             pause();
         _exit(0);
+    }
+    if (daemon && started > 0)
+        waitpid(started, nullptr, 0);
+    if (started > 0 && access((self + ".exit-after-detach").c_str(), F_OK) == 0) {
+        if (log) {
+            std::fprintf(log, "ended: at once\n");
+            std::fclose(log);
+        }
+        return 0;
     }
     while (!g_signal)
         pause();

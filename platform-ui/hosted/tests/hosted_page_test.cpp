@@ -1,8 +1,8 @@
 // The hosted programs' pages and controls against the stand-in installed as
 // packcap and resultman: the argument and environment lines it records, one
 // start for two paints, the stop by SIGKILL and wait by process id (also for
-// one ignoring SIGTERM) of the program's whole process group, so that what
-// the program started ends with it, a same-named process not ours left alone, a missing
+// one ignoring SIGTERM) of the program and everything it started or left,
+// also outside its group, a same-named process not ours left alone, a missing
 // program, the input messages, the frame hooks' pages and the menu selection
 // 33108 through the frame's menu entry hook.
 #include "platform-ui/shell/tests/support/ShellTest.h"
@@ -228,24 +228,44 @@ TEST_F(Hosted, ASameNamedProcessNotOursIsLeftAlone)
 
 // A capture manager that starts a program of its own and never waits for it
 // (its capture engine): leaving the page ends that program too, and so does
-// the frame going with the page still open.
+// the frame going with the page still open; also when that program left the
+// manager's process group (a daemon's setsid and second fork, or a group of
+// its own) and when the manager itself has ended already.
 TEST_F(Hosted, StopEndsWhatTheManagerStartedToo)
 {
-    m_root.put(kBin + "packcap.detach", "");
-    for (const bool frameGoes : {false, true}) {
-        SCOPED_TRACE(frameGoes ? "the frame goes" : "the page closes");
+    struct Case {
+        const char* marker;  // the stand-in's way of starting it
+        bool managerEnds;    // the manager ends at once after starting it
+        bool frameGoes;      // the frame goes instead of the page
+    };
+    std::vector<Case> cases;
+    for (const char* marker : {".detach", ".detach-group"})
+        for (const bool managerEnds : {false, true})
+            for (const bool frameGoes : {false, true})
+                cases.push_back({marker, managerEnds, frameGoes});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.marker) + (c.managerEnds ? ", the manager ended" : ", the manager runs") +
+                     (c.frameGoes ? ", the frame goes" : ", the page closes"));
+        for (const char* marker : {".detach", ".detach-group", ".exit-after-detach"})
+            unlink(m_root.file(kBin + "packcap" + marker).c_str());
+        m_root.put(kBin + "packcap" + c.marker, "");
+        if (c.managerEnds)
+            m_root.put(kBin + "packcap.exit-after-detach", "");
         unlink(m_root.file(kBin + "packcap.log").c_str());
         CKestaHostedPage* page = open(CKestaPackCapPage::PAGE_ID, nullptr, 0);
         ASSERT_NE(nullptr, page);
         const std::string marker = "detached: ";
         ASSERT_TRUE(until([&] { return log("packcap").find(marker) != std::string::npos; })) << log("packcap");
+        if (c.managerEnds) {
+            ASSERT_TRUE(until([&] { return log("packcap").find("ended: at once") != std::string::npos; }));
+        }
         const std::string text = log("packcap");
         const pid_t detached = static_cast<pid_t>(std::stol(text.substr(text.find(marker) + marker.size())));
         const pid_t manager = container(page)->getPid();
         ASSERT_GT(detached, 0);
         ASSERT_NE(detached, manager);
         ASSERT_TRUE(running(detached));
-        if (frameGoes) {
+        if (c.frameGoes) {
             closeFrame();
             openFrame();
         } else {
