@@ -3,21 +3,26 @@
 // block counters: errors at 1E-4, then twelve seconds at 1E-3, then clean.
 // Every second the evaluation's counts, ratios and pass equal those of the
 // reference classifier over the seconds so far, and the pattern test's
-// block count holds every errored block.
+// block count holds every errored block. And on every structure, G.821 and
+// G.826 count the errors of the analyser the pattern test counts.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/blocks/bert/BertRxMeasure.h"
 #include "engine/blocks/bert/tests/support/BertTestSupport.h"
+#include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenRxValues.h"
 #include "engine/blocks/kit/tests/support/BlockEngine.h"
+#include "engine/blocks/perf/G821RxResults.h"
 #include "engine/blocks/perf/G826RxParams.h"
 #include "engine/blocks/perf/G826RxResults.h"
+#include "engine/blocks/perf/G826Types.h"
 #include "engine/blocks/perf/PerfRxParams.h"
 #include "engine/blocks/perf/PerfTypes.h"
 #include "engine/blocks/perf/tests/support/PerfTestSupport.h"
@@ -130,6 +135,90 @@ TEST(G826Pattern, OnTheByteAnalyserTheBlocksAreItsBlockCount)
     EXPECT_EQ(ppResultG826NEs[0]->Read(0), 1u);
     EXPECT_EQ(ppResultG826NSes[0]->Read(0), 0u);
     EXPECT_EQ(ppResultBitBlkErr[0]->Read(0), 300u);
+}
+
+// The module has two pattern analysers: the main one (PDH up to 34 and 45
+// Mbit/s, on a line or mapped) and the byte-wide one (bulk containers and
+// 140 Mbit/s, on a line or in a VC-4). Each gets errors of its own, the main
+// one in two seconds of a test, the byte-wide one in the first of them: the
+// pattern test's counts show the one that holds the pattern, and G.821 and
+// G.826 out of service count its seconds and its blocks.
+struct SAnalyserErrors {
+    uint16_t bits;
+    uint16_t blocks;
+    uint32_t bitErrors;
+    uint32_t erroredBlocks;
+};
+const SAnalyserErrors kMainErrors{berttest::kRxBitErr, berttest::kRxBlkErr, 70, 60};
+const SAnalyserErrors kByteErrors{berttest::kRxByteBitErr, berttest::kRxByteBlkErr, 9, 8};
+
+// An optical SDH line with a container; hi: the PDH rate it carries (with
+// the same low rate) where not the container's own.
+std::function<bool(CPerfEngine&)> SdhCarrying(int32_t rate, int32_t au, int32_t vc, bool bulk, int32_t hi = -1)
+{
+    return [=](CPerfEngine& engine) {
+        if (!engine.Receive({rate, au, vc, bulk}))
+            return false;
+        return hi < 0 || engine.Write([=] {
+            ppParamRxPdhHiRate[0]->Write(hi, 0);
+            ppParamRxPdhLoRate[0]->Write(
+                hi == blocktest::values::HI_34M ? blocktest::values::LO_34M : blocktest::values::LO_45M, 0);
+        });
+    };
+}
+
+TEST(G826Pattern, OutOfServiceCountsTheAnalyserThePatternTestCounts)
+{
+    namespace v = blocktest::values;
+    const struct {
+        const char* what;
+        std::function<bool(CPerfEngine&)> receive;
+        const SAnalyserErrors* pattern;  // the analyser the pattern arrives at
+    } cases[] = {
+        {"an E1 line", [](CPerfEngine& e) { return e.ReceiveE1WithSignal(false, false); }, &kMainErrors},
+        {"a bulk VC-4", SdhCarrying(v::STM1, v::AU4, v::VC4, true), &kByteErrors},
+        {"a VC-4 carrying 140 Mbit/s", SdhCarrying(v::STM1, v::AU4, v::VC4, false), &kByteErrors},
+        {"a VC-3 carrying 34 Mbit/s", SdhCarrying(v::STM1, v::AU4, v::VC3, false, v::HI_34M), &kMainErrors},
+        {"a VC-3 carrying a DS3", SdhCarrying(v::STM1, v::AU3, v::VC3, false, v::HI_45M), &kMainErrors},
+        {"a bulk VC-3", SdhCarrying(v::STM1, v::AU4, v::VC3, true), &kByteErrors},
+        {"a VC-12 carrying an E1", SdhCarrying(v::STM1, v::AU4, v::VC12, false), &kMainErrors},
+        {"a bulk VC-12", SdhCarrying(v::STM1, v::AU4, v::VC12, true), &kByteErrors},
+        {"a VC-4-4c on STM-4", SdhCarrying(v::STM4, v::AU4, v::VC4_4C, true), &kByteErrors},
+        {"a VC-4 carrying 140 Mbit/s on STM-16", SdhCarrying(v::STM16, v::AU4, v::VC4, false), &kByteErrors},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPerfEngine engine;
+        ASSERT_TRUE(engine.IsReady());
+        ASSERT_TRUE(c.receive(engine)) << engine.Generic().Refusal();
+        ASSERT_TRUE(engine.Write([] {
+            ppParamAnalType[0]->Write(ANAL_G826, 0);
+            ppParamRxG826Type[0]->Write(G826_OOS, 0);
+        })) << engine.Generic().Refusal();
+        ASSERT_TRUE(ppParamRxG826Oos[0]->Read(0));
+
+        const auto errors = [&](const SAnalyserErrors& a) {
+            ASSERT_EQ(engine.Control(Add(a.bits, 4, a.bitErrors, 1)), "ok");
+            ASSERT_EQ(engine.Control(Add(a.blocks, 2, a.erroredBlocks, 1)), "ok");
+        };
+        engine.StartMeasurement();
+        engine.Pass(15);
+        ASSERT_NO_FATAL_FAILURE(errors(kMainErrors));
+        ASSERT_NO_FATAL_FAILURE(errors(kByteErrors));
+        engine.Pass(10);
+        ASSERT_NO_FATAL_FAILURE(errors(kMainErrors));
+        engine.Pass(15);
+        engine.StopMeasurement();
+        const uint32_t seconds = c.pattern == &kMainErrors ? 2 : 1;
+
+        EXPECT_EQ(ppResultBitErr[0]->Read(0), seconds * c.pattern->bitErrors);
+        EXPECT_EQ(ppResultBitBlkErr[0]->Read(0), seconds * c.pattern->erroredBlocks);
+        EXPECT_EQ(ppResultG821Es[0]->Read(0), seconds);
+        EXPECT_EQ(ppResultG821Ses[0]->Read(0), 0u);
+        EXPECT_EQ(ppResultG826NEs[0]->Read(0), seconds);
+        EXPECT_EQ(ppResultG826NSes[0]->Read(0), 0u);
+        EXPECT_EQ(ppResultG826NBe[0]->Read(0), seconds * c.pattern->erroredBlocks);
+    }
 }
 
 }  // namespace

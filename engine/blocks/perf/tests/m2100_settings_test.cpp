@@ -244,7 +244,8 @@ TEST(M2100Settings, TheFlagsOfTheM2101Types)
         CBoolParameter** flag;
         bool far;
     } cases[] = {
-        {kVc4Line, M2101_OOS, ppParamRxM2101OosPelkS3, false},
+        // The VC-4 carries 140 Mbit/s, whose pattern the byte-wide analyser takes.
+        {kVc4Line, M2101_OOS, ppParamRxM2101OosPelkV4, false},
         {kVc4Line, M2101_B2, ppParamRxM2101B2, true},
         {kVc4Line, M2101_B3, ppParamRxM2101Hp, true},
         {kVc12Line, M2101_LPBIP, ppParamRxM2101Lp, true},
