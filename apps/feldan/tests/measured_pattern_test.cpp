@@ -8,6 +8,7 @@
 // ratio: FAS per FAS word, CRC-4 and E-bits per line bit (G.704), DS3 parity
 // and FEBE per payload bit.
 #include "apps/feldan/tests/support/FeldanSession.h"
+#include "apps/feldan/tests/support/LoopPayloads.h"
 #include "apps/feldan/tests/support/ResultText.h"
 
 #include <gtest/gtest.h>
@@ -19,57 +20,39 @@
 
 namespace {
 
+using feldantest::Both;
 using feldantest::Count;
 using feldantest::Eventually;
+using feldantest::kByteBitErr;
+using feldantest::kC11;
+using feldantest::kC12;
+using feldantest::kC3;
+using feldantest::kC4;
+using feldantest::kDs1Framed;
+using feldantest::kDs3Framed;
+using feldantest::kE1Framed;
+using feldantest::kE2Framed;
+using feldantest::kE3Framed;
+using feldantest::kE4Framed;
+using feldantest::kOpu1;
+using feldantest::kPatternBitErr;
+using feldantest::kStm1;
+using feldantest::kTimeslot;
 using feldantest::Result;
 using feldantest::ShownRatio;
 using feldantest::ShownRatioStep;
 using Replies = std::vector<std::string>;
 
-// Instance 0's counters the engine reads each tick: the main and byte-wide
-// analysers' bit errors, the E1 receiver's CRC-4 and the DS3 receiver's
-// P-parity errors.
-constexpr unsigned kPatternBitErr = 0x4D08;
-constexpr unsigned kByteBitErr = 0x4B01;
+// Instance 0's E1 receiver's CRC-4 and DS3 receiver's P-parity error
+// counters, which the engine reads each tick.
 constexpr unsigned kE1CrcErr = 0x4C36;
 constexpr unsigned kDs3ParErr = 0x4D44;
 
-// The payloads a pattern fills, bit/s: the containers' payload capacities
-// (G.707: C-4 260 x 9 bytes, C-3 84 x 9, C-12 34, C-11 25, 8000 times a
-// second), the OPU1 payload (G.709), E1 timeslots and DS1 channels of 64
-// kbit/s (G.704), a G.751 34 Mbit/s frame's 1524 bits of 1536, and the
-// framed 140 and 8 Mbit/s and DS3 payloads as the receiver's rate takes them.
-constexpr double kTimeslot = 64000;
-constexpr double kC4 = 260 * 9 * 8 * 8000.0;
-constexpr double kC3 = 84 * 9 * 8 * 8000.0;
-constexpr double kC12 = 34 * 8 * 8000.0;
-constexpr double kC11 = 25 * 8 * 8000.0;
-constexpr double kOpu1 = 2488320000.0;
-constexpr double kE1Framed = 31 * kTimeslot;
-constexpr double kDs1Framed = 24 * kTimeslot;
-constexpr double kE3Framed = 34368000.0 * 1524 / 1536;
-constexpr double kE4Framed = 138503000;
-constexpr double kE2Framed = 8320000;
-constexpr double kDs3Framed = 44184000;
 // The E1's 2048 kbit/s and 4000 FAS words a second; the DS3's payload, 4704
 // bits of each 4760-bit M-frame at 44736 kbit/s.
 constexpr double kE1Line = 2048000;
 constexpr double kE1FasWords = 4000;
 constexpr double kDs3Payload = 44736000.0 * 4704 / 4760;
-
-// An STM-1 over the optical port.
-const std::string kStm1 = "@:LINE SDH;@:SDH:RATE STM1;@:PORT:TYPE OPT;";
-
-// Settings for both ends: each '@' becomes ":TX" and then ":RX".
-std::string Both(const std::string& settings)
-{
-    std::string both;
-    for (const char* side : {":TX", ":RX"}) {
-        for (const char c : settings)
-            both += c == '@' ? std::string(side) : std::string(1, c);
-    }
-    return both;
-}
 
 // An error kind: its injection, its results' key and the units a second its
 // ratio counts; the unit factor the injector programs, to three digits,
