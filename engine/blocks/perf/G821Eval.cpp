@@ -48,7 +48,7 @@ void CG821Eval::onStart()
     limits.esr = static_cast<float>(alloc * kEsrObjective / 100.0);
     limits.useBber = false;
     // A second with a bit error ratio of 1e-3 or more is severe.
-    m_side.StartSide(0.0f, m_pBitRate->Read(0) / 1000.0f, limits);
+    m_side.StartSide(0.0f, PerfSevereBits(m_pBitRate->Read(0)), limits);
 }
 
 void CG821Eval::Evaluate()

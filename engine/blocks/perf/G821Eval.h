@@ -1,5 +1,6 @@
 // The G.821 evaluation on the pattern's bit errors: one side without far
-// end, severe from a bit error ratio of 1e-3, judged by ESR and SESR alone.
+// end, severe from a bit error ratio of 1e-3, judged by ESR and SESR alone
+// (each meets its limit while not above it).
 // While there is no available second EFS reads 0, the ratios not a number
 // and the pass false, as every standard's evaluation reads then.
 #pragma once

@@ -8,12 +8,12 @@
 class CG826Eval : public CPerfEval {
 public:
     // A second is severe from 30 % errored blocks.
-    static constexpr float kSesFraction = 0.3f;
+    static constexpr uint32_t kSesPercent = 30;
     using CG826EvalSide = CPerfSide;
 
     CG826Eval(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring, uint32_t blocksPerSecond,
               const SPerfObjectives& objectives)
-        : CPerfEval(manager, trigger, wiring, blocksPerSecond, objectives, kSesFraction)
+        : CPerfEval(manager, trigger, wiring, blocksPerSecond, objectives, kSesPercent)
     {
     }
 };

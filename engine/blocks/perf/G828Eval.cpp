@@ -18,7 +18,7 @@ constexpr SOosBand kOosBands[] = {
 
 CG828Eval::CG828Eval(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring,
                      const SG828PeriodResults& periods, uint32_t blocksPerSecond, const SPerfObjectives& objectives)
-    : CPerfEval(manager, trigger, wiring, blocksPerSecond, objectives, kSesFraction)
+    : CPerfEval(manager, trigger, wiring, blocksPerSecond, objectives, kSesPercent)
 {
     getNearSide()->setG828Periods(periods.nearSep, periods.nearSepi);
     if (getFarSide() != nullptr)

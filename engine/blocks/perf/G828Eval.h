@@ -17,7 +17,7 @@ struct SG828PeriodResults {
 class CG828Eval : public CPerfEval {
 public:
     // A second is severe from 30 % errored blocks.
-    static constexpr float kSesFraction = 0.3f;
+    static constexpr uint32_t kSesPercent = 30;
     using CG828EvalSide = CPerfSide;
 
     // The wiring carries no BE result: G.828 has none.

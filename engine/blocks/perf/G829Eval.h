@@ -1,7 +1,7 @@
 // G.829 evaluation objects: the shared machine on an SDH section's B1 or B2
 // (the multiplex section with MS-REI as its far end) or out of service on
 // the test pattern's block errors, whose blocks follow the bit rate. It
-// counts and reports: no allocation, objectives or pass; the SES fraction is
+// counts and reports: no allocation, objectives or pass; the SES share is
 // the layer's.
 #pragma once
 
@@ -13,20 +13,20 @@ public:
 
     // The wiring carries no pass, BE or allocation: G.829 has none.
     CG829Eval(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring, uint32_t blocksPerSecond,
-              float sesFraction);
+              uint32_t sesPercent);
 
-    float getSesFraction() const { return m_fSesFraction; }
+    uint32_t getSesPercent() const { return m_nSesPercent; }
 
 protected:
     void onStart() override;
 
 private:
-    float m_fSesFraction;
+    uint32_t m_nSesPercent;
 };
 
 // No objectives: only the blocks follow the rate.
 class CG829EvalOos : public TPerfEvalOos<CG829Eval> {
 public:
     CG829EvalOos(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring, uint32_t blockBits,
-                 CFloatParameter* bitRate, float sesFraction);
+                 CFloatParameter* bitRate, uint32_t sesPercent);
 };

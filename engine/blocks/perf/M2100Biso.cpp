@@ -50,8 +50,8 @@ float BisoStored(double value)
 
 CBisoEval::CBisoEval(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring,
                      const SBisoWiring& biso, uint32_t blocksPerSecond, const SPerfObjectives& objectives,
-                     float sesFraction)
-    : CPerfEval(manager, trigger, wiring, blocksPerSecond, objectives, sesFraction), m_pVerdict(biso.verdict),
+                     uint32_t sesPercent)
+    : CPerfEval(manager, trigger, wiring, blocksPerSecond, objectives, sesPercent), m_pVerdict(biso.verdict),
       m_pAlloc(wiring.alloc), m_pMultiplier(biso.multiplier), m_pRunTime(biso.runTime)
 {
     getNearSide()->UseBiso(biso.nearPeriods);

@@ -39,7 +39,7 @@ float BisoStored(double value);
 class CBisoEval : public CPerfEval {
 public:
     CBisoEval(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring, const SBisoWiring& biso,
-              uint32_t blocksPerSecond, const SPerfObjectives& objectives, float sesFraction);
+              uint32_t blocksPerSecond, const SPerfObjectives& objectives, uint32_t sesPercent);
 
     void Evaluate() override;
     void InvalidateResults() override;

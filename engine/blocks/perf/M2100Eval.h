@@ -10,14 +10,14 @@
 class CM2100Eval : public CBisoEval {
 public:
     // A second is severe from 30 % errored blocks.
-    static constexpr float kSesFraction = 0.3f;
+    static constexpr uint32_t kSesPercent = 30;
     using CM2100EvalSide = CPerfSide;
 
     // objectives: SES and ES as fractions of the test period (no BBER).
     CM2100Eval(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring, const SBisoWiring& biso,
                uint32_t blocksPerSecond, float sesObjective, float esObjective)
         : CBisoEval(manager, trigger, wiring, biso, blocksPerSecond, SPerfObjectives{sesObjective, esObjective, 0.0f},
-                    kSesFraction)
+                    kSesPercent)
     {
     }
 

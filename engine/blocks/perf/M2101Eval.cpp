@@ -46,7 +46,7 @@ SBisoLimits CM2101Eval::Limits(const SPerfObjectives& objectives, uint32_t block
 
 CM2101EvalOos::CM2101EvalOos(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring,
                              const SBisoWiring& biso, uint32_t blockBits, CFloatParameter* bitRate)
-    : TPerfEvalOos<CM2101Eval>(bitRate, blockBits, manager, trigger, wiring, biso, 0, kSesFraction, SPerfObjectives{},
+    : TPerfEvalOos<CM2101Eval>(bitRate, blockBits, manager, trigger, wiring, biso, 0, kSesPercent, SPerfObjectives{},
                                false)
 {
 }

@@ -11,12 +11,12 @@ class CM2101Eval : public CBisoEval {
 public:
     using CM2101EvalSide = CPerfSide;
 
-    // sesFraction: the share of errored blocks from which a second is
-    // severe. section: a multiplex section, whose ES and BBE BISO values
+    // sesPercent: the share of errored blocks, in per cent, from which a
+    // second is severe. section: a multiplex section, whose ES and BBE BISO values
     // are a tenth of the objective instead of a half.
     CM2101Eval(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring, const SBisoWiring& biso,
-               uint32_t blocksPerSecond, float sesFraction, const SPerfObjectives& objectives, bool section)
-        : CBisoEval(manager, trigger, wiring, biso, blocksPerSecond, objectives, sesFraction), m_bSection(section)
+               uint32_t blocksPerSecond, uint32_t sesPercent, const SPerfObjectives& objectives, bool section)
+        : CBisoEval(manager, trigger, wiring, biso, blocksPerSecond, objectives, sesPercent), m_bSection(section)
     {
     }
 
@@ -36,7 +36,7 @@ private:
 
 class CM2101EvalOos : public TPerfEvalOos<CM2101Eval> {
 public:
-    static constexpr float kSesFraction = 0.15f;
+    static constexpr uint32_t kSesPercent = 15;
     static constexpr float kSesrObjective = 0.001f;
 
     CM2101EvalOos(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring,

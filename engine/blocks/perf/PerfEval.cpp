@@ -6,11 +6,11 @@
 #include "engine/measure/Result.h"
 
 CPerfEval::CPerfEval(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring,
-                     uint32_t blocksPerSecond, const SPerfObjectives& objectives, float sesFraction)
+                     uint32_t blocksPerSecond, const SPerfObjectives& objectives, uint32_t sesPercent)
     : CMeasEvaluation(manager, trigger),
       m_pNear(std::make_unique<CPerfSide>(wiring.nearDefects, nullptr, wiring.nearResults, wiring.nearSample)),
       m_pPass(wiring.pass), m_pAlloc(wiring.alloc), m_nBlocks(blocksPerSecond), m_objectives(objectives),
-      m_fSesFraction(sesFraction), m_pEnable(wiring.enable), m_pSecondEnable(wiring.secondEnable),
+      m_nSesPercent(sesPercent), m_pEnable(wiring.enable), m_pSecondEnable(wiring.secondEnable),
       m_registration(this, {m_pEnable, m_pSecondEnable})
 {
     if (wiring.farSample != nullptr)
@@ -52,9 +52,10 @@ void CPerfEval::onStart()
         l.bber = static_cast<float>(static_cast<double>(m_pAlloc->Read(0)) * m_objectives.bber / 100.0);
         return l;
     };
-    m_pNear->StartSide(blocks, blocks * m_fSesFraction, limits());
+    const uint64_t severeFrom = PerfSevereBlocks(m_nBlocks, m_nSesPercent);
+    m_pNear->StartSide(blocks, severeFrom, limits());
     if (m_pFar)
-        m_pFar->StartSide(blocks, blocks * m_fSesFraction, limits());
+        m_pFar->StartSide(blocks, severeFrom, limits());
 }
 
 void CPerfEval::Evaluate()

@@ -3,7 +3,7 @@
 // enable (and second enable, where there is one) is set. At each start the
 // sides get the allocated objectives; at each second boundary the pass
 // result takes both sides' verdicts. The standards' classes are thin
-// subclasses that fix the SES fraction and the objectives.
+// subclasses that fix the SES share and the objectives.
 #pragma once
 
 #include <cstdint>
@@ -41,8 +41,10 @@ struct SPerfEvalWiring {
 
 class CPerfEval : public CMeasEvaluation {
 public:
+    // sesPercent: the share of errored blocks, in per cent, from which a
+    // second is severe.
     CPerfEval(CEvaluationManager* manager, CTrigger* trigger, const SPerfEvalWiring& wiring, uint32_t blocksPerSecond,
-              const SPerfObjectives& objectives, float sesFraction);
+              const SPerfObjectives& objectives, uint32_t sesPercent);
     ~CPerfEval() override;
 
     // Follows enable and second enable.
@@ -72,7 +74,7 @@ private:
     CFloatParameter* m_pAlloc;
     uint32_t m_nBlocks;
     SPerfObjectives m_objectives;
-    float m_fSesFraction;
+    uint32_t m_nSesPercent;
     CBoolParameter* m_pEnable;
     CBoolParameter* m_pSecondEnable;
     CRegistration m_registration;

@@ -55,7 +55,23 @@ CPerfSide::CPerfSide(CAlarmResult* const* defects, CAlarmResult* const* exclusio
 {
 }
 
-void CPerfSide::StartSide(float blocks, float sesThreshold, const SPerfLimits& limits)
+uint64_t PerfSevereBlocks(uint32_t blocks, uint32_t percent)
+{
+    return (static_cast<uint64_t>(blocks) * percent + 99) / 100;
+}
+
+uint64_t PerfSevereBits(float bitRate)
+{
+    if (std::isnan(bitRate))
+        return std::numeric_limits<uint64_t>::max();
+    if (!(bitRate > 0.0f))
+        return 0;
+    // A rate beyond 64 bits of errors a second (an infinity) is none.
+    const double bits = std::ceil(static_cast<double>(bitRate) / 1000.0);
+    return bits < 18446744073709551616.0 ? static_cast<uint64_t>(bits) : std::numeric_limits<uint64_t>::max();
+}
+
+void CPerfSide::StartSide(float blocks, uint64_t severeFrom, const SPerfLimits& limits)
 {
     InvalidateResults();
     m_bExcluded = m_bSevere = m_bUnavailable = false;
@@ -64,7 +80,7 @@ void CPerfSide::StartSide(float blocks, float sesThreshold, const SPerfLimits& l
     m_counts = SPerfCounts{};
     m_bPass = true;
     m_fBlocks = blocks;
-    m_fSesThreshold = sesThreshold;
+    m_nSevereFrom = severeFrom;
     m_limits = limits;
     for (uint64_t& entry : m_window)
         entry = 0;
@@ -115,7 +131,7 @@ void CPerfSide::CloseSecond()
     if (m_bExcluded)
         return;
     const uint64_t errors = m_nErrors;
-    const bool severe = m_bSevere || static_cast<float>(errors) >= m_fSesThreshold;
+    const bool severe = m_bSevere || errors >= m_nSevereFrom;
     const bool wasUnavailable = m_bUnavailable;
     auto push = [this](uint64_t value) {
         for (int k = kWindow - 1; k > 0; --k)
@@ -220,8 +236,9 @@ void CPerfSide::Publish()
     WriteRatio(m_results.esr, esr);
     WriteRatio(m_results.sesr, sesr);
     WriteRatio(m_results.bber, bber);
-    // Comparisons with NaN are false, so a ratio that is no number fails.
-    m_bPass = esr < m_limits.esr && sesr < m_limits.sesr && (!m_limits.useBber || bber < m_limits.bber);
+    // A ratio that does not exceed its limit meets it; comparisons with NaN
+    // are false, so a ratio that is no number fails.
+    m_bPass = esr <= m_limits.esr && sesr <= m_limits.sesr && (!m_limits.useBber || bber <= m_limits.bber);
 }
 
 void CPerfSide::Enable()

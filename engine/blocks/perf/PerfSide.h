@@ -32,8 +32,9 @@ struct SPerfSideResults {
     CUint32Result* as = nullptr;
 };
 
-// The allocated objectives a side is judged by; a standard without a BBER
-// objective leaves it out of the pass.
+// The allocated objectives a side is judged by: a ratio that does not
+// exceed its limit meets it. A standard without a BBER objective leaves it
+// out of the pass.
 struct SPerfLimits {
     float sesr = 0.0f;
     float esr = 0.0f;
@@ -70,6 +71,15 @@ struct SBisoResults {
     CFloatResult* sepr = nullptr;
 };
 
+// Errored blocks from which a second of `blocks` blocks is severe: at or
+// above `percent` % of them, in whole blocks (rounded up), so that no
+// rounding of a share in floating point moves the threshold.
+uint64_t PerfSevereBlocks(uint32_t blocks, uint32_t percent);
+// Bit errors from which a second at bitRate bit/s is severe: a bit error
+// ratio at or above 1e-3, in whole bits; 0 (every second severe) for a rate
+// not above 0, and none for a rate that is no number.
+uint64_t PerfSevereBits(float bitRate);
+
 class CPerfSide {
 public:
     static constexpr int kWindow = 10;
@@ -81,9 +91,9 @@ public:
     virtual ~CPerfSide() = default;
 
     // A new test: everything cleared, counts valid at 0, ratios not a number.
-    // blocks: blocks per second (for BBER); sesThreshold: errors from which a
-    // second is severe.
-    void StartSide(float blocks, float sesThreshold, const SPerfLimits& limits);
+    // blocks: blocks per second (for BBER); severeFrom: errors from which a
+    // second is severe (PerfSevereBlocks, PerfSevereBits).
+    void StartSide(float blocks, uint64_t severeFrom, const SPerfLimits& limits);
     // One tick, from the alarm lists and the sample.
     void Evaluate(bool secondBoundary);
     // One tick from given states (the same steps as Evaluate).
@@ -96,7 +106,7 @@ public:
     bool getPass() const { return m_bPass; }
     const SPerfCounts& getCounts() const { return m_counts; }
     bool isUnavailable() const { return m_bUnavailable; }
-    float getSesThreshold() const { return m_fSesThreshold; }
+    uint64_t getSesThreshold() const { return m_nSevereFrom; }
     const SPerfLimits& getLimits() const { return m_limits; }
     // Severely errored periods (G.828, M.2100, M.2101): runs of three to nine
     // consecutive SES in available time, counted on every side.
@@ -137,7 +147,7 @@ private:
     uint64_t m_nErrors = 0;
     SPerfCounts m_counts;
     float m_fBlocks = 0.0f;
-    float m_fSesThreshold = 0.0f;
+    uint64_t m_nSevereFrom = 0;
     SPerfLimits m_limits;
     bool m_bPass = true;
     uint64_t m_window[kWindow] = {};  // newest first

@@ -67,7 +67,7 @@ TEST(G826Pattern, RatesOfPatternErrorsSecondBySecondAgainstTheReference)
     rates.insert(rates.end(), 14, 0.0);
 
     const float blocks = static_cast<float>(kBitRate / kBlockBits);
-    const float threshold = blocks * 0.3f;
+    const uint64_t threshold = SevereFromShare(static_cast<uint64_t>(kBitRate / kBlockBits), 30);
     SPerfLimits limits;  // at 2,048,000 bit/s, ALLOC 100
     limits.sesr = static_cast<float>(100.0 * static_cast<double>(0.002f) / 100.0);
     limits.esr = static_cast<float>(100.0 * static_cast<double>(0.04f) / 100.0);

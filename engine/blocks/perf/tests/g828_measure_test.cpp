@@ -71,7 +71,7 @@ TEST(G828Measure, OutOfServiceObjectivesByBitRate)
     }
     // 2.048 Mbit/s: 2048 blocks, severe from 615 errored blocks (614.4).
     EXPECT_EQ(PerfBlocksPerSecond(2048000.0f, 1000), 2048u);
-    EXPECT_EQ(2048.0f * CG828Eval::kSesFraction, 614.4f);
+    EXPECT_EQ(PerfSevereBlocks(2048, CG828Eval::kSesPercent), 615u);
 }
 
 TEST(G828Measure, SevereThresholdsOfThePathLayers)
@@ -184,18 +184,28 @@ TEST(G828Measure, OutOfServiceOnTheE1Pattern)
 
 TEST(G828Measure, TheAllocationScalesTheLimits)
 {
-    // A clean test passes at any allocation above 0; at 0 it fails at its
-    // first available second.
-    for (float alloc : {100.0f, 50.0f, 0.0f}) {
-        SCOPED_TRACE(alloc);
+    // A clean test passes at any allocation: its ratios of 0 do not exceed
+    // limits of 0 either. An errored second fails ALLOC 0 at once.
+    const struct {
+        float alloc;
+        uint32_t errored;
+        bool pass;
+    } cases[] = {{100.0f, 0, true}, {50.0f, 0, true}, {0.0f, 0, true}, {0.0f, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.alloc << ", " << c.errored);
         CPerfEngine engine;
         ASSERT_NO_FATAL_FAILURE(Select(engine, {STM1, AU4, VC4}, G828_B3));
-        ASSERT_TRUE(engine.Write([&] { ppParamRxG828Alloc[0]->Write(alloc, 0); }));
+        ASSERT_TRUE(engine.Write([&] { ppParamRxG828Alloc[0]->Write(c.alloc, 0); }));
         engine.StartMeasurement();
-        engine.Pass(25);
+        engine.Pass(5);
+        if (c.errored != 0) {
+            ASSERT_EQ(engine.Control(Add(kB3Blk, 2, c.errored, 1)), "ok");
+        }
+        engine.Pass(20);
         engine.StopMeasurement();
         ASSERT_TRUE(ppResultG828Pass[0]->IsValid(0));
-        EXPECT_EQ(ppResultG828Pass[0]->Read(0), alloc > 0.0f);
+        EXPECT_EQ(ppResultG828NEs[0]->Read(0), c.errored);
+        EXPECT_EQ(ppResultG828Pass[0]->Read(0), c.pass);
     }
 }
 

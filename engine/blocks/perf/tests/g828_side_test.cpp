@@ -26,7 +26,7 @@ struct SG828Side {
     SG828Side(float blocks, const SPerfLimits& limits)
     {
         side.setG828Periods(&sep, &sepi);
-        side.StartSide(blocks, blocks * 0.3f, limits);
+        side.StartSide(blocks, SevereFromShare(static_cast<uint64_t>(blocks), 30), limits);
     }
 };
 
@@ -67,7 +67,7 @@ void RunAndCompare(const std::vector<Second>& seconds, float blocks, const SPerf
     for (size_t n = 1; n <= seconds.size(); ++n) {
         Feed(s.side, seconds[n - 1]);
         SCOPED_TRACE(testing::Message() << "after second " << n);
-        ExpectSame(s, Classify(seconds, n, blocks, blocks * 0.3f, limits));
+        ExpectSame(s, Classify(seconds, n, blocks, SevereFromShare(static_cast<uint64_t>(blocks), 30), limits));
     }
 }
 
@@ -164,14 +164,18 @@ TEST(G828Side, SeededRandomSequencesMatchTheReference)
     }
 }
 
-TEST(G828Side, AllocationHalvesTheLimitsAndZeroFailsAtOnce)
+TEST(G828Side, AllocationHalvesTheLimitsAndZeroAllowsNoError)
 {
     SG828Side half(2000.0f, G828Limits(50, 0.01, 5e-05));
     EXPECT_EQ(half.side.getLimits().esr, 0.005f);
     EXPECT_EQ(half.side.getLimits().sesr, 0.001f);
     EXPECT_EQ(half.side.getLimits().bber, 2.5e-05f);
+    // Limits of 0: ratios of 0 do not exceed them, the first errored
+    // second does.
     SG828Side none(2000.0f, G828Limits(0));
     Feed(none.side, Clean());
+    EXPECT_TRUE(none.side.getPass());
+    Feed(none.side, WithErrors(1));
     EXPECT_FALSE(none.side.getPass());
 }
 
@@ -181,7 +185,7 @@ TEST(G828Side, ANewStartClearsThePeriods)
     for (int k = 0; k < 4; ++k)
         Feed(s.side, kSevere);
     ASSERT_EQ(s.sep.Read(0), 1u);
-    s.side.StartSide(8000.0f, 2400.0f, G828Limits(100));
+    s.side.StartSide(8000.0f, 2400, G828Limits(100));
     EXPECT_EQ(s.side.getSep(), 0u);
     EXPECT_TRUE(s.sep.IsValid(0));
     EXPECT_EQ(s.sep.Read(0), 0u);

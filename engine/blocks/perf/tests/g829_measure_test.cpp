@@ -83,16 +83,16 @@ TEST(G829Measure, B1IsSevereFrom2400OnEveryRate)
     }
 }
 
-TEST(G829Measure, B2ThresholdsFollowTheFractionOfEachRate)
+TEST(G829Measure, B2ThresholdsFollowTheShareOfEachRate)
 {
-    // STM-1 at 15 % of 192000 (28800.002), STM-16 at 30 % of 3072000
-    // (921600.06); the counts come in two ticks, as the 19-bit counter of
-    // the STM-16 holds no more than 524287 a tick.
+    // STM-1 at 15 % of 192000 (28800), STM-16 at 30 % of 3072000 (921600):
+    // exactly the share is severe. The counts come in two ticks, as the
+    // 19-bit counter of the STM-16 holds no more than 524287 a tick.
     struct SCase {
         const SSection* section;
         uint32_t errors;
         bool severe;
-    } cases[] = {{&kStm1, 28800, false}, {&kStm1, 28801, true}, {&kStm16, 921600, false}, {&kStm16, 921601, true}};
+    } cases[] = {{&kStm1, 28799, false}, {&kStm1, 28800, true}, {&kStm16, 921599, false}, {&kStm16, 921600, true}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.section->name << ", " << c.errors);
         CPerfEngine engine;

@@ -174,34 +174,34 @@ TEST(M2100Limits, OutOfServiceObjectivesByBitRate)
 
 TEST(M2100Limits, SevereThresholdsOfEverySource)
 {
-    // Blocks per second times the SES fraction, in single precision.
+    // A share of the blocks per second at or above the SES share, in whole
+    // blocks: exactly 15 % of STM-1's 192000 and 30 % of STM-16's 3072000
+    // are severe; 34M's 30 % is 671.1 and 140M's 1426.8.
     const struct {
         const char* name;
         uint32_t blocks;
-        float fraction;
+        uint32_t percent;
         uint32_t severeFrom;
     } cases[] = {
-        {"M.2100 OOS at 2.048 Mbit/s", 2048, CM2100Eval::kSesFraction, 615},
-        {"M.2100 2M:CRC", 1000, CM2100Eval::kSesFraction, 300},
-        {"M.2100 2M:FAS", 4000, CM2100Eval::kSesFraction, 1200},
-        {"M.2100 34M:FAS", 2237, CM2100Eval::kSesFraction, 672},
-        {"M.2100 140M:FAS", 4756, CM2100Eval::kSesFraction, 1427},
-        {"M.2101 OOS at 2.048 Mbit/s", 2048, CM2101EvalOos::kSesFraction, 308},
-        {"M.2101 VC-12", 2000, 0.15f, 300},
-        {"M.2101 VC-3 and VC-4", 8000, 0.15f, 1200},
-        {"M.2101 STM-0 B2", 64000, 0.15f, 9600},
-        {"M.2101 STM-1 B2", 192000, 0.15f, 28801},
-        {"M.2101 STM-4 B2", 768000, 0.25f, 192000},
-        {"M.2101 STM-16 B2", 3072000, 0.3f, 921601},
+        {"M.2100 OOS at 2.048 Mbit/s", 2048, CM2100Eval::kSesPercent, 615},
+        {"M.2100 2M:CRC", 1000, CM2100Eval::kSesPercent, 300},
+        {"M.2100 2M:FAS", 4000, CM2100Eval::kSesPercent, 1200},
+        {"M.2100 34M:FAS", 2237, CM2100Eval::kSesPercent, 672},
+        {"M.2100 140M:FAS", 4756, CM2100Eval::kSesPercent, 1427},
+        {"M.2101 OOS at 2.048 Mbit/s", 2048, CM2101EvalOos::kSesPercent, 308},
+        {"M.2101 VC-12", 2000, 15, 300},
+        {"M.2101 VC-3 and VC-4", 8000, 15, 1200},
+        {"M.2101 STM-0 B2", 64000, 15, 9600},
+        {"M.2101 STM-1 B2", 192000, 15, 28800},
+        {"M.2101 STM-4 B2", 768000, 25, 192000},
+        {"M.2101 STM-16 B2", 3072000, 30, 921600},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const float threshold = static_cast<float>(c.blocks) * c.fraction;
-        EXPECT_TRUE(static_cast<float>(c.severeFrom) >= threshold);
-        EXPECT_FALSE(static_cast<float>(c.severeFrom - 1) >= threshold);
+        EXPECT_EQ(PerfSevereBlocks(c.blocks, c.percent), c.severeFrom);
+        EXPECT_GE(uint64_t{c.severeFrom} * 100, uint64_t{c.blocks} * c.percent);
+        EXPECT_LT(uint64_t{c.severeFrom - 1} * 100, uint64_t{c.blocks} * c.percent);
     }
-    EXPECT_FLOAT_EQ(2237.0f * CM2100Eval::kSesFraction, 671.1f);
-    EXPECT_FLOAT_EQ(4756.0f * CM2100Eval::kSesFraction, 1426.8f);
 }
 
 }  // namespace

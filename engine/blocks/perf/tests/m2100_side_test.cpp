@@ -16,7 +16,7 @@ using namespace sidetest;
 
 constexpr int32_t kNone = CPerfSide::kNoBisoVerdict;
 
-void Start(CPerfSide& side, float blocks, float threshold, const SBisoLimits& limits)
+void Start(CPerfSide& side, float blocks, uint64_t threshold, const SBisoLimits& limits)
 {
     side.UseBiso(SBisoResults{});
     side.StartSide(blocks, threshold, SPerfLimits{});
@@ -36,7 +36,7 @@ void ExpectSame(const CPerfSide& side, const SExpected& e, const SBisoLimits& li
 }
 
 // Runs the machine second by second and checks every prefix.
-void RunAndCompare(const std::vector<Second>& seconds, float threshold, const SBisoLimits& limits)
+void RunAndCompare(const std::vector<Second>& seconds, uint64_t threshold, const SBisoLimits& limits)
 {
     CPerfSide side(nullptr, nullptr, SPerfSideResults{}, nullptr);
     Start(side, 2048.0f, threshold, limits);
@@ -61,7 +61,7 @@ SBisoLimits Limits(uint32_t s1Es, uint32_t s2Es, uint32_t s1Ses, uint32_t s2Ses,
     return l;
 }
 
-const float kThreshold = 2048.0f * 0.15f;
+const uint64_t kThreshold = SevereFromShare(2048, 15);
 const Second kM2100Severe = WithErrors(2000);
 const SBisoLimits kM2101Day = Limits(805, 922, 30, 56, 17017, 17542, true);
 
@@ -155,7 +155,7 @@ TEST(M2100Side, TheVerdictAtTheLimits)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CPerfSide side(nullptr, nullptr, SPerfSideResults{}, nullptr);
-        Start(side, 1000.0f, 300.0f, limits);
+        Start(side, 1000.0f, 300, limits);
         EXPECT_EQ(side.getBisoVerdict(), kNone);
         for (int k = 0; k < c.severe; ++k) {
             Feed(side, WithErrors(300));

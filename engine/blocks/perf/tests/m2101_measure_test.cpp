@@ -77,12 +77,11 @@ void RunToTheEnd(CPerfEngine& engine, int from)
 
 TEST(M2101Measure, SevereThresholdsFromTheStandIn)
 {
-    // Blocks a second times the severe fraction, in single precision: a
-    // VC-12 second is severe from 300 errored blocks, a VC-3 one from 1200,
-    // an STM-0 section's from 9600 errors, an STM-1 one's from 28801
-    // (28800.002), an STM-4 one's from 192000 and an STM-16 one's above
-    // 921600 (921600.06). Counts the register cannot take in one tick are
-    // spread over three ticks of the same second.
+    // The severe share of the blocks a second, in whole blocks: a VC-12
+    // second is severe from 300 errored blocks, a VC-3 one from 1200, an
+    // STM-0 section's from 9600 errors, an STM-1 one's from 28800, an STM-4
+    // one's from 192000 and an STM-16 one's from 921600. Counts the register
+    // cannot take in one tick are spread over three ticks of the same second.
     const struct {
         const char* name;
         hpathrxtest::SPath path;
@@ -101,12 +100,12 @@ TEST(M2101Measure, SevereThresholdsFromTheStandIn)
         {"VC-3 in an AU-3 1200", {STM1, AU3, VC3}, M2101_B3, kBipBlkVc3, 2, 1200, 1, true},
         {"STM-0 B2 9599", {STM0, AU3, VC3}, M2101_B2, kB2Stm0, 2, 9599, 1, false},
         {"STM-0 B2 9600", {STM0, AU3, VC3}, M2101_B2, kB2Stm0, 2, 9600, 1, true},
-        {"STM-1 B2 28800", {STM1, AU4, VC4}, M2101_B2, kB2Stm1, 2, 28800, 1, false},
-        {"STM-1 B2 28801", {STM1, AU4, VC4}, M2101_B2, kB2Stm1, 2, 28801, 1, true},
+        {"STM-1 B2 28799", {STM1, AU4, VC4}, M2101_B2, kB2Stm1, 2, 28799, 1, false},
+        {"STM-1 B2 28800", {STM1, AU4, VC4}, M2101_B2, kB2Stm1, 2, 28800, 1, true},
         {"STM-4 B2 191997", {STM4, AU4, VC4}, M2101_B2, kB2Stm4, 2, 63999, 3, false},
         {"STM-4 B2 192000", {STM4, AU4, VC4}, M2101_B2, kB2Stm4, 2, 64000, 3, true},
-        {"STM-16 B2 921600", {STM16, AU4, VC4}, M2101_B2, kB2Stm16, 4, 307200, 3, false},
-        {"STM-16 B2 921603", {STM16, AU4, VC4}, M2101_B2, kB2Stm16, 4, 307201, 3, true},
+        {"STM-16 B2 921597", {STM16, AU4, VC4}, M2101_B2, kB2Stm16, 4, 307199, 3, false},
+        {"STM-16 B2 921600", {STM16, AU4, VC4}, M2101_B2, kB2Stm16, 4, 307200, 3, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

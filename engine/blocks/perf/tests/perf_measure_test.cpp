@@ -41,20 +41,19 @@ TEST(PerfMeasure, BlocksAndThresholdsFromTheRates)
     EXPECT_EQ(PerfBlocksPerSecond(NAN, 1000), 0u);
     EXPECT_EQ(PerfBlocksPerSecond(INFINITY, 1000), 0u);
     EXPECT_EQ(PerfBlocksPerSecond(1.0e13f, 1000), 0u);
-    // Severe from 30 % of the blocks, in single precision: 2M:CRC has 1000
-    // CRC-4 sub-multiframes a second, 2M:FAS 4000 frame words.
+    // Severe from 30 % of the blocks, in whole blocks: 2M:CRC has 1000
+    // CRC-4 sub-multiframes a second, 2M:FAS 4000 frame words; 34M:FAS's
+    // 30 % is 671.1 words, 140M:FAS's 1426.8.
     struct SCase {
         uint32_t blocks;
         uint32_t severeFrom;
     } cases[] = {{2048, 615}, {1000, 300}, {4000, 1200}, {2237, 672}, {4756, 1427}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.blocks);
-        const float threshold = static_cast<float>(c.blocks) * CG826Eval::kSesFraction;
-        EXPECT_TRUE(static_cast<float>(c.severeFrom) >= threshold);
-        EXPECT_FALSE(static_cast<float>(c.severeFrom - 1) >= threshold);
+        EXPECT_EQ(PerfSevereBlocks(c.blocks, CG826Eval::kSesPercent), c.severeFrom);
+        EXPECT_GE(c.severeFrom * 100, c.blocks * 30);
+        EXPECT_LT((c.severeFrom - 1) * 100, c.blocks * 30);
     }
-    EXPECT_FLOAT_EQ(2237.0f * CG826Eval::kSesFraction, 671.1f);
-    EXPECT_FLOAT_EQ(4756.0f * CG826Eval::kSesFraction, 1426.8f);
 }
 
 TEST(PerfMeasure, OutOfServiceEsrObjectiveByBitRate)
@@ -184,23 +183,27 @@ TEST(PerfMeasure, TheAllocationScalesTheLimitsTheObjectsJudgeBy)
 {
     // One bit error and one errored block in each of the first errored
     // seconds of an E1 pattern test. G.821 ESR limit 0.08 x ALLOC / 100,
-    // G.826 out of service at 2.048 Mbit/s 0.04 x ALLOC / 100; SESR 0 fails
-    // only at ALLOC 0.
+    // G.826 out of service at 2.048 Mbit/s 0.04 x ALLOC / 100 (BBER 0.0002 x
+    // ALLOC / 100 of 2048 blocks a second); an ESR that does not exceed its
+    // limit passes, SESR 0 always does.
     struct SCase {
-        float alloc;
+        uint32_t alloc;
         uint32_t seconds, errored;
-        bool g821, g826;
     } cases[] = {
-        {100, 20, 1, true, false}, {100, 30, 1, true, true},   {50, 30, 1, true, false},
-        {50, 20, 1, false, false}, {100, 25, 2, false, false}, {0, 30, 0, false, false},
+        {100, 20, 1}, {100, 30, 1}, {50, 30, 1}, {50, 20, 1}, {100, 25, 2}, {100, 24, 2}, {100, 25, 1},
+        {100, 24, 1}, {50, 25, 1},  {50, 50, 1}, {50, 49, 1}, {0, 30, 0},   {0, 30, 1},
     };
     for (const SCase& c : cases) {
+        // In whole seconds and blocks: ES x 10000 <= ALLOC x 8 (or 4) x AS.
+        const bool g821 = c.errored * 10000 <= c.alloc * 8 * c.seconds;
+        const bool g826 = c.errored * 10000 <= c.alloc * 4 * c.seconds &&
+                          uint64_t{c.errored} * 1000000 <= uint64_t{c.alloc} * 2 * c.seconds * 2048;
         SCOPED_TRACE(testing::Message() << "ALLOC " << c.alloc << ", " << c.errored << " in " << c.seconds);
         CPerfEngine engine;
         E1Oos(engine);
         ASSERT_TRUE(engine.Write([&] {
-            ppParamRxG821Alloc[0]->Write(c.alloc, 0);
-            ppParamRxG826Alloc[0]->Write(c.alloc, 0);
+            ppParamRxG821Alloc[0]->Write(static_cast<float>(c.alloc), 0);
+            ppParamRxG826Alloc[0]->Write(static_cast<float>(c.alloc), 0);
         }));
         engine.StartMeasurement();
         engine.Pass(5);
@@ -217,8 +220,8 @@ TEST(PerfMeasure, TheAllocationScalesTheLimitsTheObjectsJudgeBy)
         EXPECT_EQ(ppResultG826NEs[0]->Read(0), c.errored);
         ASSERT_TRUE(ppResultG821Pass[0]->IsValid(0));
         ASSERT_TRUE(ppResultG826Pass[0]->IsValid(0));
-        EXPECT_EQ(ppResultG821Pass[0]->Read(0), c.g821);
-        EXPECT_EQ(ppResultG826Pass[0]->Read(0), c.g826);
+        EXPECT_EQ(ppResultG821Pass[0]->Read(0), g821);
+        EXPECT_EQ(ppResultG826Pass[0]->Read(0), g826);
     }
 }
 

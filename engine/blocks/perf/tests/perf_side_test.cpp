@@ -24,7 +24,10 @@ struct SG826Side {
     CPerfSide side{nullptr, nullptr, SPerfSideResults{&es, &ses, &be, &bbe, &uas, &esr, &sesr, &bber, &efs, nullptr},
                    nullptr};
 
-    SG826Side(float blocks, float threshold, const SPerfLimits& limits) { side.StartSide(blocks, threshold, limits); }
+    SG826Side(float blocks, uint64_t severeFrom, const SPerfLimits& limits)
+    {
+        side.StartSide(blocks, severeFrom, limits);
+    }
 };
 
 void ExpectSame(const SG826Side& s, const SExpected& e)
@@ -52,17 +55,18 @@ void ExpectSame(const SG826Side& s, const SExpected& e)
     ExpectRatio(s.bber, e.bber);
 }
 
-// Runs the machine second by second and checks every prefix.
+// Runs the machine second by second and checks every prefix; severe from
+// 30 % of the blocks unless severeFrom is given.
 void RunAndCompareG826(const std::vector<Second>& seconds, float blocks, const SPerfLimits& limits,
-                       float threshold = -1)
+                       int64_t severeFrom = -1)
 {
-    if (threshold < 0)
-        threshold = blocks * 0.3f;
-    SG826Side s(blocks, threshold, limits);
+    const uint64_t from =
+        severeFrom < 0 ? SevereFromShare(static_cast<uint64_t>(blocks), 30) : static_cast<uint64_t>(severeFrom);
+    SG826Side s(blocks, from, limits);
     for (size_t n = 1; n <= seconds.size(); ++n) {
         Feed(s.side, seconds[n - 1]);
         SCOPED_TRACE(testing::Message() << "after second " << n);
-        ExpectSame(s, Classify(seconds, n, blocks, threshold, limits));
+        ExpectSame(s, Classify(seconds, n, blocks, from, limits));
     }
 }
 
@@ -105,7 +109,7 @@ TEST(PerfSide, EdgeSequencesMatchTheReference)
 
 TEST(PerfSide, StatedOutcomesOfTheEdgeCases)
 {
-    SG826Side s(2048.0f, 2048.0f * 0.3f, G826Limits(100));
+    SG826Side s(2048.0f, SevereFromShare(2048, 30), G826Limits(100));
     for (int k = 0; k < 10; ++k)
         Feed(s.side, kG826Severe);
     EXPECT_EQ(s.uas.Read(0), 10u);
@@ -119,7 +123,7 @@ TEST(PerfSide, StatedOutcomesOfTheEdgeCases)
     EXPECT_EQ(s.uas.Read(0), 11u);
 
     CPerfSide nine(nullptr, nullptr, SPerfSideResults{}, nullptr);
-    nine.StartSide(2048.0f, 2048.0f * 0.3f, G826Limits(100));
+    nine.StartSide(2048.0f, SevereFromShare(2048, 30), G826Limits(100));
     for (int k = 0; k < 9; ++k)
         Feed(nine, kG826Severe);
     Feed(nine, Clean());
@@ -142,7 +146,7 @@ TEST(PerfSide, ASecondIsSevereFromItsThreshold)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.errors << " of " << c.blocks);
-        SG826Side s(c.blocks, c.blocks * 0.3f, G826Limits(100));
+        SG826Side s(c.blocks, SevereFromShare(static_cast<uint64_t>(c.blocks), 30), G826Limits(100));
         Feed(s.side, WithErrors(c.errors));
         EXPECT_EQ(s.es.Read(0), 1u);
         EXPECT_EQ(s.ses.Read(0), c.severe ? 1u : 0u);
@@ -162,11 +166,14 @@ TEST(PerfSide, SeededRandomSequencesMatchTheReference)
     }
 }
 
-TEST(PerfSide, AllocationZeroFailsAtTheFirstAvailableSecond)
+TEST(PerfSide, AllocationZeroFailsAtTheFirstErroredSecond)
 {
+    // Limits of 0: a clean second's ratios of 0 do not exceed them.
     CPerfSide side(nullptr, nullptr, SPerfSideResults{}, nullptr);
-    side.StartSide(1000.0f, 300.0f, G826Limits(0));
+    side.StartSide(1000.0f, SevereFromShare(1000, 30), G826Limits(0));
     Feed(side, Clean());
+    EXPECT_TRUE(side.getPass());
+    Feed(side, WithErrors(1));
     EXPECT_FALSE(side.getPass());
 }
 
@@ -176,7 +183,7 @@ TEST(PerfSide, WideCountsKeepAFailingPathFailingPastThirtyTwoBits)
     // where BE passes 2^32 within the run: the pass must not come back.
     const float blocks = 2.0e7f;
     CPerfSide side(nullptr, nullptr, SPerfSideResults{}, nullptr);
-    side.StartSide(blocks, blocks * 0.3f, G826Limits(100));
+    side.StartSide(blocks, SevereFromShare(20000000, 30), G826Limits(100));
     for (int k = 0; k < 1000; ++k)
         Feed(side, WithErrors(5000000));
     EXPECT_GT(side.getCounts().be, 0xFFFFFFFFull);
@@ -187,7 +194,7 @@ TEST(PerfSide, WideCountsKeepAFailingPathFailingPastThirtyTwoBits)
 TEST(PerfSide, ThirtyTwoBitResultsSaturateWhileTheRatiosComeFromTheWideCounts)
 {
     const float blocks = 2.0e7f;
-    SG826Side s(blocks, blocks * 0.3f, G826Limits(100));
+    SG826Side s(blocks, SevereFromShare(20000000, 30), G826Limits(100));
     const uint64_t perSecond = 5000000;
     for (int k = 0; k < 1000; ++k)
         Feed(s.side, WithErrors(perSecond));
@@ -210,7 +217,7 @@ SPerfLimits G821Limits(double alloc)
 TEST(PerfSide, G821OnBitErrorsMatchesTheReference)
 {
     // 2.048 Mbit/s: severe from 2048 bit errors in a second (ratio 1e-3).
-    const float threshold = 2048000.0f / 1000.0f;
+    const int64_t threshold = 2048000 / 1000;
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::mt19937 rng(seed);
@@ -232,24 +239,27 @@ TEST(PerfSide, G821OnBitErrorsMatchesTheReference)
     RunAndCompareG826(Repeat(WithErrors(2047), 1) + Repeat(WithErrors(2048), 1), 0.0f, G821Limits(100), threshold);
 }
 
-TEST(PerfSide, G821AnEsrOfExactlyItsLimitFails)
+TEST(PerfSide, G821AnEsrNotExceedingItsLimitPasses)
 {
-    // 2 errored seconds in 25: ESR 0.08, the objective at ALLOC 100; at
-    // ALLOC 50 the limits are 0.04 and 0.001.
+    // ESR objective 0.08 scaled by ALLOC %: 2 errored seconds in 25 are
+    // exactly the limit at ALLOC 100, 1 in 25 at ALLOC 50. The verdict in
+    // whole seconds: ES / AS <= ALLOC x 8 / 10000.
     struct SCase {
-        double alloc;
+        int alloc;
         int errored, clean;
-        bool pass;
-    } cases[] = {{100, 2, 23, false}, {100, 1, 24, true}, {50, 1, 24, false}, {50, 1, 49, true}};
+    } cases[] = {{100, 2, 23}, {100, 2, 22}, {100, 2, 24}, {100, 3, 22}, {100, 1, 24},
+                 {50, 1, 24},  {50, 1, 23},  {50, 1, 49},  {25, 1, 49},  {25, 1, 48}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.alloc << " " << c.errored << "/" << c.clean);
+        const int as = c.errored + c.clean;
+        const bool pass = c.errored * 10000 <= c.alloc * 8 * as;
         CPerfSide side(nullptr, nullptr, SPerfSideResults{}, nullptr);
-        side.StartSide(0.0f, 2048.0f, G821Limits(c.alloc));
+        side.StartSide(0.0f, 2048, G821Limits(c.alloc));
         for (int k = 0; k < c.errored; ++k)
             Feed(side, WithErrors(1));
         for (int k = 0; k < c.clean; ++k)
             Feed(side, Clean());
-        EXPECT_EQ(side.getPass(), c.pass);
+        EXPECT_EQ(side.getPass(), pass);
     }
     EXPECT_EQ(G821Limits(50).esr, 0.04f);
     EXPECT_EQ(G821Limits(50).sesr, 0.001f);

@@ -85,7 +85,16 @@ std::vector<Second> RandomSeconds(uint32_t seed, size_t count, uint32_t severeEr
     return RandomSeconds(rng, count, shape);
 }
 
-SExpected Classify(const std::vector<Second>& all, size_t n, float blocks, float threshold, const SPerfLimits& limits)
+uint64_t SevereFromShare(uint64_t blocks, uint32_t percent)
+{
+    uint64_t n = blocks * percent / 100;
+    if (n * 100 < blocks * percent)
+        ++n;
+    return n;
+}
+
+SExpected Classify(const std::vector<Second>& all, size_t n, float blocks, uint64_t severeFrom,
+                   const SPerfLimits& limits)
 {
     struct SSec {
         bool severe;
@@ -103,7 +112,7 @@ SExpected Classify(const std::vector<Second>& all, size_t n, float blocks, float
         }
         if (excluded)
             continue;
-        secs.push_back({defect || static_cast<float>(errors) >= threshold, errors});
+        secs.push_back({defect || errors >= severeFrom, errors});
     }
     auto runOf = [&](size_t i, bool severe) {
         if (i + 10 > secs.size())
@@ -166,7 +175,7 @@ SExpected Classify(const std::vector<Second>& all, size_t n, float blocks, float
         e.sepi = static_cast<float>(e.sep / as);
         const double bg = static_cast<double>(e.as - e.ses) * blocks;
         e.bber = bg > 0 ? static_cast<float>(e.bbe / bg) : NAN;
-        e.pass = e.esr < limits.esr && e.sesr < limits.sesr && (!limits.useBber || e.bber < limits.bber);
+        e.pass = e.esr <= limits.esr && e.sesr <= limits.sesr && (!limits.useBber || e.bber <= limits.bber);
     }
     return e;
 }

@@ -1,15 +1,16 @@
 #pragma once
 // A reference classifier for the side machine of every standard, written
 // from the standards and the blocks' own rules rather than from the
-// machine: seconds with an exclusion are dropped; a second is severe at its
-// threshold of errored blocks or with a defect, and no errors count after
+// machine: seconds with an exclusion are dropped; a second is severe from
+// its threshold of errored blocks (a whole count) or with a defect, and no errors count after
 // the defect's tick; unavailable time begins at the first of ten
 // consecutive SES and ends at the first of ten consecutive seconds that are
 // not, seen with look-ahead; ES, SES, BE and BBE only in available time,
 // BBE without the blocks of SES; an SEP is a run of three to nine
 // consecutive SES in available time, counted once, even while still
 // running; the errored seconds of the exit run come back with available
-// time. The bringing-into-service verdict is 0 within every S1, 1 within
+// time. A side passes while no ratio exceeds its limit. The
+// bringing-into-service verdict is 0 within every S1, 1 within
 // every S2, else 2, and 2 while no second is available.
 
 #include <cstddef>
@@ -65,8 +66,14 @@ struct SExpected {
     bool pass = false;
 };
 
+// The errors from which a second of `blocks` blocks is severe: the least
+// whole count whose share of the blocks is at or above percent %.
+uint64_t SevereFromShare(uint64_t blocks, uint32_t percent);
+
 // The seconds [0, n) of a sequence classified.
-SExpected Classify(const std::vector<Second>& all, size_t n, float blocks, float threshold, const SPerfLimits& limits);
+// severeFrom: the errors from which a second is severe.
+SExpected Classify(const std::vector<Second>& all, size_t n, float blocks, uint64_t severeFrom,
+                   const SPerfLimits& limits);
 // The verdict of a classified sequence against the limits.
 int32_t BisoVerdict(const SExpected& e, const SBisoLimits& limits);
 
