@@ -73,7 +73,8 @@ void CJitterMeasEval::Evaluate()
         return;
     float peakToPeak = static_cast<float>(m_fPositive - m_fNegative);
     peakToPeak = peakToPeak > m_fOffset ? static_cast<float>(peakToPeak - m_fOffset) : 0.0f;
-    const bool pass = peakToPeak < m_fLimit;
+    // The limit is a ceiling: a value at it meets it.
+    const bool pass = peakToPeak <= m_fLimit;
     m_pList->Write(peakToPeak, 0);
     m_pCurrent->Write(peakToPeak, 0);
     m_pCurrentPass->Write(pass, 0);

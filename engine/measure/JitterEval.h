@@ -1,7 +1,8 @@
 // Peak-to-peak jitter of the received signal, in unit intervals, once per
 // second of a jitter measurement, from the hardware's positive and negative
 // peak detectors: the last second's value, the per-second list, the largest
-// value of the measurement and pass flags against the filter's limit.
+// value of the measurement and pass flags against the filter's limit (a
+// value not above it passes).
 //
 // Blocks build one evaluation per measurement filter over one set of
 // results; the filter parameter decides which of them runs. The first

@@ -181,6 +181,8 @@ protected:
 
 TEST_F(JitterEvalTest, PeakToPeakOfASecondTable)
 {
+    // A second passes while its peak-to-peak value does not exceed the
+    // filter's limit.
     struct SCase {
         const char* name;
         float countsPerUi;
@@ -189,24 +191,30 @@ TEST_F(JitterEvalTest, PeakToPeakOfASecondTable)
         uint32_t positive;  // register values
         uint32_t negative;
         float peakToPeak;
-        bool pass;
     };
     const SCase cases[] = {
-        {"one UI each way", 256.0f, 0.0f, 1.5f, 256, 0xFFFF00, 2.0f, false},
-        {"bits above 23 are not the sign", 256.0f, 0.0f, 1.5f, 0xFF000100u, 0x7FFFFF00u, 2.0f, false},
-        {"largest detector values", 256.0f, 0.0f, 1.5f, 0x7FFFFF, 0x800000, 65535.99609375f, false},
-        {"equal to the offset", 256.0f, 0.25f, 1.5f, 64, 0, 0.0f, true},
-        {"below the offset", 256.0f, 0.5f, 1.5f, 64, 0, 0.0f, true},
-        {"equal to the limit is no pass", 256.0f, 0.0f, 1.0f, 128, DetectorCounts(-128), 1.0f, false},
-        {"just below the limit", 256.0f, 0.0f, 1.0f, 127, DetectorCounts(-128), 0.99609375f, true},
-        {"peaks on the wrong side count as 0", 256.0f, 0.0f, 1.5f, DetectorCounts(-10), 10, 0.0f, true},
+        {"one UI each way", 256.0f, 0.0f, 1.5f, 256, 0xFFFF00, 2.0f},
+        {"bits above 23 are not the sign", 256.0f, 0.0f, 1.5f, 0xFF000100u, 0x7FFFFF00u, 2.0f},
+        {"largest detector values", 256.0f, 0.0f, 1.5f, 0x7FFFFF, 0x800000, 65535.99609375f},
+        {"equal to the offset", 256.0f, 0.25f, 1.5f, 64, 0, 0.0f},
+        {"below the offset", 256.0f, 0.5f, 1.5f, 64, 0, 0.0f},
+        {"equal to the limit", 256.0f, 0.0f, 1.0f, 128, DetectorCounts(-128), 1.0f},
+        {"just below the limit", 256.0f, 0.0f, 1.0f, 127, DetectorCounts(-128), 0.99609375f},
+        {"just above the limit", 256.0f, 0.0f, 1.0f, 129, DetectorCounts(-128), 1.00390625f},
+        {"peaks on the wrong side count as 0", 256.0f, 0.0f, 1.5f, DetectorCounts(-10), 10, 0.0f},
         // 1000 / 18688 = 0.0535102747, -777 / 18688 = -0.0415774845.
-        {"2 Mbit/s detector", 18688.0f, 0.0f, 0.2f, 1000, DetectorCounts(-777), 0.0950877592f, true},
+        {"2 Mbit/s detector", 18688.0f, 0.0f, 0.2f, 1000, DetectorCounts(-777), 0.0950877592f},
+        // The 2 Mbit/s wide filter's 1.5 UI: 14016 / 18688 = 0.75 each way;
+        // 14017 / 18688 = 0.750053525, 14015 / 18688 = 0.749946475.
+        {"2 Mbit/s at its 1.5 UI", 18688.0f, 0.0f, 1.5f, 14016, DetectorCounts(-14016), 1.5f},
+        {"2 Mbit/s just above 1.5 UI", 18688.0f, 0.0f, 1.5f, 14017, DetectorCounts(-14016), 1.50005352f},
+        {"2 Mbit/s just below 1.5 UI", 18688.0f, 0.0f, 1.5f, 14015, DetectorCounts(-14016), 1.49994648f},
         // 1500 / 18432 = 0.0813802108; 0.162760422 - 0.052.
-        {"45 Mbit/s filter with its offset", 18432.0f, 0.052f, 0.1f, 1500, DetectorCounts(-1500), 0.110760421f, false},
+        {"45 Mbit/s filter with its offset", 18432.0f, 0.052f, 0.1f, 1500, DetectorCounts(-1500), 0.110760421f},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
+        const bool pass = c.peakToPeak <= c.limit;
         std::unique_ptr<CJitterMeasEval> eval = Make(c.countsPerUi, c.offset, c.limit);
         StartTest();
         Pass(c.positive, c.negative);
@@ -217,9 +225,9 @@ TEST_F(JitterEvalTest, PeakToPeakOfASecondTable)
         EXPECT_TRUE(m_valid.Read(0));
         EXPECT_TRUE(m_current.IsValid(0));
         EXPECT_EQ(m_current.Read(0), c.peakToPeak);
-        EXPECT_EQ(m_currentPass.Read(0), c.pass);
+        EXPECT_EQ(m_currentPass.Read(0), pass);
         EXPECT_EQ(m_maximum.Read(0), c.peakToPeak);
-        EXPECT_EQ(m_maximumPass.Read(0), c.pass);
+        EXPECT_EQ(m_maximumPass.Read(0), pass);
         EXPECT_EQ(List(), std::vector<float>({c.peakToPeak}));
         StopTest();
     }

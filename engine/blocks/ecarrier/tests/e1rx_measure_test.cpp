@@ -451,20 +451,20 @@ TEST_F(E1RxWander, NameOfMoreThanOneComponentIsRefusedAsAFileError)
 
 TEST(E1RxJitter, PeakToPeakAgainstTheFiltersLimit)
 {
+    // 18688 counts a unit interval; a second passes while it does not
+    // exceed the filter's limit, 1.5 UI (28032 counts) or 0.2 UI (3737.6).
     const struct {
         const char* name;
         int32_t filter;
         int32_t pos;  // of the filter's detector; the negative peaks read 0
-        bool pass;
     } cases[] = {
-        // 18688 counts a unit interval.
-        {"HP1LP 1.49 UI", 0, 27845, true},
-        {"HP1LP 1.5 UI", 0, 28032, false},
-        {"HP2LP just below 0.2 UI", 1, 3737, true},
-        {"HP2LP just above 0.2 UI", 1, 3738, false},
+        {"HP1LP 1.49 UI", 0, 27845},           {"HP1LP 1.5 UI", 0, 28032},
+        {"HP1LP just above 1.5 UI", 0, 28033}, {"HP2LP just below 0.2 UI", 1, 3737},
+        {"HP2LP just above 0.2 UI", 1, 3738},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const bool pass = c.pos <= (c.filter == 0 ? 1.5 : 0.2) * 18688;
         CE1RxEngine engine;
         ASSERT_TRUE(engine.ReceiveE1(E1_PCM31));
         ASSERT_TRUE(SignalPresent(engine));
@@ -476,7 +476,7 @@ TEST(E1RxJitter, PeakToPeakAgainstTheFiltersLimit)
         engine.Pass(10);
         ASSERT_TRUE(ppResultJitterMeasCur[0]->IsValid(0));
         EXPECT_NEAR(ppResultJitterMeasCur[0]->Read(0), c.pos / 18688.0, 1e-5);
-        EXPECT_EQ(ppResultJitterMeasPassCur[0]->Read(0), c.pass);
+        EXPECT_EQ(ppResultJitterMeasPassCur[0]->Read(0), pass);
         engine.StopJitter();
     }
 }

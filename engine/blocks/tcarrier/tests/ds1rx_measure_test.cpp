@@ -265,19 +265,19 @@ TEST(Ds1RxLevel, VoltsDbAndDbmFromTheRawLevel)
 TEST(Ds1RxJitter, EachFilterAgainstItsLimit)
 {
     const double ui = 24832;
+    // A second passes while it does not exceed the filter's limit: 5.0 UI
+    // (124160 counts) or 0.1 UI (2483.2).
     const struct {
         const char* name;
         int32_t filter;
         int32_t peak;
-        bool pass;
     } cases[] = {
-        {"HP1LP just below 5.0", 0, 124159, true},
-        {"HP1LP just above 5.0", 0, 124161, false},
-        {"HP2LP just below 0.1", 1, 2483, true},
-        {"HP2LP just above 0.1", 1, 2484, false},
+        {"HP1LP just below 5.0", 0, 124159}, {"HP1LP at 5.0", 0, 124160},       {"HP1LP just above 5.0", 0, 124161},
+        {"HP2LP just below 0.1", 1, 2483},   {"HP2LP just above 0.1", 1, 2484},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const bool pass = c.peak <= (c.filter == 0 ? 5.0 : 0.1) * ui;
         CDs1RxEngine engine;
         Line(engine, DS1_UNFRAM);
         auto w = [](int32_t v) { return std::to_string(static_cast<uint32_t>(v) & 0xFFFFFF); };
@@ -288,7 +288,7 @@ TEST(Ds1RxJitter, EachFilterAgainstItsLimit)
         engine.Pass(10);
         ASSERT_TRUE(ppResultJitterMeasCur[0]->IsValid(0));
         EXPECT_NEAR(ppResultJitterMeasCur[0]->Read(0), c.peak / ui, 1e-5);
-        EXPECT_EQ(ppResultJitterMeasPassCur[0]->Read(0), c.pass);
+        EXPECT_EQ(ppResultJitterMeasPassCur[0]->Read(0), pass);
     }
 }
 
