@@ -2,7 +2,7 @@
 // while the received signal can feed a sensor. It waits until the sensor
 // has been clean for the gate time T2 (armed), then times a switch: the span
 // from the first defect entry to the last one within T2 ms of it, both
-// ends counted. A switch below the limit T1 passes. Repeat mode measures
+// ends counted. A switch that does not exceed the limit T1 passes. Repeat mode measures
 // switch after switch and keeps the extremes; a single measurement ends
 // itself (stop event) after its switch or a fault, and from then on its
 // result stands until the stop.
@@ -72,7 +72,7 @@ private:
     // Back to checking for a clean gate (repeat mode).
     void Restart();
     void End();
-    int32_t Verdict(uint32_t time) const { return time < m_nT1 ? APS_PASS : APS_FAIL; }
+    int32_t Verdict(uint32_t time) const { return time <= m_nT1 ? APS_PASS : APS_FAIL; }
 
     SApsEvalLinks m_links;
     int32_t m_nSensor;

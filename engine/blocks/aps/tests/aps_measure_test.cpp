@@ -125,8 +125,8 @@ TEST(ApsMeasure, OneDefectiveMillisecondTimesOneOnceTheGateHasPassed)
 }
 
 // The span from the first to the last defective millisecond inside the
-// gate, both counted; W = T1 fails, one below passes; a defect past the gate
-// is not part of the switch.
+// gate, both counted; a switch that does not exceed T1 passes (W = T1 too),
+// one above fails; a defect past the gate is not part of the switch.
 TEST(ApsMeasure, TheSpanInsideTheGateAgainstT1)
 {
     struct SBurst {
@@ -139,16 +139,20 @@ TEST(ApsMeasure, TheSpanInsideTheGateAgainstT1)
         SBurst first;
         SBurst second;  // length 0: none
         uint32_t time;
-        int verdict;
     } cases[] = {
-        {"two bursts 30 ms apart", kT1, {10, 5}, {45, 5}, 49 - 10 + 1, APS_PASS},
-        {"W = T1 fails", 60, {20, 60}, {0, 0}, 60, APS_FAIL},
-        {"W = T1 - 1 passes", 60, {20, 59}, {0, 0}, 59, APS_PASS},
-        {"the second burst after the gate", kT1, {10, 5}, {10 + kT2, 5}, 5, APS_PASS},
-        {"the last ms of the gate", 200, {10, 1}, {10 + kT2 - 1, 1}, kT2, APS_FAIL},
+        {"two bursts 30 ms apart", kT1, {10, 5}, {45, 5}, 49 - 10 + 1},
+        {"W = T1", 60, {20, 60}, {0, 0}, 60},
+        {"W = T1 - 1", 60, {20, 59}, {0, 0}, 59},
+        {"W = T1 + 1", 60, {20, 61}, {0, 0}, 61},
+        {"50 ms against the least T1", 50, {20, 50}, {0, 0}, 50},
+        {"51 ms against the least T1", 50, {20, 51}, {0, 0}, 51},
+        {"the second burst after the gate", kT1, {10, 5}, {10 + kT2, 5}, 5},
+        {"the last ms of the gate", 199, {10, 1}, {10 + kT2 - 1, 1}, kT2},
+        {"the last ms of the gate at T1", kT2, {10, 1}, {10 + kT2 - 1, 1}, kT2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const int verdict = c.time <= c.t1 ? APS_PASS : APS_FAIL;
         CApsEngine engine;
         ASSERT_NO_FATAL_FAILURE(Armed(engine, false, c.t1));
         ASSERT_EQ(engine.Memory(Defect(c.first.after, c.first.length)), "ok");
@@ -157,10 +161,10 @@ TEST(ApsMeasure, TheSpanInsideTheGateAgainstT1)
         }
         ASSERT_TRUE(PassUntil(engine, [&] { return engine.Time() != -1; }));
         EXPECT_EQ(engine.Time(), c.time);
-        EXPECT_EQ(engine.Result(), c.verdict);
+        EXPECT_EQ(engine.Result(), verdict);
         engine.RunEvents();
         EXPECT_FALSE(engine.Running());
-        EXPECT_EQ(engine.Result(), c.verdict);
+        EXPECT_EQ(engine.Result(), verdict);
     }
 }
 
@@ -189,7 +193,7 @@ TEST(ApsMeasure, RepeatModeKeepsTheExtremesAndTheStopGivesTheMaximumsVerdict)
     EXPECT_EQ(engine.Result(), APS_CHECKING);
     EXPECT_TRUE(engine.Running());
     EXPECT_FALSE(engine.StopAps());
-    EXPECT_EQ(engine.Result(), APS_FAIL) << "70 ms is not below 50";
+    EXPECT_EQ(engine.Result(), APS_FAIL) << "70 ms is above 50";
     EXPECT_EQ(engine.MaxTime(), 70);
     EXPECT_EQ(engine.MinTime(), 20);
 }
