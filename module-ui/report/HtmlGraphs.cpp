@@ -198,8 +198,8 @@ void CJtfHtmlGraph::onDraw(CGraphicDC* dc)
         const float f = float(m_pScan[i].frequency);
         const float v = values->Read(uint32_t(i), 0);
         const float m = m_pMask ? m_pMask->getY(f) : 0.0f;
-        // The table's verdict: a gain below the mask passes.
-        dc->setPenColor(v < m ? PIXEL_green : PIXEL_red);
+        // The table's verdict: a gain not above the mask passes.
+        dc->setPenColor(v <= m ? PIXEL_green : PIXEL_red);
         cross(dc, getXPos(dc, f), getYPos(dc, v));
     }
     drawMaskName(dc);
@@ -235,8 +235,8 @@ void CMtjHtmlGraph::onDraw(CGraphicDC* dc)
             continue;
         }
         const float m = m_pMask ? m_pMask->getY(float(f)) : 0.0f;
-        // The table's verdict: a tolerance above the mask passes.
-        dc->setPenColor(v > m ? PIXEL_green : PIXEL_red);
+        // The table's verdict: a tolerance at or above the mask passes.
+        dc->setPenColor(v >= m ? PIXEL_green : PIXEL_red);
         cross(dc, x, getYPos(dc, v));
     }
     drawMaskName(dc);

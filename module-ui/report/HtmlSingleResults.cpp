@@ -140,7 +140,7 @@ int html_dumpresult_mtjres(FILE* stream, uint32_t frequency, CFloatArrayResult* 
             pass = true;
         } else {
             std::fprintf(stream, "<td>%.2f</td>", double(v));
-            pass = v > mask;
+            pass = v >= mask;
         }
     } else {
         std::fputs("<td>*</td>", stream);
@@ -163,7 +163,7 @@ int html_dumpresult_jtfres(FILE* stream, uint32_t frequency, CFloatArrayResult* 
         std::fputs("<td>*</td>", stream);
     std::fprintf(stream, "<td>%.2f</td>", double(mask));
     if (valid)
-        std::fprintf(stream, "<td>%s</td>", kestahtml_escape(passText(v < mask)).c_str());
+        std::fprintf(stream, "<td>%s</td>", kestahtml_escape(passText(v <= mask)).c_str());
     else
         std::fputs("<td>*</td>", stream);
     std::fputs("</tr>\n", stream);

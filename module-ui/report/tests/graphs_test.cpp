@@ -157,14 +157,15 @@ TEST_F(GraphImages, CrossesInTheirVerdictsColours)
         const char* name;
         bool mtj;
         double factor;  // of the mask (MTJ); offset in dB (JTF)
-        bool pass;
     } cases[] = {
-        // On the mask both fail, as in the point tables.
-        {"JTF below", false, -5.0, true}, {"JTF on", false, 0.0, false}, {"JTF above", false, 5.0, false},
-        {"MTJ below", true, 0.5, false},  {"MTJ on", true, 1.0, false},  {"MTJ above", true, 2.0, true},
+        // On the mask both pass, as the scans' verdicts have it: a gain not
+        // above the transfer mask, a tolerance not below the tolerance mask.
+        {"JTF below", false, -5.0}, {"JTF on", false, 0.0}, {"JTF above", false, 5.0},
+        {"MTJ below", true, 0.5},   {"MTJ on", true, 1.0},  {"MTJ above", true, 2.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const bool pass = c.mtj ? c.factor >= 1.0 : c.factor <= 0.0;
         reporttest::CSlotObjects o;
         o.flag(ppParamRxSdhStm1o, true);
         const int i = 1;  // the second scan point: a flat stretch of both masks
@@ -187,7 +188,7 @@ TEST_F(GraphImages, CrossesInTheirVerdictsColours)
             x = logX(f, 19.3, 2000000.0);
             y = linY(v, -80.0, 10.0);
         }
-        const SRgb want = c.pass ? green : red;
+        const SRgb want = pass ? green : red;
         for (int k : {-6, -5, 5, 6})
             EXPECT_EQ(want, shot.at(x + k, y - k)) << k;
         EXPECT_EQ(want, shot.at(x - 7, y - 7));

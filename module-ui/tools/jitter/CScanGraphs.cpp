@@ -110,8 +110,8 @@ void CJtfGraph::drawPoint(CDC* dc, int i, int x, float value)
 {
     CLineList* mask = getMask();
     const float limit = mask != nullptr ? mask->getY(float(frequency(i))) : 0.0f;
-    // Green only for a pass, as in the table: a value equal to the mask fails.
-    drawCross(dc, x, getYPos(value), value < limit ? PIXEL_green : PIXEL_red);
+    // Green for a pass, as in the table: a gain at the mask passes.
+    drawCross(dc, x, getYPos(value), value <= limit ? PIXEL_green : PIXEL_red);
 }
 
 CMtjGraph::CMtjGraph(int port)
@@ -142,5 +142,5 @@ void CMtjGraph::drawPoint(CDC* dc, int i, int x, float value)
     }
     CLineList* mask = getMask();
     const float limit = mask != nullptr ? mask->getY(f) : 0.0f;
-    drawCross(dc, x, getYPos(value), value > limit ? PIXEL_green : PIXEL_red);
+    drawCross(dc, x, getYPos(value), value >= limit ? PIXEL_green : PIXEL_red);
 }

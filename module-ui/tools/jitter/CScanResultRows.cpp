@@ -153,7 +153,8 @@ CGuiMtjResult::CGuiMtjResult(unsigned frequency, CFloatArrayResult* values, unsi
 
 bool CGuiMtjResult::passes(float value) const
 {
-    return value == FLT_MAX || value > getMask();
+    // A tolerance at or above the mask passes, as the scan's verdict has it.
+    return value == FLT_MAX || value >= getMask();
 }
 
 void CGuiMtjResult::valueText(char* buffer, size_t size, float value) const

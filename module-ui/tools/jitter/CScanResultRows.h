@@ -65,7 +65,8 @@ public:
 class CGuiJtfResult : public CGuiScanResult {
 public:
     using CGuiScanResult::CGuiScanResult;
-    bool passes(float value) const override { return getMask() > value; }
+    // A gain that does not exceed the mask passes.
+    bool passes(float value) const override { return value <= getMask(); }
 };
 
 class CGuiMtjResultLabel : public CGuiScanResultLabel {

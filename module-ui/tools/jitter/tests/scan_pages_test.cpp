@@ -431,22 +431,23 @@ TEST_F(ScanPages, RowsFillAsTheCountGrowsAndStopAtTheLinesPoints)
     EXPECT_STREQ(rows[4]->valueShown(), "-30.00");
 }
 
-TEST_F(ScanPages, AValueEqualToTheMaskFailsInTheTableAndIsRedOnTheGraph)
+TEST_F(ScanPages, AValueEqualToTheMaskPassesInTheTableAndIsGreenOnTheGraph)
 {
+    // A gain that does not exceed the mask passes, as the scan's verdict has it.
     const float mask = pJtfMask2M->getY(10.0f);
     Results(m_jtfValues, m_jtfCount, {mask}, 1);
     {
         auto* sheet = Show(new CJtfMeasSheet(0));
         auto rows = Rows(sheet);
-        EXPECT_STREQ(rows[0]->statusShown(), "Fail");
+        EXPECT_STREQ(rows[0]->statusShown(), "Pass");
         EXPECT_EQ(pixelOf(rows[0], rows[0]->getLabelWidth() + 2 * ((kWindowW - rows[0]->getLabelWidth()) / 3) + 1, 2),
                   PIXEL_lightwhite);
     }
     auto* g = Show(new CJtfGraph(0));
     const int x = g->getXPos(10.0f), y = g->getYPos(mask);
     // The mask runs through the centre: the cross's arms show its colour.
-    EXPECT_EQ(At(x - 7, y - 7), PIXEL_red);
-    EXPECT_EQ(At(x + 7, y + 7), PIXEL_red);
+    EXPECT_EQ(At(x - 7, y - 7), PIXEL_green);
+    EXPECT_EQ(At(x + 7, y + 7), PIXEL_green);
     EXPECT_EQ(g->getLastDrawn(), 0);
 }
 
@@ -570,7 +571,7 @@ TEST_F(ScanPages, TheGeneratorsLimitShowsAsGreaterThanAndAYellowArrowhead)
         EXPECT_EQ(rows[0]->getFrequency(), 20u);
         EXPECT_STREQ(rows[0]->valueShown(), ">10.00");
         EXPECT_STREQ(rows[0]->statusShown(), "Pass");
-        EXPECT_STREQ(rows[1]->statusShown(), "Fail") << "equal to the mask";
+        EXPECT_STREQ(rows[1]->statusShown(), "Pass") << "equal to the mask";
         // The progress is full at the eighth frequency.
         auto* bar = dynamic_cast<CGuiProgressResult*>(sheet->getEntry(CScanMeasSheet::ENTRIES - 1));
         ASSERT_NE(bar, nullptr);
@@ -584,7 +585,7 @@ TEST_F(ScanPages, TheGeneratorsLimitShowsAsGreaterThanAndAYellowArrowhead)
     EXPECT_EQ(At(x, y), PIXEL_yellow) << "the apex at the limit";
     EXPECT_EQ(At(x - 6, y + 6), PIXEL_yellow);
     EXPECT_EQ(At(x + 6, y + 6), PIXEL_yellow);
-    EXPECT_EQ(At(g->getXPos(200.0f) - 7, g->getYPos(mask1) - 7), PIXEL_red) << "equal: red";
+    EXPECT_EQ(At(g->getXPos(200.0f) - 7, g->getYPos(mask1) - 7), PIXEL_green) << "equal: green";
     EXPECT_EQ(At(g->getXPos(100000.0f), g->getYPos(0.5f)), PIXEL_green);
     EXPECT_EQ(g->getLastDrawn(), 7);
 }
