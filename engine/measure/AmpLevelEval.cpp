@@ -103,10 +103,10 @@ void CAmpLevelEval::InvalidateResults()
 
 CAmpLevelDbEval::CAmpLevelDbEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList, CFloatResult* level,
                                  CFloatResult* db, CFloatResult* dbm, CUint8Sample* sample, float scale, float offset,
-                                 float reference, CUint8Driver* amplifier, uint8_t switchOn, uint8_t switchOff,
-                                 CBoolParameter* enable)
+                                 float reference, float ohms, CUint8Driver* amplifier, uint8_t switchOn,
+                                 uint8_t switchOff, CBoolParameter* enable)
     : CAmpLevelEval(manager, inhibitList, level, sample, scale, offset, amplifier, switchOn, switchOff, SDeferAttach()),
-      m_pDb(db), m_pDbm(dbm), m_fReference(reference)
+      m_pDb(db), m_pDbm(dbm), m_fReference(reference), m_fOhms(ohms)
 {
     setName("CAmpLevelDbEval");
     AttachEnabling(CEnabling(enable));
@@ -125,7 +125,7 @@ void CAmpLevelDbEval::Evaluate()
     if (!suppressed) {
         const float level = m_pLevel->Read(0);
         m_pDb->Write(LevelDb(level, m_fReference), 0);
-        m_pDbm->Write(LevelDbm(level), 0);
+        m_pDbm->Write(LevelDbm(level, m_fOhms), 0);
     }
     m_pDb->WriteSuppressed(suppressed, 0);
     m_pDbm->WriteSuppressed(suppressed, 0);

@@ -53,9 +53,10 @@ private:
 
 class CAmpLevelDbEval final : public CAmpLevelEval {
 public:
+    // ohms: the impedance of the input, which the dBm are taken into.
     CAmpLevelDbEval(CEvaluationManager* manager, CAlarmResult* const* inhibitList, CFloatResult* level,
                     CFloatResult* db, CFloatResult* dbm, CUint8Sample* sample, float scale, float offset,
-                    float reference, CUint8Driver* amplifier, uint8_t switchOn, uint8_t switchOff,
+                    float reference, float ohms, CUint8Driver* amplifier, uint8_t switchOn, uint8_t switchOff,
                     CBoolParameter* enable);
     ~CAmpLevelDbEval() override;
 
@@ -68,6 +69,7 @@ private:
     CFloatResult* m_pDb;
     CFloatResult* m_pDbm;
     float m_fReference;
+    float m_fOhms;
 };
 
 class CHiAmpLevelEval final : public CContEvaluation {

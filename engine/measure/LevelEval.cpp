@@ -20,11 +20,11 @@ float LevelDb(float level, float reference)
     return static_cast<float>(20.0 * std::log10(static_cast<double>(level) / static_cast<double>(reference)));
 }
 
-float LevelDbm(float level)
+float LevelDbm(float level, float ohms)
 {
     // Half the peak-to-peak level times 0.707 is the r.m.s. voltage.
     const double rms = static_cast<double>(level) / 2.0 * 0.707;
-    return static_cast<float>(10.0 * std::log10(rms * rms / 75.0 * 1000.0));
+    return static_cast<float>(10.0 * std::log10(rms * rms / static_cast<double>(ohms) * 1000.0));
 }
 
 float ScaleLevel(uint32_t value, float scale, float offset)
@@ -145,12 +145,12 @@ void CAmp2LevelEval::InvalidateResults()
 
 CAmp2LevelDbEval::CAmp2LevelDbEval(CEvaluationManager* manager, CFloatResult* level, CFloatResult* db,
                                    CFloatResult* dbm, CUint16Sample* sample, float scale, float offset, float reference,
-                                   CUint8Driver* stage1, uint16_t stage1On, uint16_t stage1Off, CUint8Driver* stage2,
-                                   uint16_t stage2On, uint16_t stage2Off, CBoolParameter* enable, float stage1Gain,
-                                   float stage2Gain)
+                                   float ohms, CUint8Driver* stage1, uint16_t stage1On, uint16_t stage1Off,
+                                   CUint8Driver* stage2, uint16_t stage2On, uint16_t stage2Off, CBoolParameter* enable,
+                                   float stage1Gain, float stage2Gain)
     : CAmp2LevelEval(manager, level, sample, scale, offset, stage1, stage1On, stage1Off, stage2, stage2On, stage2Off,
                      stage1Gain, stage2Gain, SDeferAttach()),
-      m_pDb(db), m_pDbm(dbm), m_fReference(reference)
+      m_pDb(db), m_pDbm(dbm), m_fReference(reference), m_fOhms(ohms)
 {
     setName("CAmp2LevelDbEval");
     AttachEnabling(CEnabling(enable));
@@ -167,7 +167,7 @@ void CAmp2LevelDbEval::Evaluate()
     CAmp2LevelEval::Evaluate();
     const float level = m_pLevel->Read(0);
     m_pDb->Write(LevelDb(level, m_fReference), 0);
-    m_pDbm->Write(LevelDbm(level), 0);
+    m_pDbm->Write(LevelDbm(level, m_fOhms), 0);
 }
 
 void CAmp2LevelDbEval::InvalidateResults()

@@ -17,10 +17,10 @@ class CUint16Sample;
 class CUint8Driver;
 
 // dB relative to the reference level, and dBm of a peak-to-peak level into
-// 75 ohms; computed in double precision, rounded to single precision. A level
-// of 0 gives minus infinity.
+// the input's impedance in ohms; computed in double precision, rounded to
+// single precision. A level of 0 gives minus infinity.
 float LevelDb(float level, float reference);
-float LevelDbm(float level);
+float LevelDbm(float level, float ohms);
 
 // scale x value + offset, each step rounded to single precision.
 float ScaleLevel(uint32_t value, float scale, float offset);
@@ -74,10 +74,11 @@ private:
 
 class CAmp2LevelDbEval final : public CAmp2LevelEval {
 public:
+    // ohms: the impedance of the input, which the dBm are taken into.
     CAmp2LevelDbEval(CEvaluationManager* manager, CFloatResult* level, CFloatResult* db, CFloatResult* dbm,
-                     CUint16Sample* sample, float scale, float offset, float reference, CUint8Driver* stage1,
-                     uint16_t stage1On, uint16_t stage1Off, CUint8Driver* stage2, uint16_t stage2On, uint16_t stage2Off,
-                     CBoolParameter* enable, float stage1Gain, float stage2Gain);
+                     CUint16Sample* sample, float scale, float offset, float reference, float ohms,
+                     CUint8Driver* stage1, uint16_t stage1On, uint16_t stage1Off, CUint8Driver* stage2,
+                     uint16_t stage2On, uint16_t stage2Off, CBoolParameter* enable, float stage1Gain, float stage2Gain);
     ~CAmp2LevelDbEval() override;
 
     void Evaluate() override;
@@ -87,4 +88,5 @@ private:
     CFloatResult* m_pDb;
     CFloatResult* m_pDbm;
     float m_fReference;  // nominal amplitude, in the level's volts
+    float m_fOhms;
 };

@@ -259,6 +259,15 @@ TEST_F(LevelEvalTest, DisablingTakesTheStagesOutAndKeepsTheHoldOff)
     EXPECT_EQ(Stages(), StagesText(kOn1, kOff2));
 }
 
+// The power of a sine of the peak-to-peak amplitude into the input's own
+// impedance: 6.0 V reads 17.78 dBm into 75 ohms, 16.53 into 100 and 15.74
+// into 120.
+double DbmInto(double peakToPeak, double ohms)
+{
+    const double rms = peakToPeak / 2 * 0.707;
+    return 10 * std::log10(rms * rms / ohms * 1000);
+}
+
 TEST_F(LevelEvalTest, DecibelsTable)
 {
     const float minusInf = -std::numeric_limits<float>::infinity();
@@ -267,33 +276,38 @@ TEST_F(LevelEvalTest, DecibelsTable)
         uint16_t value;
         float offset;
         float reference;
+        float ohms;
         float level;
         float db;
-        float dbm;
     };
     const SCase cases[] = {
-        {"at the reference 6.0", 768, 0.0f, 6.0f, 6.0f, 0.0f, 17.780201f},
-        {"at the reference 2.0", 256, 0.0f, 2.0f, 2.0f, 0.0f, 8.237776f},
-        {"a third of the reference", 256, 0.0f, 6.0f, 2.0f, -9.542425f, 8.237776f},
-        {"negative level", 0, -1.0f, 6.0f, 0.0f, minusInf, minusInf},
+        {"at the reference 6.0", 768, 0.0f, 6.0f, 75.0f, 6.0f, 0.0f},
+        {"at the reference 2.0", 256, 0.0f, 2.0f, 75.0f, 2.0f, 0.0f},
+        {"a third of the reference", 256, 0.0f, 6.0f, 75.0f, 2.0f, -9.542425f},
+        {"6.0 into 100 ohms", 768, 0.0f, 6.0f, 100.0f, 6.0f, 0.0f},
+        {"6.0 into 120 ohms", 768, 0.0f, 6.0f, 120.0f, 6.0f, 0.0f},
+        {"negative level", 0, -1.0f, 6.0f, 75.0f, 0.0f, minusInf},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetStages(kOff1, kOff2);
         CAmp2LevelDbEval eval(&m_tick.Evaluations(), &m_level, &m_db, &m_dbm, &m_detector, kScale, c.offset,
-                              c.reference, &m_stage1, 120, 900, &m_stage2, 120, 900, nullptr, kGain1, kGain2);
+                              c.reference, c.ohms, &m_stage1, 120, 900, &m_stage2, 120, 900, nullptr, kGain1, kGain2);
         Pass(c.value);
         EXPECT_EQ(m_level.Read(0), c.level);
         ASSERT_TRUE(m_db.IsValid(0));
         ASSERT_TRUE(m_dbm.IsValid(0));
         if (std::isinf(c.db)) {
             EXPECT_EQ(m_db.Read(0), c.db);
-            EXPECT_EQ(m_dbm.Read(0), c.dbm);
+            EXPECT_EQ(m_dbm.Read(0), minusInf);
         } else {
             EXPECT_NEAR(m_db.Read(0), c.db, 1e-5f);
-            EXPECT_NEAR(m_dbm.Read(0), c.dbm, 1e-4f);
+            EXPECT_NEAR(m_dbm.Read(0), DbmInto(c.level, c.ohms), 1e-4);
         }
     }
+    EXPECT_NEAR(DbmInto(6.0, 75), 17.780201, 1e-5);
+    EXPECT_NEAR(DbmInto(6.0, 100), 16.530813, 1e-5);
+    EXPECT_NEAR(DbmInto(6.0, 120), 15.739001, 1e-5);
 }
 
 // ---- The other members
@@ -325,7 +339,7 @@ TEST_F(AmpLevelEvalTest, OneAmplifierWithInhibitListAndDecibels)
 {
     m_amp.Set(false);
     CAmpLevelDbEval eval(&m_tick.Evaluations(), m_inhibit, &m_level, &m_db, &m_dbm, &m_detector8, kScale, 0.0f, 0.3125f,
-                         &m_amp, 50, 200, nullptr);
+                         100.0f, &m_amp, 50, 200, nullptr);
     struct SStep {
         uint8_t value;
         bool inhibited;
@@ -357,6 +371,7 @@ TEST_F(AmpLevelEvalTest, OneAmplifierWithInhibitListAndDecibels)
         if (!step.inhibited) {
             EXPECT_EQ(m_level.Read(0), step.level);
             EXPECT_NEAR(m_db.Read(0), 20.0f * std::log10(step.level / 0.3125f), 1e-4f);
+            EXPECT_NEAR(m_dbm.Read(0), DbmInto(step.level, 100), 1e-4);
         }
     }
 }

@@ -315,9 +315,10 @@ TEST(E1RxLevel, ZeroDbAtEachInputsReference)
         uint16_t counts;
         double voltsPerCount;
         double reference;
+        double ohms;
     } cases[] = {
-        {"unbalanced 4.74 V", false, 844, 0.0056161135, 4.74},
-        {"balanced 6.0 V", true, 786, 0.007633588, 6.0},
+        {"unbalanced 4.74 V", false, 844, 0.0056161135, 4.74, 75},
+        {"balanced 6.0 V", true, 786, 0.007633588, 6.0, 120},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,8 +330,9 @@ TEST(E1RxLevel, ZeroDbAtEachInputsReference)
         EXPECT_NEAR(level, c.reference, 1e-3);
         EXPECT_NEAR(ppResult2MLevel[0]->Read(0), level, 1e-4);
         EXPECT_NEAR(ppResult2MLeveldB[0]->Read(0), 0.0, 1e-3);
-        // Into 75 ohms on both inputs.
-        EXPECT_NEAR(ppResult2MLeveldBm[0]->Read(0), 10 * std::log10(1000 * std::pow(0.707 * level / 2, 2) / 75), 1e-3);
+        // Into each input's own impedance.
+        EXPECT_NEAR(ppResult2MLeveldBm[0]->Read(0), 10 * std::log10(1000 * std::pow(0.707 * level / 2, 2) / c.ohms),
+                    1e-3);
     }
 }
 

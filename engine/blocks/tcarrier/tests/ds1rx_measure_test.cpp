@@ -250,14 +250,14 @@ TEST(Ds1RxLevel, VoltsDbAndDbmFromTheRawLevel)
     ASSERT_TRUE(engine.Poke(ds1rxtest::kLevel, 500, 2));
     engine.Pass(2);
     // 0.006976744 V a count with no gain stage in; dB against 6.0 V, dBm
-    // of the peak into 75 ohms.
+    // of the peak into the DS1 input's 100 ohms.
     const double level = 500 * 0.006976744;
     ASSERT_TRUE(ppResult1M5Level[0]->IsValid(0));
     EXPECT_NEAR(ppResult1M5Level[0]->Read(0), 3.488372, 1e-5);
     EXPECT_NEAR(ppResult1M5LeveldB[0]->Read(0), 20 * std::log10(level / 6.0), 1e-4);
     EXPECT_NEAR(ppResult1M5LeveldB[0]->Read(0), -4.711, 1e-3);
-    EXPECT_NEAR(ppResult1M5LeveldBm[0]->Read(0), 10 * std::log10(std::pow(level / 2 * 0.707, 2) / 75 * 1000), 1e-4);
-    EXPECT_NEAR(ppResult1M5LeveldBm[0]->Read(0), 13.070, 1e-3);
+    EXPECT_NEAR(ppResult1M5LeveldBm[0]->Read(0), 10 * std::log10(std::pow(level / 2 * 0.707, 2) / 100 * 1000), 1e-4);
+    EXPECT_NEAR(ppResult1M5LeveldBm[0]->Read(0), 11.820, 1e-3);
 }
 
 // ---- Jitter
