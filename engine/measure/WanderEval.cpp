@@ -24,7 +24,7 @@ CWanderMeasEval::CWanderMeasEval(CEvaluationManager* manager, CTrigger* trigger,
       m_fSecondMinimum(0.0f), m_bFirstOfSecond(true), m_bFirstPass(true), m_nCountedTicks(0), m_bTimed(false),
       m_nRunTicks(0), m_pList(list), m_pCurrent(current), m_pMaximum(maximum), m_pMinimum(minimum), m_pMtie(mtie),
       m_pElapsed(elapsed), m_pStopEvent(stopEvent), m_fScale(scale), m_bInvalidSecond(false), m_bNotInSync(false),
-      m_records()
+      m_bHasTie(false), m_fTie(0.0f), m_bHeldHasTie(false), m_fHeldTie(0.0f), m_records()
 {
     setName("CWanderMeasEval");
     AttachEnabling(CEnabling(enable));
@@ -72,10 +72,11 @@ void CWanderMeasEval::Evaluate()
         m_pElapsed->Write(m_nCountedTicks / 10, 0);
     }
 
-    float v = 0.0f;
     if (!m_bInvalidSecond && !m_bFirstPass) {
         for (uint32_t i = 0; i < count; ++i) {
-            v = static_cast<float>(convertToFloat(m_records[i]) * m_fScale);
+            const float v = static_cast<float>(convertToFloat(m_records[i]) * m_fScale);
+            m_fTie = v;
+            m_bHasTie = true;
             if (m_bFirstOfSecond) {
                 m_fSecondMaximum = v;
                 m_fSecondMinimum = v;
@@ -93,20 +94,29 @@ void CWanderMeasEval::Evaluate()
 
     if (isSecondBoundary()) {
         if (!m_bInvalidSecond) {
-            m_pCurrent->Write(v, 0);
-            if (!m_pMaximum->IsValid(0) || m_pMaximum->Read(0) < m_fSecondMaximum)
-                m_pMaximum->Write(m_fSecondMaximum, 0);
-            if (!m_pMinimum->IsValid(0) || m_pMinimum->Read(0) > m_fSecondMinimum)
-                m_pMinimum->Write(m_fSecondMinimum, 0);
-            m_pMtie->Write(static_cast<float>(m_pMaximum->Read(0) - m_pMinimum->Read(0)), 0);
-            m_pList->Write(v, 0);
+            // The TIE of a second is the last one taken, whichever pass
+            // brought it; none yet leaves the second out rather than 0.0.
+            if (m_bHasTie) {
+                m_pCurrent->Write(m_fTie, 0);
+                if (!m_pMaximum->IsValid(0) || m_pMaximum->Read(0) < m_fSecondMaximum)
+                    m_pMaximum->Write(m_fSecondMaximum, 0);
+                if (!m_pMinimum->IsValid(0) || m_pMinimum->Read(0) > m_fSecondMinimum)
+                    m_pMinimum->Write(m_fSecondMinimum, 0);
+                m_pMtie->Write(static_cast<float>(m_pMaximum->Read(0) - m_pMinimum->Read(0)), 0);
+                m_pList->Write(m_fTie, 0);
+            }
+            m_bHeldHasTie = m_bHasTie;
+            m_fHeldTie = m_fTie;
         } else {
             m_pCurrent->Invalidate(0);
             m_pList->Write(0.0f, 0);
             // Records taken before the alarm came must not reach the
-            // extremes through a later second that brings none.
+            // extremes, nor stand as the TIE, through a later second that
+            // brings none.
             m_fSecondMaximum = m_pMaximum->IsValid(0) ? m_pMaximum->Read(0) : 0.0f;
             m_fSecondMinimum = m_pMinimum->IsValid(0) ? m_pMinimum->Read(0) : 0.0f;
+            m_bHasTie = m_bHeldHasTie;
+            m_fTie = m_fHeldTie;
         }
         m_bInvalidSecond = false;
         m_bFirstOfSecond = true;
@@ -144,6 +154,8 @@ void CWanderMeasEval::onStart()
     InvalidateResults();
     m_bInvalidSecond = false;
     m_bNotInSync = false;
+    m_bHasTie = m_bHeldHasTie = false;
+    m_fTie = m_fHeldTie = 0.0f;
     m_fSecondMaximum = 0.0f;
     m_fSecondMinimum = 0.0f;
     m_bFirstOfSecond = true;

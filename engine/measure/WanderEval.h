@@ -6,9 +6,11 @@
 // event bound to its run parameter.
 //
 // A second with an inhibiting alarm contributes 0.0 to the list and nothing
-// to the extremes. A pass after missed ticks, and the pass after it, are not
-// checked for alarms. The records of the first pass after a start are read
-// and dropped.
+// to the extremes. A second whose last pass brings no record holds the last
+// TIE taken; until a first record is taken the current TIE, the list and the
+// extremes stay empty. A pass after missed ticks, and the pass after it, are
+// not checked for alarms. The records of the first pass after a start are
+// read and dropped.
 #pragma once
 
 #include <cstdint>
@@ -73,6 +75,12 @@ private:
     float m_fScale;
     bool m_bInvalidSecond;
     bool m_bNotInSync;
+    // The last TIE taken (ns), and the one as the last valid second ended,
+    // which an invalid second goes back to.
+    bool m_bHasTie;
+    float m_fTie;
+    bool m_bHeldHasTie;
+    float m_fHeldTie;
     // The pass's records, kept here so that a pass allocates nothing.
     uint8_t m_records[CWanderSample::kSlots][CWanderSample::kRecordBytes];
 };

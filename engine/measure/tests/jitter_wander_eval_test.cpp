@@ -512,19 +512,21 @@ TEST_F(WanderEvalTest, TieOfEachSecondAndTheExtremes)
     EXPECT_EQ(m_minimum.Read(0), -10.5963812f);
     EXPECT_EQ(m_mtie.Read(0), 95.3674316f);
 
-    // Second 2: new extremes early on; the boundary pass brings nothing.
+    // Second 2: new extremes early on; the boundary pass brings nothing, so
+    // the second's TIE is its last record's.
     Pass({1000, -2000});
     EXPECT_EQ(m_elapsed.Read(0), 1u);
     Passes(9);
     EXPECT_TRUE(m_current.IsValid(0));
-    EXPECT_EQ(m_current.Read(0), 0.0f);
+    EXPECT_EQ(m_current.Read(0), -423.855255f);
     EXPECT_EQ(m_maximum.Read(0), 211.927628f);
     EXPECT_EQ(m_minimum.Read(0), -423.855255f);
     EXPECT_EQ(m_mtie.Read(0), 635.782898f);
 
-    // Second 3: no record at all leaves the extremes as they were.
+    // Second 3: no record at all holds the last TIE and leaves the extremes
+    // as they were.
     Passes(10);
-    EXPECT_EQ(m_current.Read(0), 0.0f);
+    EXPECT_EQ(m_current.Read(0), -423.855255f);
     EXPECT_EQ(m_maximum.Read(0), 211.927628f);
     EXPECT_EQ(m_minimum.Read(0), -423.855255f);
     EXPECT_EQ(m_mtie.Read(0), 635.782898f);
@@ -535,7 +537,7 @@ TEST_F(WanderEvalTest, TieOfEachSecondAndTheExtremes)
     EXPECT_EQ(m_current.Read(0), 1.05963814f);
     EXPECT_EQ(m_maximum.Read(0), 211.927628f);
     EXPECT_EQ(m_elapsed.Read(0), 3u);
-    EXPECT_EQ(List(), std::vector<float>({1.48349333f, 0.0f, 0.0f, 1.05963814f}));
+    EXPECT_EQ(List(), std::vector<float>({1.48349333f, -423.855255f, -423.855255f, 1.05963814f}));
 
     // A new start forgets the measurement.
     ASSERT_TRUE(Commit(&m_run, false));
@@ -551,6 +553,49 @@ TEST_F(WanderEvalTest, TieOfEachSecondAndTheExtremes)
     EXPECT_EQ(m_maximum.Read(0), 1.48349333f);
     EXPECT_EQ(m_minimum.Read(0), 1.48349333f);
     EXPECT_EQ(m_mtie.Read(0), 0.0f);
+}
+
+// A second whose passes bring no record, or whose last pass brings none,
+// holds the last TIE taken: the list is the measured series. Before the
+// first record a second has no TIE at all, and neither extremes nor MTIE.
+TEST_F(WanderEvalTest, ASecondWithoutARecordHoldsTheLastTie)
+{
+    const auto tie = [](int64_t count) { return static_cast<float>(static_cast<float>(count) * kScale); };
+    StartTest();
+    // Second 1: no record.
+    Passes(9);
+    EXPECT_FALSE(m_current.IsValid(0));
+    EXPECT_FALSE(m_maximum.IsValid(0));
+    EXPECT_FALSE(m_minimum.IsValid(0));
+    EXPECT_FALSE(m_mtie.IsValid(0));
+    EXPECT_EQ(m_list.getSize(0), 0u);
+
+    // Second 2: one record on its first pass, none on its last.
+    Pass({-2000});
+    Passes(9);
+    ASSERT_TRUE(m_current.IsValid(0));
+    EXPECT_EQ(m_current.Read(0), tie(-2000));
+    EXPECT_EQ(m_maximum.Read(0), tie(-2000));
+    EXPECT_EQ(m_minimum.Read(0), tie(-2000));
+    EXPECT_EQ(m_mtie.Read(0), 0.0f);
+
+    // Second 3: records on its third and fifth passes.
+    Passes(2);
+    Pass({100});
+    Pass();
+    Pass({-50});
+    Passes(5);
+    EXPECT_EQ(m_current.Read(0), tie(-50));
+    EXPECT_EQ(m_maximum.Read(0), tie(100));
+
+    // Second 4: none at all.
+    Passes(10);
+    EXPECT_TRUE(m_current.IsValid(0));
+    EXPECT_EQ(m_current.Read(0), tie(-50));
+    EXPECT_EQ(m_maximum.Read(0), tie(100));
+    EXPECT_EQ(m_minimum.Read(0), tie(-2000));
+    EXPECT_EQ(m_mtie.Read(0), static_cast<float>(tie(100) - tie(-2000)));
+    EXPECT_EQ(List(), std::vector<float>({tie(-2000), tie(-50), tie(-50)}));
 }
 
 TEST_F(WanderEvalTest, InvalidSecondsTable)
@@ -588,13 +633,16 @@ TEST_F(WanderEvalTest, InvalidSecondsTable)
         EXPECT_EQ(List().back(), c.invalid ? 0.0f : 0.635782838f);
         EXPECT_EQ(m_maximum.Read(0), c.invalid ? 2.11927629f : 8477.10449f);
 
-        // A valid second without records: nothing of the invalid one reaches the extremes.
+        // A valid second without records: nothing of the invalid one reaches
+        // the extremes or stands as its TIE, which is the last valid one.
         Passes(10);
         EXPECT_FALSE(m_current.ReadSuppressed(0));
         EXPECT_TRUE(m_current.IsValid(0));
+        EXPECT_EQ(m_current.Read(0), c.invalid ? -2.11927629f : 0.635782838f);
         EXPECT_EQ(m_maximum.Read(0), c.invalid ? 2.11927629f : 8477.10449f);
         EXPECT_EQ(m_minimum.Read(0), c.invalid ? -2.11927629f : -8477.10449f);
         EXPECT_EQ(List().size(), 3u);
+        EXPECT_EQ(List().back(), m_current.Read(0));
 
         ASSERT_TRUE(Commit(&m_run, false));
         Pass();
