@@ -77,7 +77,8 @@ struct SBisoResults {
 uint64_t PerfSevereBlocks(uint32_t blocks, uint32_t percent);
 // Bit errors from which a second at bitRate bit/s is severe: a bit error
 // ratio at or above 1e-3, in whole bits; 0 (every second severe) for a rate
-// not above 0, and none for a rate that is no number.
+// not above 0, and the largest count (none severe by its errors) for a rate
+// that is no number or infinite.
 uint64_t PerfSevereBits(float bitRate);
 
 class CPerfSide {

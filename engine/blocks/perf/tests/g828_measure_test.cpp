@@ -209,6 +209,28 @@ TEST(G828Measure, TheAllocationScalesTheLimits)
     }
 }
 
+TEST(G828Measure, AnEsrOfExactlyItsObjectivePasses)
+{
+    // One errored B3 block in a VC-4 test: ESR 1 / AS against the VC-4's
+    // objective 0.04 at ALLOC 100, met while ES x 25 <= AS.
+    for (uint32_t seconds : {24u, 25u, 26u}) {
+        SCOPED_TRACE(seconds);
+        CPerfEngine engine;
+        ASSERT_NO_FATAL_FAILURE(Select(engine, {STM1, AU4, VC4}, G828_B3));
+        engine.StartMeasurement();
+        engine.Pass(5);
+        ASSERT_EQ(engine.Control(Add(kB3Blk, 2, 1, 1)), "ok");
+        engine.Pass(10 * static_cast<int>(seconds) - 5);
+        engine.StopMeasurement();
+        ASSERT_EQ(ppTrigger1[0]->getElapsedTime() / 10, seconds);
+        ASSERT_EQ(ppResultG828NEs[0]->Read(0), 1u);
+        ASSERT_EQ(ppResultG828NEfs[0]->Read(0) + 1, seconds);
+        ASSERT_TRUE(ppResultG828Pass[0]->IsValid(0));
+        const uint32_t es = 1;
+        EXPECT_EQ(ppResultG828Pass[0]->Read(0), es * 25 <= seconds);
+    }
+}
+
 TEST(G828Measure, LpBipOnAVc11AttachesNothing)
 {
     CPerfEngine engine;

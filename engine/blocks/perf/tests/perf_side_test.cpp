@@ -155,6 +155,40 @@ TEST(PerfSide, ASecondIsSevereFromItsThreshold)
     }
 }
 
+TEST(PerfSide, EachRatioNotExceedingItsLimitPasses)
+{
+    // A VC-4's 8000 blocks a second against ESR 0.04, SESR 0.002 and BBER
+    // 1e-4 at ALLOC 100: one errored second of `blocks` errored blocks (or
+    // one severe second), the rest clean. The verdict in whole counts: ES x
+    // 25 <= AS, SES x 500 <= AS, BBE x 10000 <= (AS - SES) x 8000.
+    SPerfLimits limits;
+    limits.esr = static_cast<float>(100.0 * static_cast<double>(0.04f) / 100.0);
+    limits.sesr = static_cast<float>(100.0 * static_cast<double>(0.002f) / 100.0);
+    limits.bber = static_cast<float>(100.0 * static_cast<double>(0.0001f) / 100.0);
+    struct SCase {
+        const char* name;
+        uint32_t blocks;  // of the errored second
+        bool severe;
+        uint64_t seconds;
+    } cases[] = {
+        {"ESR at 0.04", 1, false, 25},   {"ESR above", 1, false, 24},   {"ESR below", 1, false, 26},
+        {"SESR at 0.002", 0, true, 500}, {"SESR above", 0, true, 499},  {"SESR below", 0, true, 501},
+        {"BBER at 1e-4", 20, false, 25}, {"BBER above", 21, false, 25}, {"BBER below", 19, false, 25},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SG826Side s(8000.0f, SevereFromShare(8000, 30), limits);
+        Feed(s.side, c.severe ? WithDefectAt(0, 0) : WithErrors(c.blocks));
+        for (uint64_t k = 1; k < c.seconds; ++k)
+            Feed(s.side, Clean());
+        const uint64_t as = c.seconds, es = 1, ses = c.severe ? 1 : 0, bbe = c.blocks;
+        ASSERT_EQ(s.side.getCounts().as, as);
+        ASSERT_EQ(s.side.getCounts().bbe, bbe);
+        const bool pass = es * 25 <= as && ses * 500 <= as && bbe * 10000 <= (as - ses) * 8000;
+        EXPECT_EQ(s.side.getPass(), pass);
+    }
+}
+
 TEST(PerfSide, SeededRandomSequencesMatchTheReference)
 {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
