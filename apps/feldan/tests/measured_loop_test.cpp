@@ -269,7 +269,10 @@ TEST_F(FeldanMeasuredLoop, InjectedB1AndB2ErrorsOfStm4AndStm0AreCounted)
 // the level detector (volts a count of that input).
 TEST_F(FeldanMeasuredLoop, EachInterfaceReadsItsNominalLevel)
 {
-    const auto dbm = [](double volts) { return 10 * std::log10(std::pow(volts / 2 * 0.707, 2) / 75 * 1000); };
+    // The power of a sine of the peak-to-peak level into the input's own impedance.
+    const auto dbm = [](double volts, double ohms) {
+        return 10 * std::log10(std::pow(volts / 2 * 0.707, 2) / ohms * 1000);
+    };
     const struct {
         const char* what;
         const char* line;
@@ -277,13 +280,14 @@ TEST_F(FeldanMeasuredLoop, EachInterfaceReadsItsNominalLevel)
         double volts;
         double reference;  // 0: no dB forms
         double voltsPerCount;
+        double ohms;
     } cases[] = {
-        {"E1 75 ohm", "LINE PDH;RATE:HI 2M;RATE:LO 2M;PDH:BAL FALSE", "2M:LEV", 2 * 2.37, 2 * 2.37, 0.0056161135},
-        {"E1 120 ohm", "LINE PDH;RATE:HI 2M;RATE:LO 2M;PDH:BAL TRUE", "2M:LEV", 2 * 3.0, 2 * 3.0, 0.007633588},
-        {"DS1", "LINE PDH;RATE:HI 1M5;RATE:LO 1M5;PDH:BAL TRUE", "1M5:LEV", 2 * 3.0, 2 * 3.0, 0.006976744},
-        {"E3", "LINE PDH;RATE:HI 34M;RATE:LO 34M;PDH:BAL FALSE", "34M:LEV", 2 * 1.0, 2 * 1.0, 0.0020202021},
-        {"DS3", "LINE PDH;RATE:HI 45M;RATE:LO 45M", "45M:LEV", 2 * 0.6, 2 * 1.0, 0.00196662685},
-        {"STM-1 electrical", "LINE SDH;SDH:RATE STM1;PORT:TYPE EL", "SDH:LEV", 1.0, 0, 0.0079365084},
+        {"E1 75 ohm", "LINE PDH;RATE:HI 2M;RATE:LO 2M;PDH:BAL FALSE", "2M:LEV", 2 * 2.37, 2 * 2.37, 0.0056161135, 75},
+        {"E1 120 ohm", "LINE PDH;RATE:HI 2M;RATE:LO 2M;PDH:BAL TRUE", "2M:LEV", 2 * 3.0, 2 * 3.0, 0.007633588, 120},
+        {"DS1", "LINE PDH;RATE:HI 1M5;RATE:LO 1M5;PDH:BAL TRUE", "1M5:LEV", 2 * 3.0, 2 * 3.0, 0.006976744, 100},
+        {"E3", "LINE PDH;RATE:HI 34M;RATE:LO 34M;PDH:BAL FALSE", "34M:LEV", 2 * 1.0, 2 * 1.0, 0.0020202021, 75},
+        {"DS3", "LINE PDH;RATE:HI 45M;RATE:LO 45M", "45M:LEV", 2 * 0.6, 2 * 1.0, 0.00196662685, 75},
+        {"STM-1 electrical", "LINE SDH;SDH:RATE STM1;PORT:TYPE EL", "SDH:LEV", 1.0, 0, 0.0079365084, 75},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -297,7 +301,7 @@ TEST_F(FeldanMeasuredLoop, EachInterfaceReadsItsNominalLevel)
             // One count either way, in dB.
             const double db = 20 * std::log10(1 + c.voltsPerCount / c.volts);
             EXPECT_TRUE(Near(key + ":DB", 20 * std::log10(c.volts / c.reference), db, &last)) << last;
-            EXPECT_TRUE(Near(key + ":DBM", dbm(c.volts), db, &last)) << last;
+            EXPECT_TRUE(Near(key + ":DBM", dbm(c.volts, c.ohms), db, &last)) << last;
         }
         ASSERT_EQ(feldan->Remote(":RX:RESULT:CLEAR;"), kOk);
     }
