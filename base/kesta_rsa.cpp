@@ -1,6 +1,7 @@
 #include "base/kesta_rsa.h"
 
 #include "base/kestacfg.h"
+#include "base/qofs.h"
 #include "base/qoio.h"
 #include "base/qolog.h"
 
@@ -170,7 +171,7 @@ int decryptFile(const char* source, const char* destination)
         return 2;
 
     Job job;
-    if ((job.in = ::open(source, O_RDONLY | O_CLOEXEC)) < 0)
+    if ((job.in = qo_open_regular(AT_FDCWD, source, 0)) < 0)
         return 11;
     // The plain text of an encrypted document stays private to its owner.
     if ((job.out = openDestination(destination, 0600)) < 0)
@@ -222,7 +223,7 @@ int encryptFile(const char* source, const void* prefix, const char* destination)
         return 2;
 
     Job job;
-    if ((job.in = ::open(source, O_RDONLY | O_CLOEXEC)) < 0)
+    if ((job.in = qo_open_regular(AT_FDCWD, source, 0)) < 0)
         return 11;
     if ((job.out = openDestination(destination, 0664)) < 0)
         return 12;

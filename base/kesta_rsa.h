@@ -12,9 +12,12 @@
 #define KESTA_RSA_KEYFILE_DEFAULT "/home/kesta/etc/kesta_rsa.pem"
 
 // Decrypts source into destination, created (mode 0600) or truncated; links
-// are not followed. 0 when all of source decrypted, -1 otherwise.
+// are not followed. A source that is no regular file is refused at once (a
+// FIFO never waits for its writer). 0 when all of source decrypted, -1
+// otherwise.
 int kesta_rsa_decryptfile(const char* source, const char* destination);
 
 // Encrypts source behind prefix (256 bytes, or zeros when null) into
-// destination, created (mode 0664) or truncated. 0 or -1.
+// destination, created (mode 0664) or truncated; the source as for the
+// decryption. 0 or -1.
 int kesta_rsa_encryptfile(const char* source, const void* prefix, const char* destination);

@@ -201,12 +201,11 @@ int qo_install_file(const char* source, const char* destination, mode_t mode)
     int ret = 0;
     int in = -1;
     int out = -1;
-    struct stat st;
     if (!fits(source)) {
         ret = 1;
     } else if (!fits(destination)) {
         ret = 2;
-    } else if ((in = ::open(source, O_RDONLY | O_CLOEXEC)) < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    } else if ((in = qo_open_regular(AT_FDCWD, source, 0)) < 0) {
         // The source is open before the destination goes, so installing a
         // file over itself (or over a folder holding it) loses nothing.
         ret = 12;
@@ -268,6 +267,67 @@ int qo_newmark_file(const char* path, mode_t mode, const char* text)
     if (::close(fd) != 0 && ret == 0)
         ret = 22;
     return ret ? -1 : 0;
+}
+
+int qo_open_regular(int dir, const char* path, int flags)
+{
+    if (!path || !*path) {
+        errno = ENOENT;
+        return -1;
+    }
+    const int fd = ::openat(dir, path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | (flags & O_NOFOLLOW));
+    if (fd < 0) {
+        // What only a special file answers: a socket, a device with nothing behind it.
+        if (errno == ENXIO || errno == ENODEV)
+            errno = EINVAL;
+        return -1;
+    }
+    struct stat st;
+    int error = 0;
+    if (::fstat(fd, &st) != 0)
+        error = errno;
+    else if (S_ISDIR(st.st_mode))
+        error = EISDIR;
+    else if (!S_ISREG(st.st_mode))
+        error = EINVAL;
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        error = errno;
+    if (error != 0) {
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+int qo_read_regular(int dir, const char* path, int flags, std::string& text)
+{
+    text.clear();
+    const int fd = qo_open_regular(dir, path, flags);
+    if (fd < 0)
+        return -1;
+    char block[kCopyBlock];
+    int error = 0;
+    for (;;) {
+        const ssize_t n = readSome(fd, block, sizeof block);
+        if (n < 0)
+            error = errno;
+        if (n <= 0)
+            break;
+        text.append(block, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (error != 0) {
+        text.clear();
+        errno = error;
+        return -1;
+    }
+    return 0;
+}
+
+bool qo_not_regular(int error)
+{
+    return error == EISDIR || error == EINVAL || error == ELOOP;
 }
 
 int qo_sysctl_readwrite(const char* path, void* read_buffer, uint32_t* read_length, const void* write_buffer,

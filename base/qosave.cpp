@@ -250,6 +250,13 @@ int qo_save_file(const char* path, const void* data, size_t size, mode_t mode)
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
         return -1;
+    // Only a file (or a link, itself replaced) gives way to the new one.
+    struct stat st;
+    if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+        ::close(dir);
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
     RemoveFileLeftovers(dir, name);
 
     std::string leaf;

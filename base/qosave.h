@@ -18,7 +18,9 @@
 #include <vector>
 
 // On failure the file at path is as it was, unless only the final sync of the
-// folder failed.
+// folder failed. What stands at path must be a regular file or a link (the
+// link itself is replaced): a folder fails with EISDIR, a FIFO, a socket or
+// a device with EINVAL, and each stays as it is.
 int qo_save_file(const char* path, const void* data, size_t size, mode_t mode);
 
 // One file of a saved set: a plain file name and its content.

@@ -193,11 +193,17 @@ TEST_F(RsaTest, BadArgumentsAndPathsFail)
         const char* step;
     };
     const std::string missingSource = p("missing");
+    // Sources that are no regular file are refused without waiting for a writer.
+    const std::string fifo = p("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = dir_.path();
     const Case cases[] = {
         {nullptr, p("out"), "1"},
         {"", p("out"), "1"},
         {enc.c_str(), "", "2"},
         {missingSource.c_str(), p("out"), "11"},
+        {fifo.c_str(), p("out"), "11"},
+        {folder.c_str(), p("out"), "11"},
         {enc.c_str(), p("no/such/dir/out"), "12"},
         {enc.c_str(), p("link"), "12"},  // a planted link is not followed
         {enc.c_str(), dir_.path(), "12"},
@@ -212,6 +218,7 @@ TEST_F(RsaTest, BadArgumentsAndPathsFail)
     EXPECT_EQ(kesta_rsa_encryptfile(enc.c_str(), nullptr, p("link").c_str()), -1);
     EXPECT_EQ(kesta_rsa_encryptfile("", nullptr, p("x").c_str()), -1);
     EXPECT_EQ(kesta_rsa_encryptfile(p("doc.plain").c_str(), nullptr, ""), -1);
+    EXPECT_EQ(kesta_rsa_encryptfile(fifo.c_str(), nullptr, p("x").c_str()), -1);
     EXPECT_EQ(readFile(p("target")), "keep");
 }
 

@@ -11,7 +11,9 @@
 #include <functional>
 #include <string>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -400,6 +402,7 @@ TEST_F(FsTest, InstallFailuresAreReported)
 {
     writeFile(p("dst"), "old");
     ::mkdir(p("folder").c_str(), 0755);
+    ASSERT_EQ(::mkfifo(p("fifo").c_str(), 0600), 0);
     struct Case {
         std::string source, destination;
         int step;
@@ -409,6 +412,7 @@ TEST_F(FsTest, InstallFailuresAreReported)
         {p("src"), "", 2},
         {p("missing"), p("dst"), 12},       // nothing removed
         {p("folder"), p("dst"), 12},        // not a file
+        {p("fifo"), p("dst"), 12},          // nor is a FIFO, and it does not wait for a writer
         {"/proc/self/mem", p("dst2"), 22},  // read error
     };
     for (const Case& c : cases) {
@@ -463,6 +467,77 @@ TEST_F(FsTest, NewmarkFileRefusesPlantedLinksAndFifos)
     EXPECT_EQ(qo_newmark_file("", 0644, "x"), -1);
     EXPECT_EQ(qo_newmark_file(p("no/such/dir/mark").c_str(), 0644, "x"), -1);
     EXPECT_EQ(readFile(p("target")), "keep");
+}
+
+// A name a user gave opens at once whatever stands there, and only a regular
+// file is kept: FIFOs, folders, sockets and devices are refused, a link is
+// followed unless refused.
+TEST_F(FsTest, OpenRegularTakesOnlyARegularFileAndNeverWaits)
+{
+    // Longer than one read.
+    const std::string content = std::string(10000, 'x') + "\n";
+    writeFile(p("file"), content);
+    ASSERT_EQ(::mkfifo(p("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(p("folder").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink(p("fifo").c_str(), p("to-fifo").c_str()), 0);
+    ASSERT_EQ(::symlink(p("file").c_str(), p("to-file").c_str()), 0);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = p("socket");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    const struct {
+        std::string path;
+        int flags;
+        int error;  // 0: opened
+    } cases[] = {
+        {p("file"), 0, 0},
+        {p("file"), O_NOFOLLOW, 0},
+        {p("to-file"), 0, 0},
+        {p("to-file"), O_NOFOLLOW, ELOOP},
+        {p("fifo"), 0, EINVAL},
+        {p("to-fifo"), 0, EINVAL},
+        {p("to-fifo"), O_NOFOLLOW, ELOOP},
+        {p("folder"), 0, EISDIR},
+        {socketPath, 0, EINVAL},
+        {"/dev/null", 0, EINVAL},
+        {p("missing"), 0, ENOENT},
+        {"", 0, ENOENT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " " + std::to_string(c.flags));
+        errno = 0;
+        std::string text = "left over";
+        const int read = qo_read_regular(AT_FDCWD, c.path.c_str(), c.flags, text);
+        if (c.error == 0) {
+            EXPECT_EQ(read, 0);
+            EXPECT_EQ(text, content);
+        } else {
+            EXPECT_EQ(read, -1);
+            EXPECT_EQ(errno, c.error);
+            EXPECT_EQ(text, "");
+            EXPECT_EQ(qo_not_regular(c.error), c.error != ENOENT);
+        }
+    }
+    ::close(socket);
+
+    // Relative to an open folder; the descriptor kept blocks again.
+    const int dir = ::open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(dir, 0);
+    const int fd = qo_open_regular(dir, "file", O_NOFOLLOW);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
+    EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+    ::close(fd);
+    errno = 0;
+    EXPECT_EQ(qo_open_regular(dir, "fifo", 0), -1);
+    EXPECT_EQ(errno, EINVAL);
+    ::close(dir);
+    EXPECT_EQ(qo_open_regular(AT_FDCWD, nullptr, 0), -1);
 }
 
 TEST_F(FsTest, SysctlReadsThenWrites)

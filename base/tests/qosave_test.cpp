@@ -137,12 +137,14 @@ TEST_F(SaveTest, FailuresLeaveTheTargetAsItWas)
     writeFile(p("profile"), "old\n");
     ASSERT_EQ(::mkdir(p("folder").c_str(), 0755), 0);
     writeFile(p("folder/inner"), "inner\n");
+    ASSERT_EQ(::mkfifo(p("fifo").c_str(), 0600), 0);
     struct Case {
         std::string path;
         int error;
     } cases[] = {
         {p("missing/profile"), ENOENT},
         {p("folder"), EISDIR},  // a folder is never replaced by a file
+        {p("fifo"), EINVAL},    // nor is a FIFO
         {"", EINVAL},
         {p("folder/.."), EINVAL},
         {"/", EINVAL},
@@ -156,7 +158,10 @@ TEST_F(SaveTest, FailuresLeaveTheTargetAsItWas)
     EXPECT_EQ(qo_save_file(nullptr, "x", 1, 0644), -1);
     EXPECT_EQ(readFile(p("profile")), "old\n");
     EXPECT_EQ(readFile(p("folder/inner")), "inner\n");
-    EXPECT_EQ(entries(dir_.path()), (std::set<std::string>{"profile", "folder"}));
+    struct stat st;
+    ASSERT_EQ(::lstat(p("fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(entries(dir_.path()), (std::set<std::string>{"profile", "folder", "fifo"}));
 }
 
 TEST_F(SaveTest, FolderReplacesTheSetInOneStepAndKeepsWhatElseIsInIt)
