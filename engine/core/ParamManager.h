@@ -91,7 +91,9 @@ public:
     // Configuration text ("OrsaConfig Start2" ... "OrsaConfig End"); a line goes
     // to the parameter of its key and of its type word's kind. The path
     // form saves through a fresh temporary file renamed over the file (mode
-    // 0644). A load resets the group and applies the text in one transaction;
+    // 0644), and loads only a regular file, opened without waiting: a FIFO
+    // or a folder at the name fails the load.
+    // A load resets the group and applies the text in one transaction;
     // a strict load of a text that is cut (its end line missing, even right
     // after the start line), does not fit or is refused by the vote returns
     // false with every value as it was before the load, applied again.
@@ -105,6 +107,7 @@ public:
     // at power-on, where what transmits by itself comes back stopped with
     // the rest of its settings as saved.
     bool Load(std::istream& stream, uint8_t group, bool strict, const std::vector<CBoolParameter*>& stopped);
+    bool Load(const char* path, uint8_t group, bool strict, const std::vector<CBoolParameter*>& stopped);
 
     CErrorLogger* getErrorLogger() const { return m_pErrorLogger; }
     CUsbArea* getUsbArea() const { return m_pUsbArea; }

@@ -1,11 +1,11 @@
 // The manager's side of the configuration text: "OrsaConfig Start2", one line
 // per parameter, "OrsaConfig End". A load is one write transaction on the group;
 // a strict one that fails leaves every value as it was before.
+#include <fcntl.h>
 #include <sys/types.h>
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <iomanip>
 #include <istream>
 #include <ostream>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/qofs.h"
 #include "base/qolog.h"
 #include "base/qosave.h"
 #include "engine/core/ParamManager.h"
@@ -290,12 +291,18 @@ bool CParamManager::Save(const char* path, uint8_t group)
 
 bool CParamManager::Load(const char* path, uint8_t group, bool strict)
 {
-    if (path == nullptr)
+    return Load(path, group, strict, {});
+}
+
+bool CParamManager::Load(const char* path, uint8_t group, bool strict, const std::vector<CBoolParameter*>& stopped)
+{
+    // Read before the load's transaction: a FIFO or a folder at the name
+    // never holds the group, and leaves every setting as it was.
+    std::string text;
+    if (path == nullptr || qo_read_regular(AT_FDCWD, path, 0, text) != 0)
         return false;
-    std::ifstream in(path);
-    if (!in.is_open())
-        return false;
-    return Load(in, group, strict);
+    std::istringstream in(text);
+    return Load(in, group, strict, stopped);
 }
 
 bool CParamManager::Load(std::istream& stream, uint8_t group, bool strict)

@@ -1,14 +1,15 @@
 #include "engine/measure/ResultManager.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "base/qofs.h"
 #include "base/qosave.h"
 #include "engine/core/ParamManager.h"
 #include "engine/measure/Result.h"
@@ -109,21 +110,37 @@ bool CResultManager::Save(const char* directory, CParamManager* paramManager, ui
     return qo_save_folder(directory, files, kSetFileMode, kSetFolderMode) == 0;
 }
 
-bool CResultManager::Load(const char* directory, CParamManager* paramManager, uint8_t group, bool strict)
+bool CResultManager::Load(const char* directory, CParamManager* paramManager, uint8_t group, bool strict,
+                          const std::vector<CBoolParameter*>& stopped)
 {
     std::string setupPath;
     std::string resultPath;
     if (!SetPath(directory, "setup", setupPath) || !SetPath(directory, "result", resultPath))
         return false;
+    // Both files as the save made them: regular files, never a link, and
+    // opened without waiting on a FIFO put in their place.
+    std::string resultText;
+    std::string setupText;
+    if (qo_read_regular(AT_FDCWD, resultPath.c_str(), O_NOFOLLOW, resultText) != 0)
+        return false;
+    const bool setupRead = qo_read_regular(AT_FDCWD, setupPath.c_str(), O_NOFOLLOW, setupText) == 0;
+    std::istringstream result(resultText);
+    std::istringstream setup(setupText);
+    if (!setupRead)
+        setup.setstate(std::ios::failbit);
+    return Load(setup, result, paramManager, group, strict, stopped);
+}
 
+bool CResultManager::Load(std::istream& setup, std::istream& result, CParamManager* paramManager, uint8_t group,
+                          bool strict, const std::vector<CBoolParameter*>& stopped)
+{
     // The result text is checked whole before anything is loaded, so a
     // missing, cut or bad one leaves the setup and the results as they were.
     SPendingResults pending;
-    std::ifstream file(resultPath);
-    if (!file.is_open() || !Parse(file, group, pending, true))
+    if (!Parse(result, group, pending, true))
         return false;
 
-    const bool setupLoaded = paramManager != nullptr && paramManager->Load(setupPath.c_str(), group, strict);
+    const bool setupLoaded = paramManager != nullptr && paramManager->Load(setup, group, strict, stopped);
     if (!setupLoaded && strict)
         return false;
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <vector>
 
+class CBoolParameter;
 class CResult;
 class CParamManager;
 class CRemoteWriter;
@@ -63,7 +64,15 @@ public:
     // and (with strict) a setup that fails its load change nothing and return
     // false. Otherwise every result of the group is invalidated and the result
     // file's values stored; the outcome is true only when the setup loaded.
-    bool Load(const char* directory, CParamManager* paramManager, uint8_t group, bool strict);
+    // Each file must be a regular file, not a link, and is opened without
+    // waiting: a FIFO, a folder or a link in its place is as a missing one.
+    // Each of `stopped` comes back false in the setup's load, whatever the
+    // set holds (a set looked at again starts nothing that transmits).
+    bool Load(const char* directory, CParamManager* paramManager, uint8_t group, bool strict,
+              const std::vector<CBoolParameter*>& stopped = {});
+    // The same from the two texts already read.
+    bool Load(std::istream& setup, std::istream& result, CParamManager* paramManager, uint8_t group, bool strict,
+              const std::vector<CBoolParameter*>& stopped);
 
 private:
     struct SNameLess {

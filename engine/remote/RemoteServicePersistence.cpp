@@ -1,9 +1,15 @@
 #include "engine/remote/RemoteServicePersistence.h"
 
+#include <fcntl.h>
 #include <limits.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <sstream>
+#include <vector>
 
+#include "base/qofs.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/ResultManager.h"
@@ -15,11 +21,13 @@ namespace {
 // Longest directory of a result set: "%s/result" fits the result manager's paths.
 const size_t kResultDirectoryLength = CResultManager::MAX_PATH_LENGTH - std::strlen("/result");
 
+std::atomic<RemoteLoadStoppedFn> s_resultLoadStopped{nullptr};
+
 // The quoted name resolved inside the module directory; false with the
 // message in why when it is refused.
-bool ResolveArgument(std::string* value, bool directory, const char* what, std::string& path, std::string& why)
+bool ResolveArgument(std::string* value, bool directory, const char* what, std::string& name, std::string& path,
+                     std::string& why)
 {
-    std::string name;
     if (!RemoteUnquote(value, name)) {
         why = std::string(what) + ": no name given";
         return false;
@@ -53,9 +61,22 @@ bool AnyRunning(const CBoolParameter* const* running)
     return false;
 }
 
+// The text of a file the line named, read without waiting on whatever stands
+// there. False when it cannot be read; why then names a name that stands for
+// no regular file (after refused), and stays empty otherwise.
+bool ReadNamed(const std::string& path, int flags, const std::string& refused, std::string& text, std::string& why)
+{
+    if (qo_read_regular(AT_FDCWD, path.c_str(), flags, text) == 0)
+        return true;
+    if (qo_not_regular(errno))
+        why = refused + "not a regular file";
+    return false;
+}
+
 // Runs the load in the instance's transaction, taken first: a load resets the
 // tests' run parameters with every other setting, so none may start or run
-// meanwhile. False with why set when a test runs or the load fails.
+// meanwhile. False with why set when a test runs or the load fails: to what
+// the load set, else to failed.
 template <typename Load>
 bool LoadWhileStopped(CParamManager* manager, const CBoolParameter* const* running, const char* failed,
                       std::string& why, Load load)
@@ -64,7 +85,7 @@ bool LoadWhileStopped(CParamManager* manager, const CBoolParameter* const* runni
     bool loaded = false;
     if (AnyRunning(running))
         why = "Can't load whilst running";
-    else if (!(loaded = load()))
+    else if (!(loaded = load(why)) && why.empty())
         why = failed;
     // A load that stopped before its own transaction leaves this one open.
     if (manager->InTransaction(0))
@@ -82,12 +103,17 @@ CRemotePersistenceConfigSave::CRemotePersistenceConfigSave(CRemoteProcessor* pro
 
 bool CRemotePersistenceConfigSave::Command(std::string* value)
 {
+    std::string name;
     std::string path;
     std::string why;
-    if (!ResolveArgument(value, false, "Config save", path, why))
+    if (!ResolveArgument(value, false, "Config save", name, path, why))
         return Fail(why);
-    if (!m_pManager->Save(path.c_str(), 0))
+    if (!m_pManager->Save(path.c_str(), 0)) {
+        // A folder or a FIFO at the name stays as it is.
+        if (qo_not_regular(errno))
+            return Fail("Config save \"" + name + "\" refused: not a regular file");
         return Fail("Config save failed");
+    }
     return true;
 }
 
@@ -99,12 +125,20 @@ CRemotePersistenceConfigLoad::CRemotePersistenceConfigLoad(CRemoteProcessor* pro
 
 bool CRemotePersistenceConfigLoad::Command(std::string* value)
 {
+    std::string name;
     std::string path;
     std::string why;
-    if (!ResolveArgument(value, false, "Config load", path, why) || !LoadAllowed(m_pManager, "Config load", why))
+    if (!ResolveArgument(value, false, "Config load", name, path, why) || !LoadAllowed(m_pManager, "Config load", why))
         return Fail(why);
-    if (!LoadWhileStopped(m_pManager, m_ppRunning, "Config load failed", why,
-                          [&] { return m_pManager->Load(path.c_str(), 0, true); }))
+    // A link inside the module directory is followed, to where it leads.
+    const auto load = [&](std::string& failure) {
+        std::string text;
+        if (!ReadNamed(path, 0, "Config load \"" + name + "\" refused: ", text, failure))
+            return false;
+        std::istringstream in(text);
+        return m_pManager->Load(in, 0, true);
+    };
+    if (!LoadWhileStopped(m_pManager, m_ppRunning, "Config load failed", why, load))
         return Fail(why);
     return true;
 }
@@ -117,9 +151,10 @@ CRemotePersistenceResultSave::CRemotePersistenceResultSave(CRemoteProcessor* pro
 
 bool CRemotePersistenceResultSave::Command(std::string* value)
 {
+    std::string name;
     std::string path;
     std::string why;
-    if (!ResolveArgument(value, true, "Result save", path, why))
+    if (!ResolveArgument(value, true, "Result save", name, path, why))
         return Fail(why);
     if (!m_pResults->Save(path.c_str(), m_pManager, 0))
         return Fail("Result save failed");
@@ -135,12 +170,32 @@ CRemotePersistenceResultLoad::CRemotePersistenceResultLoad(CRemoteProcessor* pro
 
 bool CRemotePersistenceResultLoad::Command(std::string* value)
 {
+    std::string name;
     std::string path;
     std::string why;
-    if (!ResolveArgument(value, true, "Result load", path, why) || !LoadAllowed(m_pManager, "Result load", why))
+    if (!ResolveArgument(value, true, "Result load", name, path, why) || !LoadAllowed(m_pManager, "Result load", why))
         return Fail(why);
-    if (!LoadWhileStopped(m_pManager, m_ppRunning, "Result load failed", why,
-                          [&] { return m_pResults->Load(path.c_str(), m_pManager, 0, true); }))
+    // The set's files as its save wrote them: regular files, never a link.
+    const auto load = [&](std::string& failure) {
+        const std::string refused = "Result load \"" + name + "\" refused: ";
+        std::string result;
+        std::string setup;
+        if (!ReadNamed(path + "/result", O_NOFOLLOW, refused + "\"result\" is ", result, failure) ||
+            !ReadNamed(path + "/setup", O_NOFOLLOW, refused + "\"setup\" is ", setup, failure))
+            return false;
+        std::istringstream resultIn(result);
+        std::istringstream setupIn(setup);
+        // A set is loaded to be looked at: what transmits by itself stays stopped.
+        const RemoteLoadStoppedFn stopped = s_resultLoadStopped.load();
+        return m_pResults->Load(setupIn, resultIn, m_pManager, 0, true,
+                                stopped ? stopped(m_nInstance) : std::vector<CBoolParameter*>{});
+    };
+    if (!LoadWhileStopped(m_pManager, m_ppRunning, "Result load failed", why, load))
         return Fail(why);
     return true;
+}
+
+void SetRemoteResultLoadStopped(RemoteLoadStoppedFn fn)
+{
+    s_resultLoadStopped.store(fn);
 }

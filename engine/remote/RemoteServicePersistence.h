@@ -4,9 +4,13 @@
 // the reason as a reply of the line. The engine's error logger keeps only the
 // refusals of the rules (those of a load's vote among them). A load while one
 // of the instance's tests runs is refused with "Can't load whilst running".
+// Every file is opened without waiting: a name that stands for no regular
+// file (a FIFO, a folder, a socket or device; a link inside a result set) is
+// refused with "not a regular file" and never holds the line.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/remote/RemoteCommand.h"
 
@@ -54,7 +58,9 @@ private:
 };
 
 // Loads "setup" strictly and then "result" from the named directory; running
-// as for the configuration load.
+// as for the configuration load. The run flags that SetRemoteResultLoadStopped
+// names come back false whatever the set holds, the rest of their settings
+// as saved.
 class CRemotePersistenceResultLoad : public CRemoteCommand {
 public:
     CRemotePersistenceResultLoad(CRemoteProcessor* processor, int instance, int number, CResultManager* results,
@@ -67,3 +73,10 @@ private:
     CParamManager* m_pManager;
     const CBoolParameter* const* m_ppRunning;
 };
+
+// What a result load leaves stopped on an instance (0 or 1): the run flags of
+// what puts something onto the line by itself once started. The engine that
+// builds those parameters sets it and clears it (null) before they go; a
+// load reads it as it runs. Without one a load stops nothing.
+using RemoteLoadStoppedFn = std::vector<CBoolParameter*> (*)(int instance);
+void SetRemoteResultLoadStopped(RemoteLoadStoppedFn fn);

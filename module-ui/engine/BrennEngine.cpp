@@ -14,8 +14,10 @@
 #include "engine/hw/UsbArea.h"
 #include "engine/measure/TickThread.h"
 #include "engine/remote/AppRemoteManager.h"
+#include "engine/remote/RemoteServicePersistence.h"
 #include "engine/remote/TelnetRemoteClient.h"
 #include "module-ui/engine/ModuleOptions.h"
+#include "module-ui/engine/PowerOnStopped.h"
 
 namespace {
 
@@ -65,6 +67,8 @@ CBrennEngine::CBrennEngine(int instances, unsigned short usbServerPort)
 {
     AppManagerCtor(m_nInstances, usbServerPort);
     BuildBlocks(m_nInstances);
+    // A result set loaded over the line comes back as the power-on load does.
+    SetRemoteResultLoadStopped(BrennPowerOnStopped);
 }
 
 CBrennEngine::~CBrennEngine()
@@ -77,6 +81,7 @@ CBrennEngine::~CBrennEngine()
     for (int k = 0; k < m_nInstances; ++k)
         SafeState(k);
     sendNow();
+    SetRemoteResultLoadStopped(nullptr);
     // No thread reaches a block any more.
     TearDownBlocks();
 }

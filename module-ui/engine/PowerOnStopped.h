@@ -1,7 +1,8 @@
-// What the settings brought back at power-on leave stopped: the settings that
-// put something onto the line by themselves once started (error injection,
-// alarm generation, the AU and TU pointer sequences). Their type, rate, count
-// and sequence settings come back as saved; only their run flags stay false.
+// What the settings brought back at power-on, and a result set loaded to be
+// looked at, leave stopped: the settings that put something onto the line by
+// themselves once started (error injection, alarm generation, the AU and TU
+// pointer sequences). Their type, rate, count and sequence settings come back
+// as saved; only their run flags stay false.
 #pragma once
 
 #include <vector>

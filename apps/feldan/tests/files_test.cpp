@@ -222,6 +222,55 @@ TEST_F(FeldanFiles, LoadsWhileATestRunsAreRefusedAndTheTestGoesOn)
     EXPECT_EQ(feldan->Remote(":TRIG?;"), (Replies{"TIMED,0/0:20:0;", "OK"}));
 }
 
+// A result set saved while error injection and alarm generation ran, both
+// stopped since, is loaded to be looked at: it brings its results and
+// settings back with both stopped, their type, flow and rate as saved, and
+// nothing of theirs goes onto the line. A configuration saved the same way
+// brings back all it holds, the run switches with it.
+TEST_F(FeldanFiles, AResultSetComesBackWithWhatTransmitsStopped)
+{
+    Start();
+    const std::string runs = ":TX:ERROR?;:TX:ALARM?;";
+    const std::string settings =
+        ":TX:ERROR:MODE?;:TX:ERROR:FLOW?;:TX:ERROR:RATE?;:TX:ALARM:MODE?;:TX:ALARM:PDH:TYPE?;:TX:ALARM:FLOW?;";
+    const Replies saved = {"PATT;", "RATE;", "1E-4;", "PDH;", "2M:AIS;", "CONT;", "OK"};
+    ASSERT_EQ(mkdir(Path("old").c_str(), 0755), 0);
+    ASSERT_EQ(feldan->Remote(":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:ERROR:MODE PATT;:TX:ERROR:FLOW RATE;"
+                             ":TX:ERROR:RATE 1E-4;:TX:ALARM:MODE PDH;:TX:ALARM:PDH:TYPE 2M:AIS;:TX:ALARM:FLOW CONT;"),
+              kOk);
+    ASSERT_EQ(feldan->Remote(":TX:ERROR START;:TX:ALARM START;"), kOk);
+    ASSERT_EQ(feldan->Remote(runs), (Replies{"TRUE;", "TRUE;", "OK"}));
+    ASSERT_EQ(feldan->Remote(":RX:RESULT:SAVE \"old\";:CONFIG:SAVE \"old.cfg\";"), kOk);
+    for (const char* name : {"old/setup", "old.cfg"}) {
+        const std::string text = ReadBytes(Path(name));
+        for (const char* line : {"BoolParam TX:ERROR V C 1\n", "BoolParam TX:ALARM V C 1\n"})
+            ASSERT_NE(text.find(line), std::string::npos) << name << " saved running: " << line << text;
+    }
+    ASSERT_EQ(feldan->Remote(":TX:ERROR STOP;:TX:ALARM STOP;:TX:ERROR:RATE 1E-6;:TX:ALARM:FLOW CNT;"), kOk);
+    ASSERT_EQ(feldan->Remote(runs), (Replies{"FALSE;", "FALSE;", "OK"}));
+    ASSERT_NE(feldan->Remote(settings), saved);
+
+    EXPECT_EQ(feldan->Remote(":RX:RESULT:LOAD \"old\";"), kOk);
+    EXPECT_EQ(feldan->Remote(runs), (Replies{"FALSE;", "FALSE;", "OK"}));
+    EXPECT_EQ(feldan->Remote(settings), saved);
+    // The module's error generator 1 is not in rate mode and the pattern's
+    // error insertion (transmit 0xD02 bit 2) is off.
+    EXPECT_NE(feldan->Control("errgen 0 1").find(" rate=0 "), std::string::npos) << feldan->Control("errgen 0 1");
+    EXPECT_EQ(feldan->Control("written 0x0D02"), "ok 0x00\n");
+
+    // Started by the user, the injection goes out as the set holds it.
+    ASSERT_EQ(feldan->Remote(":TX:ERROR START;"), kOk);
+    EXPECT_TRUE(Eventually([&] { return feldan->Control("errgen 0 1").find(" rate=1 ") != std::string::npos; }))
+        << feldan->Control("errgen 0 1");
+    EXPECT_TRUE(Eventually([&] { return feldan->Control("written 0x0D02") == "ok 0x04\n"; }))
+        << feldan->Control("written 0x0D02");
+    ASSERT_EQ(feldan->Remote(":TX:ERROR STOP;"), kOk);
+
+    EXPECT_EQ(feldan->Remote(":CONFIG:LOAD \"old.cfg\";"), kOk);
+    EXPECT_EQ(feldan->Remote(runs), (Replies{"TRUE;", "TRUE;", "OK"}));
+    EXPECT_EQ(feldan->Remote(settings), saved);
+}
+
 TEST_F(FeldanFiles, TheCalibrationAndRecordingsFoldersAreNoTarget)
 {
     Start();

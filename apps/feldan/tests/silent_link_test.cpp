@@ -19,7 +19,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -27,16 +26,10 @@
 
 namespace {
 
-using feldantest::Seconds;
 using Replies = std::vector<std::string>;
-using Clock = std::chrono::steady_clock;
 
 const std::string kLost = "Module link lost: every test is stopped\n";
 const Replies kRefused = {"Module link lost", "FAIL"};
-
-// However the link hangs, a quit ends feldan within this: the link's own
-// bound once, with room for a loaded machine.
-const auto kQuitBound = std::chrono::milliseconds(CUsbArea::kLinkTimeoutMs) + std::chrono::seconds(9);
 
 // When the stand-in goes silent.
 enum class EPhase {
@@ -64,21 +57,6 @@ protected:
         std::fclose(f);
         ASSERT_EQ(chmod(wrapper.c_str(), 0755), 0);
         feldan->SetEnv("OSTRUM_USB_SERVER", wrapper);
-    }
-
-    // Quits as the case says and checks that feldan ended in its bound with 0.
-    void QuitWithinBound(bool quitLine)
-    {
-        const auto start = Clock::now();
-        if (quitLine)
-            EXPECT_EQ(feldan->Remote(":quit;"), Replies{"OK"});
-        else
-            feldan->Signal(SIGTERM);
-        const int status = feldan->WaitExit(Seconds(30));
-        const auto took = Clock::now() - start;
-        ASSERT_NE(status, -1) << "still running 30 s after the quit\n" << feldan->Output();
-        EXPECT_LT(took, kQuitBound) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
 };
 

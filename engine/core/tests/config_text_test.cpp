@@ -614,7 +614,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* name : {"profile", "profile.tmp", "elsewhere", "sub"})
+        for (const char* name : {"profile", "profile.tmp", "elsewhere", "sub", "fifo", "link"})
             std::remove((dir + "/" + name).c_str());
         ::rmdir(dir.c_str());
     }
@@ -686,6 +686,30 @@ TEST_F(ConfigFile, LoadOfMissingFileChangesNothing)
     k.SetEveryValue();
     EXPECT_FALSE(k.manager.Load(Path("profile").c_str(), 0, false));
     EXPECT_EQ(k.Text(), Golden());
+}
+
+// A FIFO, a folder or a link to a FIFO at the name fails the load at once,
+// with no writer to wait for, and changes nothing; a save over either leaves
+// it standing.
+TEST_F(ConfigFile, NameThatIsNoRegularFileIsRefusedAtOnce)
+{
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(Path("sub").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink(Path("fifo").c_str(), Path("link").c_str()), 0);
+    CEveryKind k;
+    k.SetEveryValue();
+    for (const char* name : {"fifo", "sub", "link"}) {
+        SCOPED_TRACE(name);
+        for (bool strict : {true, false})
+            EXPECT_FALSE(k.manager.Load(Path(name).c_str(), 0, strict));
+        EXPECT_FALSE(k.manager.InTransaction(0));
+        EXPECT_EQ(k.Text(), Golden());
+    }
+    EXPECT_FALSE(k.manager.Save(Path("fifo").c_str(), 0));
+    EXPECT_FALSE(k.manager.Save(Path("sub").c_str(), 0));
+    struct stat st;
+    ASSERT_EQ(::lstat(Path("fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

@@ -458,6 +458,91 @@ TEST_F(ResultSetFiles, MissingOrCutFileChangesNothing)
     }
 }
 
+// A file of the set that is no regular file (a FIFO, a folder, a link even
+// to a good copy) is as a missing one: the load returns at once, with no
+// writer to wait for, and changes nothing.
+TEST_F(ResultSetFiles, FilesThatAreNoRegularFileChangeNothing)
+{
+    set.Fill();
+    set.SetSetting(77);
+    ASSERT_TRUE(set.manager.Save(dir.path().c_str(), &set.params, 0));
+    const std::string setup = ReadFileText(Path("setup"));
+    const std::string result = ReadFileText(Path("result"));
+    WriteFileText(Path("copy"), "");
+    const struct {
+        const char* what;
+        const char* file;
+        std::function<int(const std::string&)> make;
+    } cases[] = {
+        {"setup a FIFO", "setup", [](const std::string& at) { return ::mkfifo(at.c_str(), 0644); }},
+        {"result a FIFO", "result", [](const std::string& at) { return ::mkfifo(at.c_str(), 0644); }},
+        {"setup a folder", "setup", [](const std::string& at) { return ::mkdir(at.c_str(), 0755); }},
+        {"result a folder", "result", [](const std::string& at) { return ::mkdir(at.c_str(), 0755); }},
+        {"setup a link", "setup",
+         [&](const std::string& at) {
+             WriteFileText(Path("copy"), setup);
+             return ::symlink(Path("copy").c_str(), at.c_str());
+         }},
+        {"result a link", "result",
+         [&](const std::string& at) {
+             WriteFileText(Path("copy"), result);
+             return ::symlink(Path("copy").c_str(), at.c_str());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(Path("setup"));
+        std::filesystem::remove_all(Path("result"));
+        WriteFileText(Path("setup"), setup);
+        WriteFileText(Path("result"), result);
+        std::filesystem::remove(Path(c.file));
+        ASSERT_EQ(c.make(Path(c.file)), 0);
+        set.SetSetting(3);
+        set.manager.InvalidateResults(0);
+        set.u32.Write(5, 0);
+        const std::string before = set.State();
+        EXPECT_FALSE(set.manager.Load(dir.path().c_str(), &set.params, 0, true));
+        EXPECT_EQ(set.setting.Read(0), 3u);
+        EXPECT_EQ(set.State(), before);
+    }
+}
+
+// A set looked at again brings each run flag it is given back false in the
+// setup's own load, the rest of the setup and the results as saved; without
+// the list the flag comes back as saved.
+TEST_F(ResultSetFiles, StoppedFlagsComeBackFalseWithTheRestAsSaved)
+{
+    CBoolParameter run{&set.params, "S:RUN", nullptr, false};
+    set.Fill();
+    set.params.StartWrite(0);
+    run.Write(true, 0);
+    set.setting.Write(77, 0);
+    ASSERT_TRUE(set.params.Vote(0));
+    set.params.Execute(0);
+    const std::string filled = set.State();
+    ASSERT_TRUE(set.manager.Save(dir.path().c_str(), &set.params, 0));
+    ASSERT_NE(ReadFileText(Path("setup")).find("BoolParam S:RUN V C 1\n"), std::string::npos);
+
+    for (bool listed : {true, false}) {
+        SCOPED_TRACE(listed);
+        set.params.StartWrite(0);
+        run.Write(false, 0);
+        set.setting.Write(3, 0);
+        ASSERT_TRUE(set.params.Vote(0));
+        set.params.Execute(0);
+        set.manager.InvalidateResults(0);
+        EXPECT_TRUE(set.manager.Load(dir.path().c_str(), &set.params, 0, true,
+                                     listed ? std::vector<CBoolParameter*>{&run} : std::vector<CBoolParameter*>{}));
+        EXPECT_EQ(run.Read(0), !listed);
+        EXPECT_EQ(set.setting.Read(0), 77u);
+        EXPECT_FALSE(set.params.InTransaction(0));
+        set.nan.Validate(0);
+        set.hist.Write(true, 0);
+        set.unsaved.Write(9, 0);
+        EXPECT_EQ(set.State(), filled);
+    }
+}
+
 TEST_F(ResultSetFiles, FrameLinesOnlyLeaveEveryResultInvalid)
 {
     ASSERT_TRUE(set.manager.Save(dir.path().c_str(), &set.params, 0));

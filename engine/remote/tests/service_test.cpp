@@ -479,6 +479,163 @@ TEST_F(Service, ResultSetsRoundTripAndTooLongNamesAreRefused)
     EXPECT_FALSE(Exists(module / tooLong + "/setup"));
 }
 
+// What transmits by itself on instance 0, as the engine names it for a result load.
+CBoolParameter* g_serviceStopped[2] = {nullptr, nullptr};
+
+std::vector<CBoolParameter*> ServiceStopped(int instance)
+{
+    std::vector<CBoolParameter*> stopped;
+    for (CBoolParameter* run : g_serviceStopped) {
+        if (instance == 0 && run != nullptr)
+            stopped.push_back(run);
+    }
+    return stopped;
+}
+
+// A result set is loaded to be looked at: the run flags the engine names come
+// back stopped whatever the set holds, their other settings and the results
+// as saved. A configuration load brings back all it holds.
+TEST_F(Service, AResultLoadLeavesWhatTransmitsStopped)
+{
+    CBoolParameter inject{&manager, "INJECT", nullptr, false};
+    CBoolParameter alarm{&manager, "ALARM", nullptr, false};
+    CResultManager results;
+    CUint32Result errors(&results, "2M:CRC:COUNT", true);
+    CRemotePersistenceResultSave saveSet(&processor, 0, kRemoteCResultSave, &results, &manager);
+    CRemotePersistenceResultLoad loadSet(&processor, 0, kRemoteCResultLoad, &results, &manager, running);
+    CRemotePersistenceConfigSave save(&processor, 0, kRemoteCConfigSave, &manager);
+    CRemotePersistenceConfigLoad load(&processor, 0, kRemoteCConfigLoad, &manager, running);
+    ASSERT_EQ(::mkdir((module / "old").c_str(), 0755), 0);
+    const auto runs = [&](bool on) {
+        manager.StartWrite(0);
+        inject.Write(on, 0);
+        alarm.Write(on, 0);
+        manager.Execute(0);
+    };
+    Set(33, 44);
+    runs(true);
+    errors.Write(1234, 0);
+    ASSERT_TRUE(saveSet.Command(Quoted("old")));
+    ASSERT_TRUE(save.Command(Quoted("old.cfg")));
+    ASSERT_TRUE(EndLine());
+
+    g_serviceStopped[0] = &inject;
+    g_serviceStopped[1] = &alarm;
+    SetRemoteResultLoadStopped(ServiceStopped);
+    struct CUnset {
+        ~CUnset() { SetRemoteResultLoadStopped(nullptr); }
+    } unset;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        runs(round == 1);  // stopped since, or running again
+        Set(1, 2);
+        errors.Write(5, 0);
+        EXPECT_TRUE(loadSet.Command(Quoted("old")));
+        EXPECT_TRUE(EndLine());
+        EXPECT_FALSE(inject.Read(0));
+        EXPECT_FALSE(alarm.Read(0));
+        EXPECT_EQ(level.Read(0), 33);
+        EXPECT_EQ(count.Read(0), 44u);
+        EXPECT_EQ(errors.Read(0), 1234u);
+        EXPECT_FALSE(manager.InTransaction(0));
+    }
+
+    EXPECT_TRUE(load.Command(Quoted("old.cfg")));
+    EXPECT_TRUE(EndLine());
+    EXPECT_TRUE(inject.Read(0));
+    EXPECT_TRUE(alarm.Read(0));
+
+    // Without the engine's list the set comes back as it holds it.
+    SetRemoteResultLoadStopped(nullptr);
+    runs(false);
+    EXPECT_TRUE(loadSet.Command(Quoted("old")));
+    EXPECT_TRUE(EndLine());
+    EXPECT_TRUE(inject.Read(0));
+    EXPECT_TRUE(alarm.Read(0));
+    EXPECT_EQ(logger.GetErrorCount(), 0u);
+}
+
+// A name that stands for no regular file (a FIFO, a folder, a link to a
+// FIFO; in a result set also any link) is refused at once with its reason,
+// whatever is in it, and leaves every setting and what stands there as it was.
+TEST_F(Service, NamesThatAreNoRegularFileAreRefusedAtOnce)
+{
+    CResultManager results;
+    CUint32Result errors(&results, "2M:CRC:COUNT", true);
+    CRemotePersistenceResultSave saveSet(&processor, 0, kRemoteCResultSave, &results, &manager);
+    CRemotePersistenceResultLoad loadSet(&processor, 0, kRemoteCResultLoad, &results, &manager, running);
+    CRemotePersistenceConfigSave save(&processor, 0, kRemoteCConfigSave, &manager);
+    CRemotePersistenceConfigLoad load(&processor, 0, kRemoteCConfigLoad, &manager, running);
+    ASSERT_EQ(::mkdir((module / "good").c_str(), 0755), 0);
+    Set(33, 44);
+    ASSERT_TRUE(saveSet.Command(Quoted("good")));
+    ASSERT_TRUE(EndLine());
+    const std::string setup = FileText(module / "good/setup");
+    const std::string result = FileText(module / "good/result");
+
+    ASSERT_EQ(::mkfifo((module / "pipe").c_str(), 0644), 0);
+    ASSERT_EQ(::mkdir((module / "folder").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("pipe", (module / "to-pipe").c_str()), 0);
+    // Sets with one file replaced: a FIFO, a folder, a link to a good copy.
+    const struct {
+        const char* set;
+        const char* file;
+        const char* kind;
+    } sets[] = {{"s1", "setup", "fifo"},    {"s2", "result", "fifo"}, {"s3", "setup", "folder"},
+                {"s4", "result", "folder"}, {"s5", "setup", "link"},  {"s6", "result", "link"}};
+    for (const auto& planted : sets) {
+        const std::string folder = module / planted.set;
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        std::ofstream(folder + "/setup") << setup;
+        std::ofstream(folder + "/result") << result;
+        const std::string at = folder + "/" + planted.file;
+        ASSERT_EQ(::unlink(at.c_str()), 0);
+        const std::string kind = planted.kind;
+        if (kind == "fifo")
+            ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0);
+        else if (kind == "folder")
+            ASSERT_EQ(::mkdir(at.c_str(), 0755), 0);
+        else
+            ASSERT_EQ(::symlink((module / "good/" + planted.file).c_str(), at.c_str()), 0);
+    }
+    Set(7, 8);
+    errors.Write(5, 0);
+
+    const std::string why = " refused: not a regular file";
+    std::vector<std::pair<CRemoteCommand*, std::pair<std::string, std::string>>> cases = {
+        {&load, {"pipe", "Config load \"pipe\"" + why}},
+        {&load, {"folder", "Config load \"folder\"" + why}},
+        {&load, {"to-pipe", "Config load \"to-pipe\"" + why}},
+        {&save, {"pipe", "Config save \"pipe\"" + why}},
+        {&save, {"folder", "Config save \"folder\"" + why}},
+        {&loadSet, {"pipe", "Result load \"pipe\" refused: no such directory"}},
+    };
+    for (const auto& planted : sets)
+        cases.push_back({&loadSet,
+                         {planted.set, "Result load \"" + std::string(planted.set) + "\" refused: \"" + planted.file +
+                                           "\" is not a regular file"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second.first);
+        Replies();
+        EXPECT_FALSE(c.first->Command(Quoted(c.second.first)));
+        EXPECT_FALSE(EndLine());
+        EXPECT_EQ(Replies(), std::vector<std::string>{c.second.second});
+        EXPECT_EQ(level.Read(0), 7);
+        EXPECT_EQ(count.Read(0), 8u);
+        EXPECT_EQ(errors.Read(0), 5u);
+        EXPECT_FALSE(manager.InTransaction(0));
+    }
+    struct stat st;
+    for (const std::string& name : {std::string("pipe"), std::string("s1/setup"), std::string("s2/result")})
+        EXPECT_TRUE(::lstat((module / name).c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) << name;
+    EXPECT_EQ(logger.GetErrorCount(), 0u);
+    // A link inside the module directory to a whole configuration still loads.
+    ASSERT_EQ(::symlink("good/setup", (module / "to-setup").c_str()), 0);
+    EXPECT_TRUE(load.Command(Quoted("to-setup")));
+    EXPECT_TRUE(EndLine());
+    EXPECT_EQ(level.Read(0), 33);
+}
+
 TEST_F(Service, CollectorAnswersTheChosenResultsInOneReply)
 {
     CResultManager results;

@@ -4,9 +4,12 @@
 #pragma once
 
 #include "apps/feldan/tests/support/FeldanProcess.h"
+#include "engine/hw/UsbArea.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -20,6 +23,10 @@ namespace feldantest {
 
 // The reply to a command taken.
 const std::vector<std::string> kOk{"OK"};
+
+// Whatever feldan waited on (a hung module link, a file), a quit ends it
+// within this: the link's own bound once, with room for a loaded machine.
+const auto kQuitBound = std::chrono::milliseconds(CUsbArea::kLinkTimeoutMs) + std::chrono::seconds(9);
 
 class FeldanSession : public ::testing::Test {
 protected:
@@ -41,6 +48,22 @@ protected:
         feldan->Remote(":quit;");
         const int status = feldan->WaitExit();
         EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+
+    // Quits by ":quit;" (quitLine) or SIGTERM and checks that feldan ended
+    // within kQuitBound with 0.
+    void QuitWithinBound(bool quitLine)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        if (quitLine)
+            EXPECT_EQ(feldan->Remote(":quit;"), kOk);
+        else
+            feldan->Signal(SIGTERM);
+        const int status = feldan->WaitExit(Seconds(30));
+        const auto took = std::chrono::steady_clock::now() - start;
+        ASSERT_NE(status, -1) << "still running 30 s after the quit\n" << feldan->Output();
+        EXPECT_LT(took, kQuitBound) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
 
     // Options go after "--serial SN1".
