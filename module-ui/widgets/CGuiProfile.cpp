@@ -1,5 +1,6 @@
 #include "module-ui/widgets/CGuiProfile.h"
 
+#include "base/qofs.h"
 #include "base/qosave.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
@@ -13,6 +14,7 @@
 #include "module-ui/engine/ModulePath.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -171,26 +173,17 @@ int CGuiProfile::LoadProfile(const char* directory, const char* name, int port, 
     const int dirFd = openDirectory(directory);
     if (dirFd < 0)
         return 0;
-    const int fd = openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    close(dirFd);
-    if (fd < 0)
-        return 0;
-    struct stat st {};
+    // What stands at the name may have changed since it was listed: a FIFO
+    // there must not hold the page (nor the start-up's load) for good.
     std::string text;
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    char buffer[4096];
-    while (ok) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0)
-            ok = false;
-        else if (n == 0)
-            break;
-        else
-            text.append(buffer, static_cast<size_t>(n));
-    }
-    close(fd);
-    if (!ok)
+    const int read = qo_read_regular(dirFd, name, O_NOFOLLOW, text);
+    const int error = errno;
+    close(dirFd);
+    if (read != 0) {
+        if (qo_not_regular(error))
+            std::printf("profile %s: not a regular file\n", name);
         return 0;
+    }
     std::istringstream in(text);
     return ppParameterManager[port]->Load(in, bank, true, stopped) ? 1 : 0;
 }

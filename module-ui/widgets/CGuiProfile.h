@@ -70,8 +70,10 @@ public:
     using SetupReportFn = int (*)(int port, FILE* stream);
     static void setSetupReport(SetupReportFn fn);
     // 1 loaded; 0 not (no such regular file, or the engine refused it:
-    // then every setting is as before). Each of `stopped` comes back false
-    // in the same load (settings brought back at power-on).
+    // then every setting is as before). A FIFO, a folder or a link at the
+    // name is refused at once, with "profile NAME: not a regular file" on
+    // standard output. Each of `stopped` comes back false in the same load
+    // (settings brought back at power-on).
     static int LoadProfile(const char* directory, const char* name, int port, unsigned char bank,
                            const std::vector<CBoolParameter*>& stopped = {});
 

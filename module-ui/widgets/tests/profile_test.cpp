@@ -218,6 +218,31 @@ TEST_F(ProfileTest, OnlyPlainRegularFilesAreListed)
     EXPECT_EQ(0, CGuiProfile::LoadProfile("prof", "link", 0, 0));
 }
 
+// What stands at a profile's name once it was listed may be no regular file:
+// a FIFO (with no writer), a folder or a link to a FIFO is refused at once,
+// says so, and changes nothing; a save over a FIFO leaves it standing.
+TEST_F(ProfileTest, ANameThatIsNoRegularFileIsRefusedAtOnce)
+{
+    ASSERT_TRUE(Commit(&m_level, uint8_t(5)));
+    ASSERT_EQ(1, CGuiProfile::CreatePath("prof"));
+    ASSERT_EQ(0, mkfifo(Path("pipe").c_str(), 0600));
+    ASSERT_EQ(0, mkdir(Path("folder").c_str(), 0700));
+    ASSERT_EQ(0, symlink(Path("pipe").c_str(), Path("to-pipe").c_str()));
+    for (const char* name : {"pipe", "folder", "to-pipe"}) {
+        SCOPED_TRACE(name);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(0, CGuiProfile::LoadProfile("prof", name, 0, 0));
+        EXPECT_EQ("profile " + std::string(name) + ": not a regular file\n", testing::internal::GetCapturedStdout());
+        EXPECT_EQ(5, m_level.Read(0));
+    }
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(0, CGuiProfile::SaveProfile("prof", "pipe", 0, 0));
+    testing::internal::GetCapturedStdout();
+    struct stat st {};
+    ASSERT_EQ(0, lstat(Path("pipe").c_str(), &st));
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 TEST_F(ProfileTest, DeleteActsOnlyOnAListedName)
 {
     Touch("lab1");
