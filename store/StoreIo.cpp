@@ -1,5 +1,6 @@
 #include "store/StoreIo.h"
 
+#include "base/qofs.h"
 #include "base/qoio.h"
 
 #include <atomic>
@@ -125,15 +126,9 @@ bool qostore_io_write_all(int fd, const void* data, size_t size)
 
 FILE* qostore_open_read(const char* path)
 {
-    const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = qo_open_regular(AT_FDCWD, path, O_NOFOLLOW);
     if (fd < 0)
         return nullptr;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
-        ::close(fd);
-        errno = EINVAL;
-        return nullptr;
-    }
     FILE* f = ::fdopen(fd, "rb");
     if (!f)
         ::close(fd);
@@ -185,6 +180,13 @@ int CStoreFileWriter::open(const char* path, EMode how, mode_t mode)
     }
     m_replace = replace;
     if (replace) {
+        // Only a file (or a link, itself replaced) gives way to the new one.
+        struct stat there;
+        if (::lstat(m_path, &there) == 0 && !S_ISREG(there.st_mode) && !S_ISLNK(there.st_mode)) {
+            m_path[0] = m_tmpPath[0] = '\0';
+            errno = S_ISDIR(there.st_mode) ? EISDIR : EINVAL;
+            return -1;
+        }
         // A NAME.tmp left by an interrupted save is ours to replace.
         ::unlink(m_tmpPath);
         m_fd = qostore_io_create(m_tmpPath, O_WRONLY | O_EXCL | O_NOFOLLOW, mode);

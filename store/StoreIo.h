@@ -37,7 +37,8 @@ int qostore_io_fsyncs();
 bool qostore_io_write_all(int fd, const void* data, size_t size);
 
 // Opens an existing regular file for reading without following a link
-// (and without blocking on a FIFO); null with errno set otherwise.
+// (and without blocking on a FIFO): qo_open_regular. Null with errno set
+// otherwise.
 FILE* qostore_open_read(const char* path);
 
 // A file written through the seam. Four ways:
@@ -45,6 +46,8 @@ FILE* qostore_open_read(const char* path);
 //   commit() puts it in place with fflush, fsync and rename, so a failure at
 //   any step leaves the old file as it was. The new file keeps the old one's
 //   mode (a locked name stays locked); a new one gets mode (less the umask).
+//   A folder at path fails the open with EISDIR, a FIFO, socket or device
+//   with EINVAL, and stays as it is.
 // - openInPlace(path): path itself is created or truncated (never through a
 //   link); commit() flushes, syncs and closes it. For transfer files, which
 //   their caller removes.

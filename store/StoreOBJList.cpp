@@ -35,8 +35,9 @@ int isEncryptedAt(int dirFd, const char* name)
 
 // Opens the stored path itself, never through a link (neither the name nor
 // a folder on the way), to read or change its mode and times; -1 when
-// missing, a link or neither file nor folder.
-int openStored(const char* path, struct stat* st)
+// missing, a link, or not what the store keeps: a folder for a store of
+// folders, a regular file otherwise (as the listing takes them).
+int openStored(const char* path, struct stat* st, bool folders)
 {
     std::string leaf;
     const int dir = qostore_walk_parent(path, &leaf);
@@ -46,7 +47,7 @@ int openStored(const char* path, struct stat* st)
     ::close(dir);
     if (fd < 0)
         return -1;
-    if (::fstat(fd, st) != 0 || !(S_ISREG(st->st_mode) || S_ISDIR(st->st_mode))) {
+    if (::fstat(fd, st) != 0 || !(folders ? S_ISDIR(st->st_mode) : S_ISREG(st->st_mode))) {
         ::close(fd);
         return -1;
     }
@@ -289,7 +290,7 @@ int CStoreOBJ_base::openStoredName(const char* name, struct stat* st, int* fd)
         storelog(g_iStoreObjDbgLevel, 0, "error: storage object save path compose failed!");
         return 11;
     }
-    if ((*fd = openStored(path, st)) < 0) {
+    if ((*fd = openStored(path, st, storeKind() == EStoreKind::PathSpec)) < 0) {
         storelog(g_iStoreObjDbgLevel, 0, "error: storage object path/file stat failed!");
         return 12;
     }

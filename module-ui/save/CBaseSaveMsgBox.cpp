@@ -1,5 +1,6 @@
 #include "module-ui/save/CBaseSaveMsgBox.h"
 
+#include "base/qofs.h"
 #include "base/qolog.h"
 #include "engine/remote/RemoteServicePath.h"
 #include "gui/framework/CMainFrame.h"
@@ -8,6 +9,7 @@
 #include "store/StoreIo.h"
 #include "store/strtable/QuorStrTable.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -115,10 +117,12 @@ int CBaseSaveMsgBox::writeReport(CHtmlBase& document, bool tracePrint)
     // report of the name stays whole until then, and after any failure.
     CStoreFileWriter file;
     if (file.openReplace(m_path.c_str()) != 0) {
+        // A folder or a FIFO at the report's name stays as it is.
+        const bool notRegular = qo_not_regular(errno);
         std::printf("could not open %s\n", m_path.c_str());
         std::fflush(stdout);
         quorlog(kErr, "cannot open %s.tmp", m_path.c_str());
-        m_failure = "cannot write " + savedAs();
+        m_failure = notRegular ? savedAs() + " is not a regular file" : "cannot write " + savedAs();
         return -1;
     }
     if (void (*hook)(CBaseSaveMsgBox*) = s_sectionHook.load())

@@ -1,6 +1,7 @@
 // Capture files: where the daemon writes them, and the copies a stored
 // result keeps of them.
 #include "base/kestacfg.h"
+#include "base/qofs.h"
 #include "base/qolog.h"
 #include "store/StoreIo.h"
 #include "store/StoreWalk.h"
@@ -49,14 +50,10 @@ int openSource(const char* path)
     const int dir = qostore_walk_parent(path, &leaf);
     if (dir < 0)
         return -1;
-    const int fd = ::openat(dir, leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = qo_open_regular(dir, leaf.c_str(), O_NOFOLLOW);
+    const int error = errno;
     ::close(dir);
-    struct stat st;
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0)) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
+    errno = error;
     return fd;
 }
 

@@ -371,6 +371,39 @@ TEST_F(ListTest, ALinkToAFileOutsideIsNeverFollowed)
     }
 }
 
+// A FIFO, a folder or a link to a FIFO at a name of a store of files: every
+// operation on it fails at once, with no writer to wait for, and what stands
+// there stays as it was; a save over the FIFO or the folder is refused too
+// (one over a link replaces the link, as above).
+TEST_F(ListTest, ANameThatIsNoRegularFileIsRefusedAtOnce)
+{
+    ASSERT_EQ(::mkdir((m_root / "prof").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(folder().c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo(stored("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(::mkdir(stored("folder").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink(stored("fifo").c_str(), stored("to-fifo").c_str()), 0);
+    const auto typeOf = [&](const char* name) { return statOf(stored(name)).st_mode & (S_IFMT | 07777); };
+    const mode_t fifo = typeOf("fifo");
+    const mode_t folderMode = typeOf("folder");
+    for (Kind kind : {Kind::Mxml, Kind::File}) {
+        for (const char* name : {"fifo", "folder", "to-fifo"}) {
+            SCOPED_TRACE(std::string(kindName(kind)) + " " + name);
+            CTestStore s(kind);
+            EXPECT_EQ(s.loadStore(name), -1);
+            EXPECT_EQ(s.m_text, "");
+            EXPECT_EQ(run("setSticky", [&] { return s.lockStore(name); }).step, 12);
+            EXPECT_EQ(run("chtimeStore", [&] { return s.chtimeStore(name, 5); }).step, 12);
+            if (std::strcmp(name, "to-fifo") != 0) {
+                s.setText("new");
+                EXPECT_EQ(s.saveStore(name), -1);
+            }
+        }
+        EXPECT_EQ(typeOf("fifo"), fifo);
+        EXPECT_EQ(typeOf("folder"), folderMode);
+        EXPECT_TRUE(S_ISLNK(statOf(stored("to-fifo")).st_mode));
+    }
+}
+
 TEST_F(ListTest, ALinkToAFolderInsideAPathSpecStoreIsNeverEntered)
 {
     plant(Kind::PathSpec, "real", "inside");

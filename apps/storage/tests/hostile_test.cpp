@@ -117,6 +117,47 @@ TEST_F(StorageHostile, NamesOfNoStoredDocument)
     EXPECT_EQ(st.st_mode & S_ISVTX, 0u);
 }
 
+// A FIFO (with no writer), a folder or a link to a FIFO named like a stored
+// report: every operation answers its failure at once and leaves what
+// stands there as it was, a folder's mode too.
+TEST_F(StorageHostile, NamesThatAreNoRegularFileAreRefusedAtOnce)
+{
+    const std::string folder = m_root.at(kBertFolder);
+    ASSERT_EQ(::mkfifo((folder + "/pipe.html").c_str(), 0644), 0);
+    ASSERT_EQ(::mkdir((folder + "/dir.html").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("pipe.html", (folder + "/to-pipe.html").c_str()), 0);
+    const auto before = tree();
+    const struct {
+        const char* op;
+        std::string code;
+        int status;
+    } ops[] = {{"--storedelete", "21", 0}, {"--storerename", "21", 0}, {"--storelock", "31", 0},
+               {"--moreinfo", "21", 255},  {"--storeload", "21", 255}, {"--store2txt", "22", 255},
+               {"--store2usb", "22", 255}};
+    for (const char* name : {"pipe.html", "dir.html", "to-pipe.html"}) {
+        for (const auto& o : ops) {
+            SCOPED_TRACE(std::string(o.op) + " " + name);
+            const ProgramRun run = m_root.run({o.op, "--xmlout", "--storetype", "sdh-bert", "--name", name,
+                                               "--name_dst", "renamed", "--lock_switch", "1"});
+            EXPECT_EQ(run.status, o.status);
+            const std::string answer = run.out;
+            if (std::string(o.op) == "--storeload")
+                EXPECT_NE(answer.find("err_code=21)!"), std::string::npos) << answer;
+            else if (std::string(o.op) == "--moreinfo")
+                EXPECT_NE(answer.find("ret_code=\"21\""), std::string::npos) << answer;
+            else
+                EXPECT_EQ(xmlLine(answer)["ret_code"], o.code) << answer;
+        }
+    }
+    std::filesystem::remove_all(m_root.at("home/usbd/Tolva-html"));
+    EXPECT_EQ(tree(), before);
+    struct stat st;
+    ASSERT_EQ(::lstat((folder + "/pipe.html").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(::lstat((folder + "/dir.html").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u) << "never locked";
+}
+
 TEST_F(StorageHostile, AnswersDecodeBackToWhatWasGiven)
 {
     const std::string module = "a\"b\\c</script>";

@@ -498,18 +498,25 @@ TEST_F(SaveAs, ItSaysWhereItSavedOrWhyItDidNot)
     Open(1);
     Go(31005, 0);
     const fs::path root = fs::path(GetRemoteModuleDirectory()) / "html-files";
-    for (const bool blocked : {false, true}) {
-        SCOPED_TRACE(blocked ? "a file where the folder goes" : "a folder to write into");
+    enum class EThere { kFolder, kFileAtTheFolder, kFifoAtTheName };
+    for (const EThere there : {EThere::kFolder, EThere::kFileAtTheFolder, EThere::kFifoAtTheName}) {
+        const bool blocked = there == EThere::kFileAtTheFolder;
+        const bool fifo = there == EThere::kFifoAtTheName;
+        SCOPED_TRACE(blocked ? "a file where the folder goes" : fifo ? "a FIFO at the name" : "a folder to write into");
         fs::remove_all(root);
         fs::create_directories(root);
         if (blocked)
             std::ofstream(root / "bert") << "a file";
+        if (fifo) {
+            fs::create_directories(root / "bert");
+            ASSERT_EQ(::mkfifo((root / "bert/run.html").c_str(), 0644), 0);
+        }
         Hold();
         TypeOnTheKeyboard("RUN!");
         m_frame->onSaveResult(1, nullptr);
         kit_test_pump();
         EXPECT_EQ(Popup(43000), nullptr) << "nothing said while it writes";
-        CBaseSaveMsgBox* box = blocked ? nullptr : Held();
+        CBaseSaveMsgBox* box = blocked || fifo ? nullptr : Held();  // no report begun
         Release();
         if (box) {
             ASSERT_TRUE(GoneAfterTurns(box));
@@ -520,10 +527,14 @@ TEST_F(SaveAs, ItSaysWhereItSavedOrWhyItDidNot)
             kit_test_pump();
         }
         ASSERT_NE(told, nullptr);
-        EXPECT_EQ(BoxText(told),
-                  blocked ? "Save failed: no usable folder html-files/bert" : "Saved as html-files/bert/run.html");
+        EXPECT_EQ(BoxText(told), blocked ? "Save failed: no usable folder html-files/bert"
+                                 : fifo  ? "Save failed: html-files/bert/run.html is not a regular file"
+                                         : "Saved as html-files/bert/run.html");
         CloseBox();
         EXPECT_EQ(Popup(43000), nullptr);
+        if (fifo) {
+            EXPECT_TRUE(fs::is_fifo(root / "bert/run.html")) << "left as it stood";
+        }
     }
 }
 
