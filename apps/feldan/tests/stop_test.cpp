@@ -117,6 +117,9 @@ TEST_F(FeldanStop, TheLineAfterAStopOrAStartFindsItDone)
         } else if (round % 10 == 5) {
             ASSERT_EQ(feldan->Remote(":RX:RESULT:SAVE \"stop-results\";"), kOk);
             ASSERT_EQ(feldan->Remote(":RX:RESULT:LOAD \"stop-results\";"), kOk);
+            // A set comes back with its injection stopped: started again for the rounds after.
+            ASSERT_EQ(feldan->Remote(":TX:ERROR?;"), (Replies{"FALSE;", "OK"}));
+            ASSERT_EQ(feldan->Remote(":TX:ERROR START;"), kOk);
         } else if (round % 2 == 1) {
             ASSERT_EQ(feldan->Remote(":RX:RESULT:SAVE \"stop-results\";"), kOk);
         }
