@@ -107,7 +107,6 @@ public:
     // at power-on, where what transmits by itself comes back stopped with
     // the rest of its settings as saved.
     bool Load(std::istream& stream, uint8_t group, bool strict, const std::vector<CBoolParameter*>& stopped);
-    bool Load(const char* path, uint8_t group, bool strict, const std::vector<CBoolParameter*>& stopped);
 
     CErrorLogger* getErrorLogger() const { return m_pErrorLogger; }
     CUsbArea* getUsbArea() const { return m_pUsbArea; }

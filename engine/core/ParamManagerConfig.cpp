@@ -291,18 +291,13 @@ bool CParamManager::Save(const char* path, uint8_t group)
 
 bool CParamManager::Load(const char* path, uint8_t group, bool strict)
 {
-    return Load(path, group, strict, {});
-}
-
-bool CParamManager::Load(const char* path, uint8_t group, bool strict, const std::vector<CBoolParameter*>& stopped)
-{
     // Read before the load's transaction: a FIFO or a folder at the name
     // never holds the group, and leaves every setting as it was.
     std::string text;
     if (path == nullptr || qo_read_regular(AT_FDCWD, path, 0, text) != 0)
         return false;
     std::istringstream in(text);
-    return Load(in, group, strict, stopped);
+    return Load(in, group, strict);
 }
 
 bool CParamManager::Load(std::istream& stream, uint8_t group, bool strict)

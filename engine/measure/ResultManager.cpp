@@ -110,8 +110,7 @@ bool CResultManager::Save(const char* directory, CParamManager* paramManager, ui
     return qo_save_folder(directory, files, kSetFileMode, kSetFolderMode) == 0;
 }
 
-bool CResultManager::Load(const char* directory, CParamManager* paramManager, uint8_t group, bool strict,
-                          const std::vector<CBoolParameter*>& stopped)
+bool CResultManager::Load(const char* directory, CParamManager* paramManager, uint8_t group, bool strict)
 {
     std::string setupPath;
     std::string resultPath;
@@ -128,7 +127,7 @@ bool CResultManager::Load(const char* directory, CParamManager* paramManager, ui
     std::istringstream setup(setupText);
     if (!setupRead)
         setup.setstate(std::ios::failbit);
-    return Load(setup, result, paramManager, group, strict, stopped);
+    return Load(setup, result, paramManager, group, strict, {});
 }
 
 bool CResultManager::Load(std::istream& setup, std::istream& result, CParamManager* paramManager, uint8_t group,

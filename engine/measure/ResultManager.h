@@ -66,11 +66,10 @@ public:
     // file's values stored; the outcome is true only when the setup loaded.
     // Each file must be a regular file, not a link, and is opened without
     // waiting: a FIFO, a folder or a link in its place is as a missing one.
-    // Each of `stopped` comes back false in the setup's load, whatever the
-    // set holds (a set looked at again starts nothing that transmits).
-    bool Load(const char* directory, CParamManager* paramManager, uint8_t group, bool strict,
-              const std::vector<CBoolParameter*>& stopped = {});
-    // The same from the two texts already read.
+    bool Load(const char* directory, CParamManager* paramManager, uint8_t group, bool strict);
+    // The same from the two texts already read; each of `stopped` comes back
+    // false in the setup's load, whatever the set holds (a set looked at
+    // again starts nothing that transmits).
     bool Load(std::istream& setup, std::istream& result, CParamManager* paramManager, uint8_t group, bool strict,
               const std::vector<CBoolParameter*>& stopped);
 

@@ -509,7 +509,7 @@ TEST_F(ResultSetFiles, FilesThatAreNoRegularFileChangeNothing)
 
 // A set looked at again brings each run flag it is given back false in the
 // setup's own load, the rest of the setup and the results as saved; without
-// the list the flag comes back as saved.
+// the list (as the directory form loads) the flag comes back as saved.
 TEST_F(ResultSetFiles, StoppedFlagsComeBackFalseWithTheRestAsSaved)
 {
     CBoolParameter run{&set.params, "S:RUN", nullptr, false};
@@ -531,8 +531,13 @@ TEST_F(ResultSetFiles, StoppedFlagsComeBackFalseWithTheRestAsSaved)
         ASSERT_TRUE(set.params.Vote(0));
         set.params.Execute(0);
         set.manager.InvalidateResults(0);
-        EXPECT_TRUE(set.manager.Load(dir.path().c_str(), &set.params, 0, true,
-                                     listed ? std::vector<CBoolParameter*>{&run} : std::vector<CBoolParameter*>{}));
+        if (listed) {
+            std::istringstream setup(ReadFileText(Path("setup")));
+            std::istringstream result(ReadFileText(Path("result")));
+            EXPECT_TRUE(set.manager.Load(setup, result, &set.params, 0, true, {&run}));
+        } else {
+            EXPECT_TRUE(set.manager.Load(dir.path().c_str(), &set.params, 0, true));
+        }
         EXPECT_EQ(run.Read(0), !listed);
         EXPECT_EQ(set.setting.Read(0), 77u);
         EXPECT_FALSE(set.params.InTransaction(0));
