@@ -31,6 +31,15 @@ int currentState(const TRecord* records)
     return state;
 }
 
+// A record that a higher alarm holds now (its current result or its count
+// suppressed) is not measured now.
+template <class TRecord>
+bool held(const TRecord* e)
+{
+    const uint8_t g = CGuiObject::getGroup();
+    return e->pCur->ReadSuppressed(g) || e->pCnt->ReadSuppressed(g);
+}
+
 template <class TRecord>
 int state(const TRecord* records)
 {
@@ -39,11 +48,15 @@ int state(const TRecord* records)
         return s;
     // The end record is found by the count field here.
     for (const TRecord* e = records; e && e->pCnt; ++e) {
-        if (!takenIntoAccount(e->pCnt))
+        const uint8_t g = CGuiObject::getGroup();
+        if (!e->pCnt->IsValid(g))
             continue;
-        s = SUMMARY_OK;
-        if (e->pCnt->Read(CGuiObject::getGroup()) != 0)
+        // A count stands while its record is held, as the layer's page and
+        // the remote line read it; but a held record is never clean.
+        if (e->pCnt->Read(g) != 0)
             return SUMMARY_HISTORY;
+        if (!held(e))
+            s = SUMMARY_OK;
     }
     return s;
 }

@@ -2,11 +2,13 @@
 // or error records of one layer: red while one is present now, yellow while
 // none is but one was counted in the measurement, green when every record
 // taken into account is clean, a black "*" while none is taken into account.
-// A record counts only while valid and not suppressed by a higher-layer
-// alarm; its count is judged on its own validity, even when its current
-// result is not taken into account. A row told its port judges nothing
-// ("*") until that port's measurement has started. The lists belong to the
-// page.
+// A record's current result counts only while valid and not suppressed by a
+// higher-layer alarm; its count is judged on its own validity, even when its
+// current result is not taken into account: a count above 0 stands while a
+// higher alarm holds the record, but a held record is never clean, so a row
+// whose records are all held reads "*", as they read on the grids. A row
+// told its port judges nothing ("*") until that port's measurement has
+// started. The lists belong to the page.
 #pragma once
 
 #include "module-ui/widgets/CGuiBigOkResult.h"

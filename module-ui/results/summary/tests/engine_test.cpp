@@ -34,9 +34,10 @@ const char kLossOfSignal[] = "poke 1 0x02";
 const char kSignal[] = "poke 1 0x00";
 
 // The item's state by the steps of the summary's judgement, written out
-// again: present in a first pass over the current results, else history in
-// a second over the counts, each record counted only while valid and not
-// suppressed.
+// again: present in a first pass over the current results (each counted
+// only while valid and not suppressed), else history in a second over the
+// valid counts, where a count above 0 stands even while a higher alarm
+// holds its record, and a held record is never clean.
 template <class TRecord>
 int Expected(const TRecord* records)
 {
@@ -48,10 +49,10 @@ int Expected(const TRecord* records)
                 return SUMMARY_PRESENT;
         }
     for (const TRecord* r = records; r->pCnt; ++r)
-        if (r->pCnt->IsValid(0) && !r->pCnt->ReadSuppressed(0)) {
-            any = true;
+        if (r->pCnt->IsValid(0)) {
             if (r->pCnt->Read(0) != 0)
                 return SUMMARY_HISTORY;
+            any = any || !(r->pCur->ReadSuppressed(0) || r->pCnt->ReadSuppressed(0));
         }
     return any ? SUMMARY_OK : SUMMARY_NONE;
 }
