@@ -1,7 +1,7 @@
 // The skyline on the real engine (every block, the USB server stand-in
 // driven through its control lines): the section's loss of frame red while
-// present and yellow once cleared, a loss of signal turning the lower bars
-// grey, and every section, line and path bar's colour against the state its
+// present and yellow once cleared, a loss of signal red on top of the
+// section and turning the lower bars grey, and every section, line and path bar's colour against the state its
 // own results give.
 #include "module-ui/results/skyline/CSDHSkyline.h"
 #include "module-ui/widgets/tests/support/ResultRender.h"
@@ -113,6 +113,7 @@ protected:
     std::vector<SBinding> Bindings()
     {
         return {
+            {"RS", "LOS", ppResultLosCur[0], ppResultLosCnt[0], nullptr},
             {"RS", "LOF", ppResultSdhLofCur[0], ppResultSdhLofCnt[0], nullptr},
             {"RS", "FAS", ppResultSdhFasErrCur[0], nullptr, ppResultSdhFasErrCnt[0]},
             {"RS", "TIM", ppResultSdhRsTimCur[0], ppResultSdhRsTimCnt[0], nullptr},
@@ -190,6 +191,7 @@ TEST_F(SkylineOnTheEngine, ALossOfSignalGreysTheBarsItSuppresses)
     for (const SBinding& b : Bindings())
         grey += StateOf(b) == 4 ? 1 : 0;
     EXPECT_GT(grey, 0) << "the results read suppressed";
+    EXPECT_EQ(PIXEL_red, pixelOf(Bar("RS", "LOS"), 3, 13)) << "the loss itself, on top of the section";
     EXPECT_EQ(PIXEL_lightgray, pixelOf(Bar("MS", "AIS"), 3, 13));
     CheckEveryBar("signal lost");
     ASSERT_EQ("ok\n", Control("poke 0x0001 0x00"));

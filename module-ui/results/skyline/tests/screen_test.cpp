@@ -99,7 +99,7 @@ TEST_F(SkylineScreen, ATapOnB1ShowsTheSectionErrorsAboveTheSelector)
     CAlarmsErrorsTab* tab = Tab();
     ASSERT_NE(nullptr, tab);
     CSDHSkyline* sky = Sky(tab, 0);
-    CSkylineBox* b1 = sky->getBar(3, 5);
+    CSkylineBox* b1 = sky->getBar(3, 6);
     ASSERT_NE(nullptr, b1);
     ASSERT_STREQ("B1", b1->getName());
     const RECT box = OnScreen(b1);

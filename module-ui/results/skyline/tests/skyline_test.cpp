@@ -74,9 +74,9 @@ const SExpectedColumn kColumns[] = {
      {6, 6, 6, 6, 6, 6, 5, 5}},
     {"RS",
      "S",
-     {"LOF", "Code", "FAS", "TIM", "OOF", "B1"},
-     {"LOF", "Code", "FAS", "TIM", "SEF", "BIP"},
-     {8, 7, 7, 8, 8, 7}},
+     {"LOS", "LOF", "Code", "FAS", "TIM", "OOF", "B1"},
+     {"LOS", "LOF", "Code", "FAS", "TIM", "SEF", "BIP"},
+     {8, 8, 7, 7, 8, 8, 7}},
     {"MS", "L", {"AIS", "RDI", "B2", "REI"}, {"AIS", "RDI", "BIP", "REI"}, {8, 8, 7, 7}},
     {"AU", "P", {"AIS", "LOP"}, {"AIS", "LOP"}, {9, 9}},
     {"HP",
@@ -276,10 +276,10 @@ TEST_F(SkylineSheet, WhatTheEngineLacksTakesNoPlace)
     EXPECT_EQ((Titles_{"RS", "MS", "HP", "E1"}), Titles(*sky));
     const auto cols = Columns(*sky);
     ASSERT_EQ(4u, cols.size());
-    EXPECT_EQ((Titles_{"FAS", "TIM", "OOF"}), cols[0].labels);
-    EXPECT_EQ(nullptr, sky->getBar(0, 0));
+    EXPECT_EQ((Titles_{"LOS", "FAS", "TIM", "OOF"}), cols[0].labels);
     EXPECT_EQ(nullptr, sky->getBar(0, 1));
-    EXPECT_EQ(nullptr, sky->getBar(0, 5));
+    EXPECT_EQ(nullptr, sky->getBar(0, 2));
+    EXPECT_EQ(nullptr, sky->getBar(0, 6));
     EXPECT_EQ(nullptr, sky->getColumn(4));
     EXPECT_EQ(nullptr, sky->getBar(4, 0));
 }
@@ -355,12 +355,13 @@ TEST_F(SkylineSheet, EachBarReadsItsOwnResults)
         {2, 5, ppResultOpuPlmCur, ppResultOpuPlmCnt, nullptr},
         {2, 6, ppResultOduBipErrCur, nullptr, ppResultOduBipErrCnt},
         {2, 7, ppResultOduBeiErrCur, nullptr, ppResultOduBeiErrCnt},
-        {3, 0, ppResultSdhLofCur, ppResultSdhLofCnt, nullptr},
-        {3, 1, ppResultCodeErrCur, nullptr, ppResultCodeErrCnt},
-        {3, 2, ppResultSdhFasErrCur, nullptr, ppResultSdhFasErrCnt},
-        {3, 3, ppResultSdhRsTimCur, ppResultSdhRsTimCnt, nullptr},
-        {3, 4, ppResultSdhOofCur, ppResultSdhOofCnt, nullptr},
-        {3, 5, ppResultSdhB1ErrCur, nullptr, ppResultSdhB1ErrCnt},
+        {3, 0, ppResultLosCur, ppResultLosCnt, nullptr},
+        {3, 1, ppResultSdhLofCur, ppResultSdhLofCnt, nullptr},
+        {3, 2, ppResultCodeErrCur, nullptr, ppResultCodeErrCnt},
+        {3, 3, ppResultSdhFasErrCur, nullptr, ppResultSdhFasErrCnt},
+        {3, 4, ppResultSdhRsTimCur, ppResultSdhRsTimCnt, nullptr},
+        {3, 5, ppResultSdhOofCur, ppResultSdhOofCnt, nullptr},
+        {3, 6, ppResultSdhB1ErrCur, nullptr, ppResultSdhB1ErrCnt},
         {4, 0, ppResultSdhMsAisCur, ppResultSdhMsAisCnt, nullptr},
         {4, 1, ppResultSdhMsRdiCur, ppResultSdhMsRdiCnt, nullptr},
         {4, 2, ppResultSdhB2ErrCur, nullptr, ppResultSdhB2ErrCnt},
@@ -479,12 +480,13 @@ TEST_F(SkylineSheet, EachBarIsValidWhileItsOwnParameterHolds)
         {2, 5, nullptr},
         {2, 6, nullptr},
         {2, 7, nullptr},
-        {3, 0, nullptr},
-        {3, 1, ppParamRxSdhStm0e},
-        {3, 2, nullptr},
+        {3, 0, ppParamRxSdhLine},
+        {3, 1, nullptr},
+        {3, 2, ppParamRxSdhStm0e},
         {3, 3, nullptr},
         {3, 4, nullptr},
         {3, 5, nullptr},
+        {3, 6, nullptr},
         {4, 0, nullptr},
         {4, 1, nullptr},
         {4, 2, nullptr},
@@ -568,7 +570,7 @@ TEST_F(SkylineSheet, EachBarIsValidWhileItsOwnParameterHolds)
     }
     // A bar without parameter stays valid whatever the others read.
     m_objects.SetAll(false);
-    EXPECT_TRUE(page0->getBar(3, 0)->isValid()) << "RS LOF";
+    EXPECT_TRUE(page0->getBar(3, 1)->isValid()) << "RS LOF";
 }
 
 TEST_F(SkylineSheet, EachBarShowsWhileItsOwnParameterHolds)
@@ -613,16 +615,17 @@ TEST_F(SkylineSheet, EachBarShowsWhileItsOwnParameterHolds)
 TEST_F(SkylineSheet, TheSharedLineBarsShowOnlyInTheLineLayersColumn)
 {
     // One line parameter at a time: its column alone shows "LOS" and "Code"
-    // (the section has no "LOS" bar, the E4 column no "Code" bar).
+    // (the section's "LOS" on an SDH line, its "Code" on an electrical
+    // STM; the E4 column has no "Code" bar).
     struct SCase {
         CBoolParameter** line;
         const char* column;
         bool los, code;
     } cases[] = {
-        {ppParamRxSdhStm0e, "RS", false, true}, {ppParamRx140mLine, "E4", true, false},
-        {ppParamRx34mLine, "E3", true, true},   {ppParamRx8mLine, "E2", true, true},
-        {ppParamRx2mLine, "E1", true, true},    {ppParamRx45mLine, "Ds3", true, true},
-        {ppParamRx1m5Line, "Ds1", true, true},
+        {ppParamRxSdhLine, "RS", true, false},  {ppParamRxSdhStm0e, "RS", false, true},
+        {ppParamRx140mLine, "E4", true, false}, {ppParamRx34mLine, "E3", true, true},
+        {ppParamRx8mLine, "E2", true, true},    {ppParamRx2mLine, "E1", true, true},
+        {ppParamRx45mLine, "Ds3", true, true},  {ppParamRx1m5Line, "Ds1", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
@@ -665,8 +668,8 @@ TEST_F(SkylineSheet, ABarsStateAndColourFollowItsResults)
     auto sky = Make(0);
     ASSERT_EQ(1, sky->createWindow(0, 0, 500, 300, 5, m_frame, WS_VISIBLE, 0));
     pump();
-    CSkylineBox* lof = sky->getBar(0, 0);  // an alarm bar
-    CSkylineBox* b1 = sky->getBar(0, 5);   // an error bar
+    CSkylineBox* lof = sky->getBar(0, 1);  // an alarm bar
+    CSkylineBox* b1 = sky->getBar(0, 6);   // an error bar
     ASSERT_NE(nullptr, lof);
     ASSERT_NE(nullptr, b1);
     for (const SCase& c : cases) {
@@ -691,7 +694,7 @@ TEST_F(SkylineSheet, ABarsStateAndColourFollowItsResults)
     // A bar's first state comes from its results when it is made.
     ppResultSdhLofCnt[0]->Write(2, 0);
     ppResultSdhLofCur[0]->Write(false, 0);
-    EXPECT_EQ(2, Make(0)->getBar(0, 0)->getState());
+    EXPECT_EQ(2, Make(0)->getBar(0, 1)->getState());
 }
 
 // Before a measurement has started a bar is not measured (white) whatever
@@ -706,8 +709,8 @@ TEST_F(SkylineSheet, BeforeAStartEveryBarIsNotMeasured)
     auto sky = Make(0);
     ASSERT_EQ(1, sky->createWindow(0, 0, 500, 300, 5, m_frame, WS_VISIBLE, 0));
     pump();
-    CSkylineBox* lof = sky->getBar(0, 0);
-    CSkylineBox* b1 = sky->getBar(0, 5);
+    CSkylineBox* lof = sky->getBar(0, 1);
+    CSkylineBox* b1 = sky->getBar(0, 6);
     ASSERT_NE(nullptr, lof);
     ASSERT_NE(nullptr, b1);
     for (CSkylineBox* bar : {lof, b1}) {
@@ -733,7 +736,7 @@ TEST_F(SkylineSheet, ARefreshRepaintsTheBarThatChangedAndNothingElse)
     std::vector<CSkylineBox*> bars;
     for (const SColumnOnPage& c : Columns(*sky))
         bars.insert(bars.end(), c.bars.begin(), c.bars.end());
-    ASSERT_EQ(18u, bars.size());
+    ASSERT_EQ(19u, bars.size());
     // Paints by window while a refresh runs.
     auto paints = [&] {
         pump();
@@ -786,7 +789,7 @@ TEST_F(SkylineInTheTab, ATapShowsTheLayersGridAboveTheSelector)
     ASSERT_EQ((Titles_{"RS", "MS", "AU", "HP", "E1"}), Titles(*sky));
     struct SCase {
         int column, position, target;
-    } cases[] = {{0, 5, 7}, {0, 0, 8}, {3, 0, 9}, {4, 7, 15}, {4, 1, 14}};
+    } cases[] = {{0, 6, 7}, {0, 0, 8}, {0, 1, 8}, {3, 0, 9}, {4, 7, 15}, {4, 1, 14}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.target);
         tab->onCommand(0, UICODE_JUMP, nullptr);  // back to the skyline
