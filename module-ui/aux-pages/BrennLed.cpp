@@ -15,10 +15,12 @@
 #include "engine/blocks/tcarrier/Ds1RxMeasure.h"
 #include "engine/blocks/tcarrier/Ds3RxMeasure.h"
 #include "engine/hw/ModuleGlobals.h"
+#include "engine/hw/RegisterMap.h"
 #include "module-ui/widgets/CGuiObject.h"
 #include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace {
@@ -91,8 +93,14 @@ int CBrennLed::SetLed(CKestaMainFrame* frame, int ledId, const CCurrentEntry* cu
         if (counted(r) && r->Read(group))
             state = STATE_ALARM;
     }
-    for (const CHistoryEntry* e = history; state == STATE_NONE && *e; ++e) {
-        CHistoryBoolResult* r = at(*e, port);
+    // Nor does its history while the higher alarm holds it: a short loss of
+    // frame before a loss of signal flashes nothing during the loss.
+    for (size_t i = 0; state == STATE_NONE && history[i]; ++i) {
+        // The tables are filled in pairs: a history entry has its current.
+        const CBoolResult* now = at(current[i], port);
+        if (now && now->IsValid(group) && now->ReadSuppressed(group))
+            continue;
+        CHistoryBoolResult* r = at(history[i], port);
         if (r && r->IsValid(group) && r->Read(group))
             state = STATE_HISTORY;
     }
@@ -115,17 +123,24 @@ int CBrennLed::Update(CKestaMainFrame* frame)
 {
     if (!m_bInit)
         return 0;
+    // Without the module nothing is measured: the results stand as the
+    // link left them, and no LED may read them as clear.
+    const bool lost = ModuleLinkLost();
     bool alarm = false;
     const int ports = g_nTestMode == 2 ? 2 : 1;
     for (int port = 0; port < ports; ++port) {
         const int first = port == 0 ? LED_FIRST_PORT1 : LED_FIRST_PORT2;
         for (int g = 0; g < GROUPS; ++g) {
             const STables t = tables(g);
-            const int state = SetLed(frame, first + g, t.current, t.history, port);
+            int state = STATE_NONE;
+            if (!lost)
+                state = SetLed(frame, first + g, t.current, t.history, port);
+            else if (frame)
+                frame->updateLED(first + g, state);
             alarm = alarm || state == STATE_ALARM || state == STATE_HISTORY;
         }
     }
     if (m_pPortSet)
-        lumo_res_put32(m_pPortSet, kPortSetStatus, alarm ? PANEL_ALARM : PANEL_CLEAR);
+        lumo_res_put32(m_pPortSet, kPortSetStatus, lost ? PANEL_NONE : alarm ? PANEL_ALARM : PANEL_CLEAR);
     return 0;
 }

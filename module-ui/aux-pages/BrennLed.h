@@ -33,13 +33,14 @@ public:
     // panel when there is one. 0.
     int Init();
     // Sets port 1's LEDs and, in the dual test mode, port 2's; then the
-    // panel's status. Nothing before Init. 0.
+    // panel's status. On a lost module link every LED reads none and so
+    // does the panel. Nothing before Init. 0.
     int Update(CKestaMainFrame* frame);
     // Sets one LED (nothing without a frame) from a port's tables and
     // returns its state: alarm while a current result is set, history while
     // a history result is, clear while a current result is valid, else none.
     // A current result that a higher alarm suppresses counts as none, as in
-    // the results and their summary.
+    // the results and their summary, and its history with it.
     static int SetLed(CKestaMainFrame* frame, int ledId, const CCurrentEntry* current, const CHistoryEntry* history,
                       int port);
     static int SetLedBlocked(CKestaMainFrame* frame, int ledId, const CCurrentEntry* current,

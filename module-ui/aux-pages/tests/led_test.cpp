@@ -53,6 +53,9 @@ TEST(BrennLedRules, OneLedTakesTheFirstRuleThatApplies)
         {"history of the first", -1, 1, -1, -1, false, 4},
         {"history with a valid clean current", 0, -1, 0, 1, false, 4},
         {"suppressed but not valid", -1, -1, -1, 1, true, 4},
+        {"the history of a result a higher alarm holds", -1, -1, 0, 1, true, 1},
+        {"held history beside a clean result", 0, -1, 0, 1, true, 2},
+        {"held history beside another's history", -1, 1, 0, 1, true, 4},
         {"a set result that is not valid", -1, -1, -1, -1, false, 1},
     };
     for (int port : {0, 1})
