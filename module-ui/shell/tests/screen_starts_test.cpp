@@ -1,9 +1,11 @@
 // Every start of a test on a page, box or tool button of the module, on the
 // whole engine: with the module link up it fires its start event once; on a
 // lost link it is refused as the remote start is, its event not fired, with
-// "Module link lost" in an error box over the page.
+// "Module link lost" in an error box over the page, also when the link left
+// a loss of signal standing.
 
 #include "engine/blocks/BlockList.h"
+#include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/blocks/kit/tests/support/BlockEngine.h"
@@ -18,6 +20,7 @@
 #include "module-ui/shell/tests/support/ShellFrame.h"
 #include "module-ui/tools/jitter/CJitterMeasSheet.h"
 #include "module-ui/tools/jitter/CScanPages.h"
+#include "module-ui/tools/jitter/CWanderMeasSheet.h"
 #include "module-ui/tools/sdh/CApsEventSheet.h"
 #include "module-ui/tools/sdh/CSdhApsSetup.h"
 #include "module-ui/wexa/CBrennWexaResultsPage.h"
@@ -146,6 +149,17 @@ TEST_P(ScreenStarts, FireOnceOnALiveLinkAndAreRefusedWithTheReasonOnALostOne)
     EXPECT_EQ(ErrorText(), kModuleLinkLostReason);
 }
 
+// The link dies while the receiver has no signal (no loop cable): the loss
+// stands as the link left it, and the refusal names the link.
+TEST_P(ScreenStarts, AreRefusedForTheLinkOverALossOfSignalItLeftStanding)
+{
+    m_blocks->Pass(20);
+    ASSERT_TRUE(ppResultLosCur[0]->IsValid(0) && ppResultLosCur[0]->Read(0));
+    ASSERT_TRUE(m_blocks->LoseLink());
+    EXPECT_EQ(0, Press()) << "no test on a dead link";
+    EXPECT_EQ(ErrorText(), kModuleLinkLostReason);
+}
+
 constexpr int kJitterMode = 3;
 
 const SStart kStarts[] = {
@@ -178,6 +192,8 @@ const SStart kStarts[] = {
      [](CWnd* p) { command(p, scanpage::MTJ_START); }},
     {"Jtf", 41214, kJitterMode, false, false, ppJtfStatusTrigStart, itself,
      [](CWnd* p) { command(p, scanpage::JTF_START); }},
+    {"Wander", 41212, kJitterMode, false, false, ppWanderMeasStatusTrigStart, itself,
+     [](CWnd* p) { command(p, wander::ID_START); }},
     {"MultiBertSetup", 41415, 0, true, false, ppDs1MultiBertStatusTrigStart, itself,
      [](CWnd* p) { command(p, CDs1MultiBertToolbox::ID_START); }},
     {"MultiBertResults", 41416, 0, true, false, ppDs1MultiBertStatusTrigStart, itself,

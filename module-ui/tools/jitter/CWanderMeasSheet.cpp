@@ -9,6 +9,7 @@
 #include "engine/blocks/tcarrier/Ds3RxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
+#include "engine/hw/RegisterMap.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/values/ValueNames.h"
 #include "gui/framework/CMainFrame.h"
@@ -263,9 +264,12 @@ int CWanderMeasSheet::onCommand(unsigned int id, unsigned int code, CWnd* sender
     if (code != 0)
         return CConfigPage::onCommand(id, code, sender);
     if (id == ID_START) {
-        if (holds(at(ppResultLosCur, p)))
+        // On a lost module link the results stand as the link left them:
+        // the start is refused for the link, not for a stale loss.
+        const bool live = !ModuleLinkLost();
+        if (live && holds(at(ppResultLosCur, p)))
             showError(g_pErrorCannotStartTestDueToRx1LosStr);
-        else if (holds(at(ppResultWanderExtClockSyncLossCur, p)))
+        else if (live && holds(at(ppResultWanderExtClockSyncLossCur, p)))
             showError(g_pErrorCannotStartTestDueToRx2LosStr);
         else
             BrennScreenStart(at(ppWanderMeasStatusTrigStart, p), p, this);
