@@ -7,6 +7,7 @@
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/blocks/tcarrier/Ds3TxParams.h"
 #include "engine/core/Parameter.h"
+#include "engine/hw/RegisterMap.h"
 #include "engine/measure/AppResultManager.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/ResultManager.h"
@@ -26,6 +27,7 @@
 #include "module-ui/report/HtmlDocuments.h"
 #include "module-ui/report/HtmlResults.h"
 #include "module-ui/setup/CouplerCopier.h"
+#include "module-ui/shell/BrennTopBar.h"
 #include "module-ui/store/BrennClient.h"
 #include "module-ui/tools/jitter/ModeSetupThreads.h"
 #include "module-ui/wexa/WexaSetupThreads.h"
@@ -36,6 +38,7 @@
 #include "module-ui/widgets/CGuiObject.h"
 #include "module-ui/widgets/CGuiRemoteUpdate.h"
 #include "module-ui/widgets/CGuiStatusClient.h"
+#include "module-ui/widgets/ScreenStart.h"
 
 #include <cstdio>
 #include <cstring>
@@ -217,6 +220,8 @@ int CBrennMainFrame::onMaintain(int flag)
             updateEventStores(i);
         if (m_pLed)
             maintainLEDs();
+        resetTopBar(CBrennTopBar::IDC_ALARM);
+        maintainModuleLink();
         maintainHighPower();
     }
     CKestaMainFrame::onMaintain(flag);
@@ -234,6 +239,16 @@ int CBrennMainFrame::maintainLEDs()
 {
     m_pLed->Update(this);
     return 0;
+}
+
+void CBrennMainFrame::maintainModuleLink()
+{
+    // Said at the first upkeep that finds the link gone, not only at the
+    // next start: every test has stopped and nothing is measured any more.
+    if (m_bLinkLostTold || !ModuleLinkLost())
+        return;
+    m_bLinkLostTold = true;
+    BrennShowLinkLost(this);
 }
 
 void CBrennMainFrame::maintainHighPower()

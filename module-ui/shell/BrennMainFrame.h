@@ -3,9 +3,9 @@
 // and the LED panel state, hands each port's coupler to the Signal tab,
 // drives the module's part of the page sequence (init page, home page, exit
 // page) and the module step of the once-a-second upkeep (event stores, LEDs,
-// the optical high-power warning), owns each port's event stores, keeps the
-// trigger state of each port for the top text, and relays refresh requests
-// to the windows.
+// the top bar's alarm icon, a lost module link, the optical high-power
+// warning), owns each port's event stores, keeps the trigger state of each
+// port for the top text, and relays refresh requests to the windows.
 #pragma once
 
 #include "module-ui/widgets/BrennBusyPopup.h"
@@ -139,6 +139,8 @@ private:
     void laserWrite(bool on);
     // Step 4.1 of the upkeep's optical high-power check.
     void maintainHighPower();
+    // "Module link lost" in an error box, once, when the upkeep finds it.
+    void maintainModuleLink();
     // Deletes the kept boxes whose workers have ended.
     void deleteEndedWorkerBoxes();
     // "Saved as html-files/bert/NAME.html", or "Save failed" and why.
@@ -151,6 +153,7 @@ private:
 
     int m_nInstances;
     int m_iPortStatus[2] = {0, 0};
+    bool m_bLinkLostTold = false;
     CEventStore* m_pEventStore[2] = {nullptr, nullptr};
     CEventStore* m_pByteCapStore[2] = {nullptr, nullptr};
     CEventStore* m_pOpticalPowerStore[2] = {nullptr, nullptr};

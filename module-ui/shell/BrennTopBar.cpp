@@ -1,8 +1,11 @@
 #include "module-ui/shell/BrennTopBar.h"
 
+#include "engine/blocks/generic/GenRxMeasure.h"
 #include "engine/blocks/section/LaserBoolParameter.h"
 #include "engine/blocks/section/SohTxParams.h"
 #include "engine/core/Parameter.h"
+#include "engine/measure/AppTriggerManager.h"
+#include "engine/measure/Result.h"
 #include "gui/scheme/UIScheme.h"
 #include "module-ui/aux-pages/BrennTopBarIcons.h"
 #include "module-ui/engine/PendingArrays.h"
@@ -15,6 +18,14 @@ bool readBool(TParam* const* array, int port)
 {
     TParam* p = array[port];
     return p != nullptr && p->Read(CGuiObject::getGroup());
+}
+
+// A test runs and its receiver has lost the signal.
+bool signalLost(int port)
+{
+    const CBoolResult* los = ppResultLosCur[port];
+    const uint8_t g = CGuiObject::getGroup();
+    return readBool(ppParamMeasure, port) && los != nullptr && los->IsValid(g) && los->Read(g);
 }
 
 }  // namespace
@@ -59,7 +70,7 @@ int CBrennTopBar::resetContent(int id)
         }
     if (all || id == IDC_ALARM)
         if (auto* alarm = dynamic_cast<CBrennAlarmInfo*>(getChild(IDC_ALARM)))
-            alarm->setStatus(readBool(ppParamTxInjAlarm, port));
+            alarm->setStatus(readBool(ppParamTxInjAlarm, port) || signalLost(port));
     if (all || id == IDC_ERROR)
         if (auto* error = dynamic_cast<CBrennErrorInfo*>(getChild(IDC_ERROR)))
             error->setStatus(readBool(ppParamTxInjError, port));

@@ -1,5 +1,7 @@
 // CBrennTopBar: the platform's top bar with the module's three status icons
 // at its right end (laser, alarm and error injection of the current port).
+// The alarm icon (the bell) also rings while the port's test runs on a lost
+// signal: a loss of signal is an alarm the user must see first.
 #pragma once
 
 #include "platform-ui/shell/bars/KestaTopBar.h"

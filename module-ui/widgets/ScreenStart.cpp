@@ -15,6 +15,11 @@ bool BrennScreenStart(CStatusEvent* start, int port, CWnd* owner)
     if (start == nullptr || AppFireTestStart(start, port))
         return true;
     if (owner != nullptr)
-        owner->popInfoDialog(kScreenStartRefusedPopup, "Error", kModuleLinkLostReason, 0, -1, nullptr, kErrorFlags, 0);
+        BrennShowLinkLost(owner);
     return false;
+}
+
+void BrennShowLinkLost(CWnd* owner)
+{
+    owner->popInfoDialog(kScreenStartRefusedPopup, "Error", kModuleLinkLostReason, 0, -1, nullptr, kErrorFlags, 0);
 }

@@ -12,3 +12,6 @@ inline constexpr int kScreenStartRefusedPopup = 43000;
 // "Module link lost" in an error box over `owner` (when given). True when
 // the start was fired, or when there is none to fire (a block not built).
 bool BrennScreenStart(CStatusEvent* start, int port, CWnd* owner);
+
+// That error box over `owner`, as the refusal shows it.
+void BrennShowLinkLost(CWnd* owner);
