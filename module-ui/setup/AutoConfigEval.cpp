@@ -140,12 +140,46 @@ void CAutoConfig::EvalState()
         Report(row->also);
         const eAutoConfig target = row->target == acNext ? static_cast<eAutoConfig>(m_eState + 1) : row->target;
         if (row->outcome == End) {
+            notePassed(m_eState, acEnd);
             m_eState = acEnd;
             break;
         }
+        notePassed(m_eState, target);
         m_eState = target;
         if (row->outcome == Apply)
             break;
     }
     std::printf("EvalState Exit=%s\n", stateName(m_eState));
+}
+
+// A step to a deeper level has gone past the levels above it; the end of
+// the pattern search (a pattern found, or traffic) past them all. An end
+// anywhere else is a verdict on that level, which was not found.
+void CAutoConfig::notePassed(eAutoConfig from, eAutoConfig to)
+{
+    const int fromLevel = levelOf(from);
+    if (fromLevel < 0)
+        return;
+    if (to == acEnd) {
+        if (fromLevel == LevelPattern)
+            m_ePassed = LevelDone;
+        return;
+    }
+    const int toLevel = levelOf(to);
+    if (toLevel > fromLevel && toLevel > m_ePassed)
+        m_ePassed = static_cast<ELevel>(toLevel);
+}
+
+std::vector<CParameter*> CAutoConfig::foundSettings() const
+{
+    // A setting that the signal found has no use for (a rate's framing in
+    // another rate, the mapping of a PDH line) was a trial: it goes back.
+    const uint8_t group = CGuiObject::getGroup();
+    std::vector<CParameter*> found;
+    for (int i = 0; i < PARAM_COUNT; ++i) {
+        CParameter* p = m_objects.param[i];
+        if (p && kParams[i].level < m_ePassed && p->IsValid(group))
+            found.push_back(p);
+    }
+    return found;
 }

@@ -39,8 +39,8 @@ constexpr bool kNeed_Twin = false;
 }  // namespace
 
 const SParamRow kParams[PARAM_COUNT] = {
-#define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need) \
-    {#Id, Key, Twin, kNeed_##Need, std::is_base_of<CBoolParameter, Class>::value},
+#define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need, Kind) \
+    {#Id, Key, Twin, kNeed_##Need, std::is_base_of<CBoolParameter, Class>::value, Level##Kind},
 #define ACFG_RESULT(Id, Class, Entry, Key)
 #include "module-ui/setup/AutoConfigObjects.def"
 #undef ACFG_PARAM
@@ -51,7 +51,7 @@ SObjects SObjects::ofPort(int port)
 {
     port = port == 1 ? 1 : 0;
     SObjects objects;
-#define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need) objects.param[Id] = Entry;
+#define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need, Level) objects.param[Id] = Entry;
 #define ACFG_RESULT(Id, Class, Entry, Key) objects.Id = Entry;
 #include "module-ui/setup/AutoConfigObjects.def"
 #undef ACFG_PARAM
@@ -64,7 +64,7 @@ const char* SObjects::firstMissing() const
     for (int i = 0; i < PARAM_COUNT; ++i)
         if (kParams[i].needed && !param[i])
             return kParams[i].name;
-#define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need)
+#define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need, Level)
 #define ACFG_RESULT(Id, Class, Entry, Key) \
     if (!Id)                               \
         return #Id;

@@ -13,7 +13,7 @@ class CUint8ArrayResult;
 namespace autoconfig {
 
 enum EParam : int32_t {
-#define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need) Id,
+#define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need, Level) Id,
 #define ACFG_RESULT(Id, Class, Entry, Key)
 #include "module-ui/setup/AutoConfigObjects.def"
 #undef ACFG_PARAM
@@ -22,18 +22,31 @@ enum EParam : int32_t {
     None = PARAM_COUNT
 };
 
+// What a setting describes, from the line down. A search goes past the
+// levels in this order; LevelDone: past the pattern, the search passed.
+enum ELevel : int32_t {
+    LevelLine,
+    LevelMapping,
+    LevelPayload,
+    LevelPattern,
+    LevelDone,
+    LevelChecks,  // written by a start for the search alone
+    LevelRead,    // read only
+};
+
 struct SParamRow {
     const char* name;  // the row's id
     const char* key;   // null for the engine's unnamed parameters
     EParam twin;       // None without one
     bool needed;
     bool isBool;  // else an enumeration
+    ELevel level;
 };
 extern const SParamRow kParams[PARAM_COUNT];
 
 struct SObjects {
     CParameter* param[PARAM_COUNT] = {};
-#define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need)
+#define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need, Level)
 #define ACFG_RESULT(Id, Class, Entry, Key) Class* Id = nullptr;
 #include "module-ui/setup/AutoConfigObjects.def"
 #undef ACFG_PARAM

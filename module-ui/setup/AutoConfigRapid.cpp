@@ -285,5 +285,9 @@ void CAutoConfig::RapidStart()
         Report("PRBS PASS");
         m_eState = acEnd;
     }
+    // The levels that hold are those above the state the search goes on from.
+    const int level = m_eState == acEnd ? LevelDone : levelOf(m_eState);
+    if (level > m_ePassed)
+        m_ePassed = static_cast<ELevel>(level);
     std::printf("RapidState Exit=%s\n", sState[m_eState]);
 }

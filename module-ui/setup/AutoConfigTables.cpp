@@ -36,4 +36,12 @@ int waitTicks(eAutoConfig state)
     return 50;
 }
 
+int levelOf(eAutoConfig state)
+{
+    if (state < 0 || state >= acCount)
+        return -1;
+    const EParam first = kStates[state].first;
+    return first == None ? -1 : kParams[first].level;
+}
+
 }  // namespace autoconfig

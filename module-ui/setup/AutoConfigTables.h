@@ -111,4 +111,8 @@ extern const int kEvalRowCount;
 // mapping and framing 3 s, patterns 0.5 s.
 int waitTicks(eAutoConfig state);
 
+// The level of the signal a state tries, that of its first setting; -1 for
+// a state that tries none (the starts and End).
+int levelOf(eAutoConfig state);
+
 }  // namespace autoconfig

@@ -10,7 +10,10 @@
 #include "module-ui/widgets/CGuiObject.h"
 #include "store/strtable/QuorStrTable.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 
 using namespace autoconfig;
 
@@ -30,6 +33,29 @@ const char kMissingText[] = "Auto-config is not available in this build";
 // a hint, not a report.
 const char* const kIdleLines[] = {"Fast: check the settings in force", "Start: search the received signal"};
 const char kMeasuringText[] = "A measurement is already in progress, Please stop this measurement first";
+const char kLeftText[] = "Search left: receiver settings restored";
+const char kNotRestoredText[] = "Receiver settings could not be restored";
+
+// What the port's next tab reports of a search that was left: the sheet
+// goes with the tab.
+const char* g_pLeftReport[2] = {nullptr, nullptr};
+
+bool putBack(const CSettingsSnapshot& settings, uint8_t group)
+{
+    CWriteTransaction transaction(settings.manager(), group);
+    settings.putBack(group);
+    return transaction.Commit();
+}
+
+// The settings a search may change: the receiver's, with the transmitter's
+// while coupled, and the others it writes itself.
+bool searched(const CParameter* p, const SObjects& objects, bool coupled)
+{
+    const char* name = p->getName();
+    if (std::strncmp(name, "RX:", 3) == 0 || (coupled && std::strncmp(name, "TX:", 3) == 0))
+        return true;
+    return std::find(std::begin(objects.param), std::end(objects.param), p) != std::end(objects.param);
+}
 
 }  // namespace
 
@@ -39,6 +65,12 @@ CAutoConfig::CAutoConfig(int port, const SObjects& objects)
     : CGuiTabSheet("CAutoConfig"), CThread(1), m_nPort(port == 1 ? 1 : 0), m_objects(objects),
       m_pMissing(objects.firstMissing())
 {
+    // The tab that follows a search left says so, once.
+    if (const char* left = g_pLeftReport[m_nPort]) {
+        m_reports.push_back(left);
+        m_bSearched = true;
+        g_pLeftReport[m_nPort] = nullptr;
+    }
 }
 
 CAutoConfig::~CAutoConfig()
@@ -68,6 +100,30 @@ void CAutoConfig::halt()
     if (box && box->getCloseTag() == m_nBoxTag)
         frame->closePopupDialog(POPUP_WAIT, kCloseResult);
     m_nBoxTag = 0;
+    // A search left half-way: nothing it tried stays.
+    if (!m_before.empty())
+        g_pLeftReport[m_nPort] = settle(false) ? kLeftText : kNotRestoredText;
+}
+
+bool CAutoConfig::settle(bool keepFound)
+{
+    if (m_before.empty())
+        return true;
+    const uint8_t group = CGuiObject::getGroup();
+    CSettingsSnapshot found;
+    if (keepFound) {
+        const std::vector<CParameter*> kept = foundSettings();
+        found.take(m_before.manager(), group, [&](const CParameter* p) {
+            return m_before.holds(p) && std::find(kept.begin(), kept.end(), p) != kept.end();
+        });
+    }
+    // Back to the settings before the start, then what was found written
+    // on them as a user would: what the engine derives from it follows.
+    bool ok = putBack(m_before, group);
+    if (ok && !found.empty())
+        ok = putBack(found, group);
+    m_before.clear();
+    return ok;
 }
 
 int CAutoConfig::onCreateChild()
@@ -184,8 +240,11 @@ void CAutoConfig::start(bool fast)
     m_reports.clear();
     m_bRunning = true;
     m_bSearched = true;
+    m_ePassed = LevelLine;
     invalidateRect(nullptr, TRUE, 0);
     if (CParamManager* m = manager()) {
+        const bool coupled = read(Coupled) != 0;
+        m_before.take(m, CGuiObject::getGroup(), [&](const CParameter* p) { return searched(p, m_objects, coupled); });
         CWriteTransaction transaction(m, CGuiObject::getGroup());
         write(RxSdhRsTim, 0);
         write(RxSdhHpTim, 0);
@@ -208,6 +267,9 @@ void CAutoConfig::stop()
     showChildWindow(ID_FAST, SW_SHOWNORMAL);
     showChildWindow(ID_STOP, SW_HIDE);
     killTimer(TIMER_STEP);
+    // A stop while Init is applied settles once the worker is done.
+    if (!IsRunning() && !settle(true))
+        Report(kNotRestoredText);
     postRefresh();
     m_bRunning = false;
     invalidateRect(nullptr, TRUE, 0);
@@ -241,6 +303,8 @@ void CAutoConfig::step()
     }
     switch (m_eState) {
     case acEnd:
+        if (!settle(true))
+            Report(kNotRestoredText);
         CWnd::postWndMessage(this, MSG_COMMAND, ID_STOP, 0);
         postRefresh();
         return;
@@ -274,8 +338,11 @@ void CAutoConfig::pollWorker()
     CConfigMsgBox::postClose(POPUP_WAIT, kCloseResult, m_nBoxTag);
     killTimer(TIMER_WORKER);
     // A stop while Init was applied ends the search here.
-    if (m_bRunning)
+    if (m_bRunning) {
         setTimer(TIMER_STEP, waitTicks(acInit));
+    } else if (!settle(true)) {
+        Report(kNotRestoredText);
+    }
 }
 
 void CAutoConfig::Report(const char* text)

@@ -5,10 +5,16 @@
 // and reports the levels that passed; while it runs, the row over the
 // buttons names the state being tried. "Fast" first checks the settings in
 // force. Init is applied on the sheet's own worker behind the please-wait
-// box 43012. Before its first search the rows under the band say in dark
-// grey what "Fast" and "Start" do (a hint; reports are black). isBusy holds
-// while it runs, and the destructor stops the
-// timers, joins the worker and closes the box, so nothing outlives the sheet.
+// box 43012.
+// A search changes only what it found: when it ends (at its verdict or by
+// "Stop") every receive setting (and transmit setting while coupled) goes
+// back to what it was before the start, except the settings of the levels
+// it went past that the signal found has (AutoConfigObjects.def's levels);
+// a search left with the tab or the page puts everything back, and the
+// port's next tab says so. Before its first search the rows under the band
+// say in dark grey what "Fast" and "Start" do (a hint; reports are black).
+// isBusy holds while the worker runs, and the destructor stops the timers,
+// joins the worker and closes the box, so nothing outlives the sheet.
 // Without every receive object the search reads or writes, the tab only
 // says that it is not available.
 #pragma once
@@ -17,10 +23,12 @@
 #include "module-ui/setup/AutoConfigObjects.h"
 #include "module-ui/setup/AutoConfigTables.h"
 #include "module-ui/widgets/CGuiTabSheet.h"
+#include "module-ui/widgets/CSettingsSnapshot.h"
 
 #include <vector>
 
 class CParamManager;
+class CParameter;
 
 class CAutoConfig : public CGuiTabSheet, public CThread {
 public:
@@ -68,6 +76,8 @@ public:
     bool isLineStaged() const { return m_bStageLine; }
     int getPort() const { return m_nPort; }
     const autoconfig::SObjects& getObjects() const { return m_objects; }
+    // The levels the search has gone past (autoconfig::ELevel): those below it.
+    autoconfig::ELevel getPassed() const { return m_ePassed; }
 
 private:
     void start(bool fast);
@@ -76,8 +86,16 @@ private:
     void pollWorker();
     // The row over the buttons that names the state being tried.
     RECT tryingRow();
-    // Ends the search's timers and worker, and the worker's box.
+    // Ends the search's timers and worker, and the worker's box; a search
+    // still going puts the port back as it found it.
     void halt();
+    // The settings back as they were before the start, but those found
+    // (keepFound); the vote. Nothing to do once they are settled.
+    bool settle(bool keepFound);
+    // The settings of the levels passed that the signal found has.
+    std::vector<CParameter*> foundSettings() const;
+    // After a step from `from` to `to`: the levels gone past.
+    void notePassed(eAutoConfig from, eAutoConfig to);
     void postRefresh();
     CParamManager* manager() const;
     // A parameter write followed by its transmit twin while coupled.
@@ -102,4 +120,7 @@ private:
     autoconfig::SObjects m_objects;
     const char* m_pMissing;
     LPARAM m_nBoxTag = 0;
+    // The port's settings before the start, until the search is settled.
+    CSettingsSnapshot m_before;
+    autoconfig::ELevel m_ePassed = autoconfig::LevelLine;
 };

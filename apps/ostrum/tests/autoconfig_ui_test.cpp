@@ -3,7 +3,7 @@
 // at its first step with a report row for each level and "PRBS PASS".
 // "Start" with the optical loss of signal set walks the line states, each
 // applied once ("SetState =" on standard output) and held for its wait,
-// to its verdict, and leaves the receiver on what it last applied. "Fast"
+// to its verdict, which finds no line: the receiver is as it was. "Fast"
 // while a measurement runs only shows the error box. Before the first search
 // the first two rows hold the tab's hint in dark grey, which a report (black)
 // replaces.
@@ -198,6 +198,10 @@ TEST_F(OstrumAutoConfigUi, StartWithALossOfSignalWalksTheLineStatesToItsVerdict)
     ASSERT_NO_FATAL_FAILURE(StartOnStm1());
     ASSERT_EQ(ostrum->Control(kOpticalLos), "ok\n");
     ASSERT_NO_FATAL_FAILURE(OpenAutoConfig());
+    const std::string receiver =
+        ":RX:LINE?;:RX:SDH:RATE?;:RX:PORT:TYPE?;:RX:SDH:VC:TYPE?;:RX:RATE:HI?;:RX:RATE:LO?;:RX:PDH:2M:FRAM?;"
+        ":RX:PRBS:PATT?;:RX:PRBS:INVERT?;:RX:PRBS:OOS?;";
+    const Replies before = ostrum->Remote(receiver);
     const size_t mark = ostrum->Output().size();
     TapCentre(kStart);
     // Init (on the worker) tries the optical line; its loss of signal leads
@@ -221,11 +225,11 @@ TEST_F(OstrumAutoConfigUi, StartWithALossOfSignalWalksTheLineStatesToItsVerdict)
     EXPECT_EQ(Names(out, "SetState ="), (std::vector<std::string>{"Init", "Stm1e", "Stm0e", "PdhE1Bal"})) << out;
     EXPECT_EQ(Names(out, "EvalState Exit="), (std::vector<std::string>{"Stm1e", "Stm0e", "PdhE1Bal", "End"})) << out;
     EXPECT_TRUE(Names(out, "RapidState Exit=").empty()) << out;
-    // The balanced E1 with what it implies, and Init's pattern out of service.
-    EXPECT_EQ(ostrum->Remote(":RX:LINE?;:RX:PDH:BAL?;:RX:RATE:HI?;:RX:RATE:LO?;:RX:PDH:2M:FRAM?;"),
-              (Replies{"PDH;", "TRUE;", "2M;", "2M;", "PCM30C;", "OK"}));
-    EXPECT_EQ(ostrum->Remote(":RX:PRBS:PATT?;:RX:PRBS:INVERT?;:RX:PRBS:OOS?;"),
-              (Replies{"PRBS31;", "FALSE;", "TRUE;", "OK"}));
+    // A verdict on the line finds nothing: the trials (the balanced E1 last,
+    // Init's pattern out of service) are gone, the receiver is as it was.
+    EXPECT_EQ(ostrum->Remote(receiver), before);
+    EXPECT_EQ(ostrum->Remote(":RX:LINE?;:RX:SDH:RATE?;:RX:PORT:TYPE?;:RX:PRBS:OOS?;"),
+              (Replies{"SDH;", "STM1;", "OPT;", "FALSE;", "OK"}));
     EXPECT_EQ(Terminate() != -1, true);
 }
 

@@ -10,6 +10,9 @@
 // path labels they expect, so a bulk container is found through the labels
 // it fails and a label no structure expects is an unknown payload.
 #include "engine/blocks/kit/tests/support/BlockEngine.h"
+#include "engine/core/AppParamManager.h"
+#include "engine/core/ParamManager.h"
+#include "engine/core/Parameter.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/tests/support/RcmdCaptureWriter.h"
@@ -25,7 +28,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -194,8 +200,10 @@ struct CSent {
     const char* what;
     RemoteSettings sent;
     std::vector<std::string> reports;  // the search's, in order
-    RemoteSettings received;           // where the search leaves the receiver; empty: as sent
-    RemoteSettings overhead = {};      // sent after the structure, whose own overhead it overrides
+    // The receive settings the search finds (the levels it passes); none
+    // given: every one sent.
+    std::optional<RemoteSettings> found;
+    RemoteSettings overhead = {};  // sent after the structure, whose own overhead it overrides
 };
 
 // The whole engine of one port on the module stand-in, its output looped to
@@ -226,19 +234,29 @@ protected:
     {
         m_frame->gotoPage(41111, nullptr, 0, 1, 0, 0);
         kit_test_pump();
+        CBrennSetupPage* page = Page();
+        TapTab(CBrennSetupPage::TAB_AUTOCONFIG);
+        return page ? dynamic_cast<CAutoConfig*>(page->getAutoConfig()) : nullptr;
+    }
+    CBrennSetupPage* Page()
+    {
         CPopwndStack* stack = m_frame->getPageStack(0);
-        auto* page = stack ? dynamic_cast<CBrennSetupPage*>(stack->getPageByIndex(-1)) : nullptr;
+        return stack ? dynamic_cast<CBrennSetupPage*>(stack->getPageByIndex(-1)) : nullptr;
+    }
+    // A tap on the setup page's tab.
+    void TapTab(int id)
+    {
+        CBrennSetupPage* page = Page();
         const auto* data =
             page ? reinterpret_cast<const VTABCONTROLDATA*>(GetWindowAdditionalData2(page->getHwnd())) : nullptr;
         for (int i = 0; data && i < data->count; ++i) {
-            if (data->items[i].id != CBrennSetupPage::TAB_AUTOCONFIG)
+            if (data->items[i].id != id)
                 continue;
             int x = (data->rects[i].left + data->rects[i].right) / 2,
                 y = (data->rects[i].top + data->rects[i].bottom) / 2;
             WindowToScreen(page->getHwnd(), &x, &y);
             Tap(x, y);
         }
-        return page ? dynamic_cast<CAutoConfig*>(page->getAutoConfig()) : nullptr;
     }
     bool Tap(int x, int y)
     {
@@ -270,19 +288,38 @@ protected:
         return replies;
     }
     // The search runs on: each round moves the kit's clock and the module's
-    // on by a tick of 100 ms, and waits for the worker that applies Init.
-    bool RunToTheEnd(CAutoConfig* sheet)
+    // on by a tick of 100 ms, and waits for the worker that applies Init;
+    // then `watch`, when given. At most `rounds` rounds (by default twenty
+    // minutes of the search's waits); whether the search has ended.
+    bool RunToTheEnd(CAutoConfig* sheet, const std::function<void()>& watch = nullptr, int rounds = 12000)
     {
-        // Twenty minutes of the search's waits at the most.
-        for (int round = 0; round < 12000; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             if (!sheet->isRunning() && !sheet->isBusy())
                 return true;
             kit_test_advance_ticks(10);
             m_engine->Pass(1);
             if (!widgetstest::PumpUntil([&] { return !sheet->isBusy(); }))
                 return false;
+            if (watch)
+                watch();
         }
-        return false;
+        return !sheet->isRunning() && !sheet->isBusy();
+    }
+    // The sheet's rectangle on the screen.
+    static RECT OnScreen(CWnd* sheet)
+    {
+        RECT area{0, 0, 0, 0};
+        sheet->getClientRect(&area);
+        ClientToScreen(sheet->getHwnd(), &area.left, &area.top);
+        ClientToScreen(sheet->getHwnd(), &area.right, &area.bottom);
+        return area;
+    }
+    // Pixels of the row that differ from the text drawn there, centred, in
+    // the sheet's font: black on the sheet's white.
+    static int Differs(const CShot& shot, CWnd* sheet, const RECT& row, const std::string& text)
+    {
+        return guitest::countDiffText(shot, row, text.c_str(), GetWindowFont(sheet->getHwnd()), PIXEL_black,
+                                      PIXEL_lightwhite, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
     // The report rows of the sheet with text, counted from the top until the first empty one.
     static int ReportRows(const CShot& shot, const RECT& area)
@@ -306,16 +343,61 @@ protected:
             line += ":TX:" + s.first + " " + s.second + ";";
         return line;
     }
+    // Every receive setting of the engine by key, its value as a text.
+    static std::map<std::string, std::string> Receiver()
+    {
+        std::map<std::string, std::string> settings;
+        for (CParameter* p : ppParameterManager[0]->getParameterList()) {
+            const char* name = p->getName();
+            if (!name || std::string(name).compare(0, 3, "RX:") != 0)
+                continue;
+            std::ostringstream value;
+            if (auto* e = dynamic_cast<CEnumParameter*>(p))
+                value << e->Read(0);
+            else if (auto* b = dynamic_cast<CBoolParameter*>(p))
+                value << b->Read(0);
+            else
+                p->Save(value, 0);
+            settings[name + std::string(settings.count(name) ? "#2" : "")] = value.str();
+        }
+        return settings;
+    }
+    // The settings that differ, one line each: "key: wanted -> got".
+    static std::string Differences(const std::map<std::string, std::string>& want,
+                                   const std::map<std::string, std::string>& got)
+    {
+        std::string text;
+        for (const auto& s : want)
+            if (got.count(s.first) == 0 || got.at(s.first) != s.second)
+                text += s.first + ": " + s.second + " -> " + (got.count(s.first) ? got.at(s.first) : "none") + "\n";
+        for (const auto& s : got)
+            if (want.count(s.first) == 0)
+                text += s.first + ": none -> " + s.second + "\n";
+        return text;
+    }
+    // Every receive setting is what a user who wrote the found line on the
+    // port's settings `before` (a configuration text) would have: the
+    // engine put back to them, the line written, the two compared.
+    void ExpectOnlyFound(const std::string& before, const std::string& foundLine)
+    {
+        const std::map<std::string, std::string> searched = Receiver();
+        std::istringstream config(before);
+        ASSERT_TRUE(ppParameterManager[0]->Load(config, 0, true));
+        if (!foundLine.empty()) {
+            ASSERT_EQ(Remote(foundLine), std::vector<std::string>{"OK"}) << foundLine;
+        }
+        EXPECT_EQ(Differences(Receiver(), searched), "")
+            << "receive settings wanted -> after the search; found: " << foundLine;
+    }
     // The transmitter sends the row, "Start" is tapped on the sheet and the
-    // search ends with the row's reports, on the screen too, leaving the
-    // receiver where the row says; then "Fast" tapped judges what the search
-    // found the same.
+    // search ends with the row's reports, on the screen too. It changes only
+    // what it finds: every receive setting is then what a user who set the
+    // settings found on the receiver as it was before the search would have
+    // (the engine deriving the rest from them). Then "Fast" tapped judges
+    // what the search found the same.
     void Search(CAutoConfig* sheet, const CSent& row)
     {
-        RECT area{0, 0, 0, 0};
-        sheet->getClientRect(&area);
-        ClientToScreen(sheet->getHwnd(), &area.left, &area.top);
-        ClientToScreen(sheet->getHwnd(), &area.right, &area.bottom);
+        const RECT area = OnScreen(sheet);
         CWnd* start = sheet->getChild(CAutoConfig::ID_START);
         CWnd* fast = sheet->getChild(CAutoConfig::ID_FAST);
         ASSERT_NE(start, nullptr);
@@ -324,15 +406,14 @@ protected:
         if (!row.overhead.empty()) {
             ASSERT_EQ(Remote(TxLine(row.overhead)), std::vector<std::string>{"OK"}) << TxLine(row.overhead);
         }
-        const RemoteSettings& received = row.received.empty() ? row.sent : row.received;
-        const auto expectReceived = [&](const char* after) {
-            for (const auto& s : received) {
-                if (s.first == "LASER")
-                    continue;  // the transmitter's own
-                EXPECT_EQ(Remote(":RX:" + s.first + "?;"), (std::vector<std::string>{s.second + ";", "OK"}))
-                    << s.first << " after " << after;
-            }
-        };
+        const std::string before = m_engine->Saved();
+        std::string foundLine;
+        for (const auto& s : row.found ? *row.found : row.sent)
+            if (s.first != "LASER")  // the transmitter's own
+                foundLine += ":RX:" + s.first + " " + s.second + ";";
+        const bool passed = row.reports.back() == "PRBS PASS";
+        if (passed)
+            foundLine += ":RX:PRBS:OOS TRUE;";  // a pattern is measured out of service
 
         ASSERT_TRUE(TapCentre(start));
         ASSERT_TRUE(sheet->isRunning()) << "the tap started it";
@@ -341,15 +422,18 @@ protected:
         const CShot done = Shot();
         EXPECT_EQ(ReportRows(done, area), static_cast<int>(row.reports.size())) << "report rows on the screen";
         EXPECT_TRUE(start->isWindowVisible(0) && fast->isWindowVisible(0)) << "Start and Fast back";
-        expectReceived("Start");
+        ASSERT_NO_FATAL_FAILURE(ExpectOnlyFound(before, foundLine));
 
-        // On what it found, a quick check comes to the same verdict.
+        // On what it found, a quick check comes to the same verdict. (After
+        // a verdict on a level, the levels below it are the receiver's own
+        // again, from which a quick check may judge otherwise.)
+        if (!passed)
+            return;
         ASSERT_TRUE(TapCentre(fast));
         ASSERT_TRUE(sheet->isRunning()) << "the tap started it";
         ASSERT_TRUE(RunToTheEnd(sheet)) << "Fast stopped at " << stateName(sheet->getState());
         ASSERT_FALSE(sheet->getReports().empty());
         EXPECT_EQ(sheet->getReports().back(), row.reports.back());
-        expectReceived("Fast");
     }
 
     guitest::CScreenSession m_screen{2, 800, 480};
@@ -482,11 +566,12 @@ const std::vector<CSent>& SentStructures()
          Pdh(false, Payload("45M", "45M", "PDH:45M:FRAM", "M13", "PRBS9")),
          {kNoSfp, "PDH DS3 PASS", "DS3 M13 PASS", kPrbs},
          {}},
-        // No state of the search is an OTN line: light that no SDH rate frames.
+        // No state of the search is an OTN line: light that no SDH rate
+        // frames. It finds nothing, so the receiver stays as it was.
         {"OTU-1",
          {{"LINE", "OTN"}, {"PORT:TYPE", "OPT"}, {"LASER", "TRUE"}},
          {kSfp, "Unknown Optics"},
-         {{"LINE", "SDH"}, {"SDH:RATE", "STM16"}, {"PORT:TYPE", "OPT"}}},
+         RemoteSettings{}},
     };
     return rows;
 }
@@ -512,10 +597,8 @@ TEST_F(AutoConfigLoopScreen, StartEndsAtTheStructureThatIsSentAndFastJudgesItThe
 TEST_F(AutoConfigLoopScreen, TheTrialStatesJudgeThePathLabelsTheyExpect)
 {
     static const std::string kSfp = "SFP Optical PASS";
-    const RemoteSettings toVc12Bulk{
-        {"LINE", "SDH"}, {"SDH:RATE", "STM1"}, {"SDH:AU:TYPE", "AU4"}, {"SDH:VC:TYPE", "VC12"}, {"SDH:BULK", "TRUE"}};
-    const RemoteSettings toVc3Bulk{
-        {"LINE", "SDH"}, {"SDH:RATE", "STM1"}, {"SDH:AU:TYPE", "AU3"}, {"SDH:VC:TYPE", "VC3"}, {"SDH:BULK", "TRUE"}};
+    // An unknown payload is a verdict on the mapping: only the line is found.
+    const RemoteSettings line{{"LINE", "SDH"}, {"PORT:TYPE", "OPT"}, {"SDH:RATE", "STM1"}};
     const CSent rows[] = {
         {"STM-1, AU-4, VC-12 bulk: the VC-12's LP-PLM, then the bulk label",
          Sdh("STM1", "AU4", "VC12", true, {{"PRBS:PATT", "PRBS23"}}),
@@ -528,12 +611,12 @@ TEST_F(AutoConfigLoopScreen, TheTrialStatesJudgeThePathLabelsTheyExpect)
         {"STM-1, AU-4, VC-12, E1, a V5 label of 011",
          Sdh("STM1", "AU4", "VC12", false, Payload("2M", "2M", "PDH:2M:FRAM", "PCM31C", "PRBS23")),
          {kSfp, "STM-1 PASS", "Unknown Payload"},
-         toVc12Bulk,
+         line,
          {{"SDH:LP:POH", "0,6"}}},
         {"STM-1, AU-3, VC-3, E3, a C2 label of 0x13",
          Sdh("STM1", "AU3", "VC3", false, Payload("34M", "34M", "PDH:34M:FRAM", "G751", "PRBS15")),
          {kSfp, "STM-1 PASS", "Unknown Payload"},
-         toVc3Bulk,
+         line,
          {{"SDH:HP:POH", "2,19"}}},
     };
     CAutoConfig* sheet = OpenTab();
@@ -544,6 +627,41 @@ TEST_F(AutoConfigLoopScreen, TheTrialStatesJudgeThePathLabelsTheyExpect)
         SCOPED_TRACE(row.what);
         ASSERT_NO_FATAL_FAILURE(Search(sheet, row));
     }
+}
+
+// Left half-way by a tap on another tab, a search puts every receive
+// setting back as it was before its start, and the tab, when it is tapped
+// again, says so in its first row (black, no hint under it). The signal is
+// the technician's: an unframed E1 while the receiver is on SDH; 20 s into
+// the search the receiver is on the electrical SDH rates.
+TEST_F(AutoConfigLoopScreen, ASearchLeftForAnotherTabPutsTheReceiverBackAndTheTabSaysSo)
+{
+    CAutoConfig* sheet = OpenTab();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->isAvailable()) << sheet->getMissing();
+    kit_test_set_manual_clock(TRUE);
+    const RemoteSettings e1 = Pdh(false, Payload("2M", "2M", "PDH:2M:FRAM", "UNFRAM", "PRBS31"));
+    ASSERT_EQ(Remote(TxLine(e1)), std::vector<std::string>{"OK"});
+    const std::map<std::string, std::string> before = Receiver();
+    ASSERT_TRUE(TapCentre(sheet->getChild(CAutoConfig::ID_START)));
+    ASSERT_FALSE(RunToTheEnd(sheet, nullptr, 200)) << "ended at " << stateName(sheet->getState());
+    ASSERT_TRUE(sheet->isRunning());
+    ASSERT_NE(before, Receiver()) << "20 s in, the receiver is on a trial";
+
+    TapTab(CBrennSetupPage::TAB_SIGNAL);
+    ASSERT_EQ(Page()->getAutoConfig(), nullptr) << "the tab was left";
+    EXPECT_EQ(Differences(before, Receiver()), "") << "receive settings before the search -> after it was left";
+
+    TapTab(CBrennSetupPage::TAB_AUTOCONFIG);
+    sheet = dynamic_cast<CAutoConfig*>(Page()->getAutoConfig());
+    ASSERT_NE(sheet, nullptr);
+    const RECT area = OnScreen(sheet);
+    const CShot back = Shot();
+    const RECT first{area.left, area.top + CAutoConfig::BAND, area.right, area.top + 2 * CAutoConfig::BAND};
+    const RECT second{first.left, first.bottom, first.right, first.bottom + CAutoConfig::BAND};
+    EXPECT_EQ(Differs(back, sheet, first, "Search left: receiver settings restored"), 0);
+    EXPECT_EQ(back.countOther(second, rgbOf(PIXEL_lightwhite)), 0) << "no hint under it";
+    EXPECT_EQ(Differences(before, Receiver()), "") << "a new tab changes nothing";
 }
 
 }  // namespace

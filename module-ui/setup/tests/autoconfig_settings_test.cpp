@@ -280,7 +280,7 @@ TEST(AutoConfigObjects, OnTheEngineOfThisBuildEveryObjectIsThere)
         EXPECT_EQ(kParams[i].isBool, dynamic_cast<CBoolParameter*>(objects.param[i]) != nullptr);
     }
     EXPECT_EQ(std::vector<std::string>(), missing);
-#define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need)
+#define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need, Level)
     // The pattern test's two results are there as well.
     auto result = [](const char* id, const CResult* r, const char* key) {
         SCOPED_TRACE(id);

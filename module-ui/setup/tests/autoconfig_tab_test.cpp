@@ -342,7 +342,7 @@ TEST_F(AutoConfigTab, WhileInitIsAppliedTheTabStaysAndLeavingItEndsTheSearchClea
     EXPECT_EQ(nullptr, Popup(CAutoConfig::POPUP_WAIT)) << "no box outlives its sheet";
     EXPECT_LT(CWnd::g_iWndNumber, objects);
     Ticks(1000);
-    EXPECT_EQ(1, engine.Value(RxLine)) << "Init was applied before the sheet went";
+    EXPECT_EQ(0, engine.Value(RxLine)) << "Init was applied before the sheet went, and put back as it went";
 }
 
 }  // namespace

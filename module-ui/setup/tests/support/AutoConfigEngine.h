@@ -40,7 +40,7 @@ public:
             objects.param[i] = p;
             m_autos.emplace_back(new CTrace(this, p, row.name));
         }
-#define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need)
+#define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need, Level)
 #define ACFG_RESULT(Id, Class, Entry, Key) objects.Id = make(static_cast<Class*>(nullptr), Key);
 #include "module-ui/setup/AutoConfigObjects.def"
 #undef ACFG_PARAM
@@ -114,7 +114,7 @@ public:
     // Every alarm clear, offsets far out, overhead zero.
     void ClearResults()
     {
-#define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need)
+#define ACFG_PARAM(Id, Class, Entry, Key, Twin, Need, Level)
 #define ACFG_RESULT(Id, Class, Entry, Key) reset(objects.Id);
 #include "module-ui/setup/AutoConfigObjects.def"
 #undef ACFG_PARAM
