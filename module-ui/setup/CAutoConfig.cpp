@@ -11,7 +11,6 @@
 #include "store/strtable/QuorStrTable.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <iterator>
 
@@ -174,10 +173,14 @@ int CAutoConfig::onPaint(CDC* dc)
     // a search waits up to 5 s per state with nothing else to show.
     int bottom = rc.bottom;
     if (m_bRunning) {
-        RECT trying = tryingRow();
-        char text[48];
-        std::snprintf(text, sizeof text, "%s %s", kTryingText, stateName(m_eState));
-        dc->drawText(text, -1, &trying, kTextFlags);
+        const RECT trying = tryingRow();
+        // The words read the receiver: not while the worker is still
+        // applying the state.
+        const std::string words = IsRunning() ? std::string() : trialWords(m_eState);
+        if (!words.empty()) {
+            RECT box = trying;
+            dc->drawText((std::string(kTryingText) + ' ' + words).c_str(), -1, &box, kTextFlags);
+        }
         bottom = trying.top;
     }
     if (!m_bSearched) {
@@ -340,6 +343,8 @@ void CAutoConfig::pollWorker()
     // A stop while Init was applied ends the search here.
     if (m_bRunning) {
         setTimer(TIMER_STEP, waitTicks(acInit));
+        const RECT trying = tryingRow();
+        invalidateRect(&trying, FALSE, 0);
     } else if (!settle(true)) {
         Report(kNotRestoredText);
     }

@@ -3,9 +3,9 @@
 // each step applies one state's settings to the receiver (and the
 // transmitter while coupled) in one transaction, waits, judges the results
 // and reports the levels that passed; while it runs, the row over the
-// buttons names the state being tried. "Fast" first checks the settings in
-// force. Init is applied on the sheet's own worker behind the please-wait
-// box 43012.
+// buttons names the state being tried in the signal sheets' words
+// (AutoConfigWords.def). "Fast" first checks the settings in force. Init is
+// applied on the sheet's own worker behind the please-wait box 43012.
 // A search changes only what it found: when it ends (at its verdict or by
 // "Stop") every receive setting (and transmit setting while coupled) goes
 // back to what it was before the start, except the settings of the levels
@@ -25,6 +25,7 @@
 #include "module-ui/widgets/CGuiTabSheet.h"
 #include "module-ui/widgets/CSettingsSnapshot.h"
 
+#include <string>
 #include <vector>
 
 class CParamManager;
@@ -78,6 +79,9 @@ public:
     const autoconfig::SObjects& getObjects() const { return m_objects; }
     // The levels the search has gone past (autoconfig::ELevel): those below it.
     autoconfig::ELevel getPassed() const { return m_ePassed; }
+    // The state's words as the row over the buttons names it; empty for
+    // none.
+    std::string trialWords(eAutoConfig state) const;
 
 private:
     void start(bool fast);

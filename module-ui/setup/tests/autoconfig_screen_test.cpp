@@ -6,9 +6,12 @@
 // the module stand-in with its loop cable, the kit's and the module's
 // clocks stepped by hand together: "Start" tapped for each structure the
 // transmitter sends ends at that structure with the report of each level,
-// and "Fast" tapped then judges it the same; the trial states judge the
-// path labels they expect, so a bulk container is found through the labels
-// it fails and a label no structure expects is an unknown payload.
+// changing no receive setting but what it found, and "Fast" tapped then
+// judges it the same; the trial states judge the path labels they expect,
+// so a bulk container is found through the labels it fails and a label no
+// structure expects is an unknown payload; a search left for another tab
+// puts the receiver back and the tab says so; while it searches, the row
+// over the buttons names each trial in the signal sheets' words.
 #include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
@@ -19,10 +22,14 @@
 #include "gui/framework/CPopwndStack.h"
 #include "kit/testing.h"
 #include "module-ui/setup/CAutoConfig.h"
+#include "module-ui/setup/CInterfaceSetup.h"
+#include "module-ui/setup/CStructureSetup.h"
+#include "module-ui/setup/HierarchyNames.h"
 #include "module-ui/setup/tests/support/AutoConfigEngine.h"
 #include "module-ui/setup/tests/support/AutoConfigPage.h"
 #include "module-ui/setup/tests/support/SetupTest.h"
 #include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/widgets/ValueLabels.h"
 #include "module-ui/widgets/tests/support/PumpUntil.h"
 
 #include <gtest/gtest.h>
@@ -180,7 +187,7 @@ TEST_F(AutoConfigScreen, WhileItRunsTheRowOverTheButtonsNamesTheStateTried)
     kit_test_advance_ticks(50);
     ASSERT_TRUE(PumpUntil([&] { return sheet->getState() == acStm4; }));
     const int stm4 = Ink(Shot(), trying);
-    EXPECT_GT(stm4, 30) << "\"Trying Stm4\"";
+    EXPECT_GT(stm4, 30) << "\"Trying STM-4 - 622M\"";
     EXPECT_TRUE(sheet->getReports().empty());
     // The next line state is named in its turn.
     kit_test_advance_ticks(500);
@@ -662,6 +669,49 @@ TEST_F(AutoConfigLoopScreen, ASearchLeftForAnotherTabPutsTheReceiverBackAndTheTa
     EXPECT_EQ(Differs(back, sheet, first, "Search left: receiver settings restored"), 0);
     EXPECT_EQ(back.countOther(second, rgbOf(PIXEL_lightwhite)), 0) << "no hint under it";
     EXPECT_EQ(Differences(before, Receiver()), "") << "a new tab changes nothing";
+}
+
+// While it searches, the row over the buttons names the trial in the words
+// the signal sheets show for the settings it tries (SDH naming): the
+// electrical STM-0 by its rate and test port, the PDH line by its network
+// and tributary rate, an inverted pattern by its name and the pattern
+// sheet's "Invert". An unframed E1 with PRBS 2^20-1 takes the search
+// through the three. It ends with only what it found changed.
+TEST_F(AutoConfigLoopScreen, WhileItSearchesTheRowNamesEachTrialInTheSheetsWords)
+{
+    using namespace hierarchy;
+    const std::map<eAutoConfig, std::string> words = {
+        {acStm0e, std::string(kSdhRateSdh[3]) + " " + interfacesetup::kTestPort[0]},
+        {acPdhDs3, std::string(kNetworkSdh[LINE_PDH]) + " " + structuresetup::PdhHiRateString[4]},
+        {acPrbs23Inv, std::string(valuelabels::patterns().names[1]) + " Invert"},
+    };
+    CAutoConfig* sheet = OpenTab();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->isAvailable()) << sheet->getMissing();
+    kit_test_set_manual_clock(TRUE);
+    const RemoteSettings e1 = Pdh(false, Payload("2M", "2M", "PDH:2M:FRAM", "UNFRAM", "PRBS20"));
+    ASSERT_EQ(Remote(TxLine(e1)), std::vector<std::string>{"OK"});
+    const std::string before = m_engine->Saved();
+    const RECT area = OnScreen(sheet);
+    const RECT trying{area.left, area.bottom - 20 - CAutoConfig::BAND, area.right, area.bottom - 20};
+    std::map<eAutoConfig, int> seen;
+    const auto watch = [&] {
+        const auto w = words.find(sheet->getState());
+        if (w != words.end() && seen.count(w->first) == 0)
+            seen[w->first] = Differs(Shot(), sheet, trying, "Trying " + w->second);
+    };
+    ASSERT_TRUE(TapCentre(sheet->getChild(CAutoConfig::ID_START)));
+    ASSERT_TRUE(RunToTheEnd(sheet, watch)) << "stopped at " << stateName(sheet->getState());
+    for (const auto& w : words) {
+        SCOPED_TRACE(w.second);
+        ASSERT_EQ(seen.count(w.first), 1u) << stateName(w.first) << " not tried";
+        EXPECT_EQ(seen[w.first], 0) << "the row while " << stateName(w.first) << " is tried";
+    }
+    EXPECT_EQ(Texts(sheet->getReports()), (std::vector<std::string>{"SFP Optical FAIL", "PDH E1 Unbalanced PASS",
+                                                                    "E1 Unframed PASS", "PRBS PASS"}));
+    EXPECT_EQ(Shot().countOther(trying, rgbOf(PIXEL_lightwhite)), 0) << "ended: no row";
+    ASSERT_NO_FATAL_FAILURE(ExpectOnlyFound(before, ":RX:LINE PDH;:RX:PDH:BAL FALSE;:RX:RATE:HI 2M;:RX:RATE:LO 2M;"
+                                                    ":RX:PDH:2M:FRAM UNFRAM;:RX:PRBS:PATT PRBS20;:RX:PRBS:OOS TRUE;"));
 }
 
 }  // namespace
