@@ -2,13 +2,15 @@
 
 #include "engine/measure/Result.h"
 
+#include <cmath>
 #include <cstdio>
 
 const char* FloatResultMark(const CFloatResult& result, uint8_t group)
 {
     if (!result.IsValid(group))
         return kInvalidResultText;
-    if (result.IsNaN(group))
+    // An infinity (the decibels of a level of zero) is no number to read either.
+    if (result.IsNaN(group) || !std::isfinite(result.Read(group)))
         return kNaNResultText;
     return nullptr;
 }

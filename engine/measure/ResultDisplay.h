@@ -1,6 +1,7 @@
 // How a result reads wherever the user reads it: on the module's pages, in
 // its reports and over the remote line. "*" while the result is not valid,
-// "NA" while a float result is not a number, else the value; a float through
+// "NA" while a float result is not a number (or an infinity, such as the
+// decibels of an absent level), else the value; a float through
 // a format, a ratio in the exponent form, so that a small one is never
 // rounded away.
 #pragma once

@@ -110,6 +110,10 @@ const SGolden kGolden[] = {
          return std::unique_ptr<CResult>(std::move(r));
      },
      "NA", "FloatResult F NaN", "FloatResult F"},
+    // No number to read either; the saved line keeps it.
+    {"float minus infinity (the decibels of a level of zero)",
+     [](CResultManager* m) { return Scalar<CFloatResult>(m, "1M5:LEV:DB", -INFINITY); }, "NA",
+     "FloatResult 1M5:LEV:DB -inf", "FloatResult 1M5:LEV:DB"},
     // A ratio displays as the pages show it, three digits and the exponent;
     // its saved line keeps every bit, as any float's.
     {"ratio", [](CResultManager* m) { return Ratio(m, 1.0f / 2048.0f); }, "4.88E-04",
