@@ -9,6 +9,8 @@
 #include "module-ui/widgets/CConfigMsgBox.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 CDs1WexaSetupThread* pDs1WexaSetupThread[2] = {nullptr, nullptr};
@@ -213,14 +215,36 @@ bool writeCell(int port, CParamManager* manager, const char* key, CBoolParameter
     return true;
 }
 
-bool writeCommon(int port, CParamManager* manager, bool on)
+// beforeCopy: what comes before the receiver is copied to the transmitter.
+bool writeCommon(int port, CParamManager* manager, bool on, const std::function<void()>& beforeCopy = nullptr)
 {
     for (const SCommonRow& row : kCommonRows) {
+        if (row.copy && beforeCopy)
+            beforeCopy();
         const bool done = row.copy ? copyRxToTx(port) : writeCell(port, manager, row.key, row.slots, row.cell, on);
         if (!done)
             return false;
     }
     return true;
+}
+
+// A cell that entering writes and leaving leaves as it is.
+bool stays(const SCell& cell)
+{
+    return cell.kind == SCell::ON || cell.kind == SCell::RX_PATTERN;
+}
+
+// Whether a column's entering writes the setting to stay.
+bool staysEntered(const CParameter* p, CWexaQuickSetupThread::EColumn column)
+{
+    const char* name = p->getName();
+    for (const SQuickRow& row : kQuickRows)
+        if (row.key && std::strcmp(row.key, name) == 0 && stays(row.cell[column]))
+            return true;
+    for (const SCommonRow& row : kCommonRows)
+        if (row.key && std::strcmp(row.key, name) == 0 && stays(row.cell))
+            return true;
+    return false;
 }
 
 template <class TThread>
@@ -371,14 +395,32 @@ bool CSetupThread::Transact()
     CParamManager* manager = managerOf(getPort());
     if (manager == nullptr)
         return false;
+    const bool on = m_bOn.load();
     manager->StartWrite(kGroup);
-    if (Configure(getPort(), m_bOn.load()) && manager->Vote(kGroup)) {
-        manager->Execute(kGroup);
-        CThread::Sleep(kSettleMs);
-        return true;
+    bool accepted = Configure(getPort(), on) && manager->Vote(kGroup);
+    if (!accepted && !on && !m_before.empty()) {
+        // What it puts back does not go with what the user set since: the
+        // port leaves the test all the same, the rest as it is.
+        manager->Recover(kGroup);
+        m_before.clear();
+        manager->StartWrite(kGroup);
+        accepted = Configure(getPort(), on) && manager->Vote(kGroup);
     }
-    manager->Recover(kGroup);
-    return false;
+    if (!accepted) {
+        manager->Recover(kGroup);
+        m_before.clear();
+        m_entered.clear();
+        return false;
+    }
+    manager->Execute(kGroup);
+    if (on) {
+        m_entered.take(manager, kGroup, [&](const CParameter* p) { return m_before.holds(p); });
+    } else {
+        m_before.clear();
+        m_entered.clear();
+    }
+    CThread::Sleep(kSettleMs);
+    return true;
 }
 
 bool CWexaQuickSetupThread::Configure(int port, bool on)
@@ -392,8 +434,12 @@ bool CWexaQuickSetupThread::ConfigureColumn(int port, bool on, EColumn column)
     CParamManager* manager = managerOf(port);
     if (manager == nullptr || column < 0 || column >= COLUMNS)
         return false;
+    if (on)
+        m_before.take(manager, kGroup, [column](const CParameter* p) { return staysEntered(p, column); });
     for (const SQuickRow& row : kQuickRows)
         if (!writeCell(port, manager, row.key, row.slots, row.cell[column], on))
             return false;
-    return writeCommon(port, manager, on);
+    if (on)
+        return writeCommon(port, manager, on);
+    return writeCommon(port, manager, on, [this] { m_before.putBack(kGroup, &m_entered); });
 }

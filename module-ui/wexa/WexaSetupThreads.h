@@ -13,6 +13,7 @@
 
 #include "engine/core/Thread.h"
 #include "kit/types.h"
+#include "module-ui/widgets/CSettingsSnapshot.h"
 
 #include <atomic>
 #include <deque>
@@ -117,6 +118,10 @@ extern CNormalWexaSetupThread* pNormalWexaSetupThread[2];
 
 // ---- the quick-test threads ----
 
+// Entering keeps what the settings it changes were (m_before) and what it
+// made them (m_entered); leaving puts back each of them that still holds
+// what entering made it (one the user changed since keeps the change).
+// Both belong to the object's runs, one at a time.
 class CSetupThread : public CWexaWorker {
 public:
     explicit CSetupThread(int port) : CWexaWorker(port) {}
@@ -129,6 +134,9 @@ public:
 
 protected:
     bool Transact() override;
+
+    CSettingsSnapshot m_before;
+    CSettingsSnapshot m_entered;
 
 private:
     std::atomic<bool> m_bOn{false};
@@ -144,8 +152,11 @@ public:
     bool Configure(int port, bool on) override;
 
 protected:
-    // The class's column, then the common rows.
-    static bool ConfigureColumn(int port, bool on, EColumn column);
+    // The class's column, then the common rows; entering first takes the
+    // settings it writes to stay as entered (line levels, clock sources,
+    // pattern, trigger, clock and analysis), leaving puts them back before
+    // the receiver is copied to the transmitter.
+    bool ConfigureColumn(int port, bool on, EColumn column);
 };
 
 #define WEXA_QUICK_CLASS(Class, Column)                                                          \

@@ -3,7 +3,6 @@
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
 
-#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -63,24 +62,50 @@ void CSettingsSnapshot::clear()
 
 bool CSettingsSnapshot::holds(const CParameter* p) const
 {
-    return std::any_of(m_entries.begin(), m_entries.end(), [p](const SEntry& e) { return e.p == p; });
+    return valueOf(p) != nullptr;
 }
 
-void CSettingsSnapshot::putBack(uint8_t group) const
+const CSettingsSnapshot::Value* CSettingsSnapshot::valueOf(const CParameter* p) const
 {
+    for (const SEntry& e : m_entries)
+        if (e.p == p)
+            return &e.value;
+    return nullptr;
+}
+
+void CSettingsSnapshot::putBack(uint8_t group, const CSettingsSnapshot* unchangedSince) const
+{
+    std::vector<const SEntry*> entries;
+    for (const SEntry& e : m_entries) {
+        if (unchangedSince) {
+            const Value* since = unchangedSince->valueOf(e.p);
+            bool unchanged = false;
+            if (since)
+                std::visit(
+                    [&](auto value) {
+                        using T = decltype(value);
+                        const T* then = std::get_if<T>(since);
+                        unchanged = then && same(static_cast<CScalarParameter<T>*>(e.p)->Read(group), *then);
+                    },
+                    e.value);
+            if (!unchanged)
+                continue;
+        }
+        entries.push_back(&e);
+    }
     for (int round = 0; round < kRounds; ++round) {
         bool wrote = false;
-        for (const SEntry& e : m_entries) {
+        for (const SEntry* e : entries) {
             std::visit(
                 [&](auto value) {
                     using T = decltype(value);
-                    auto* scalar = static_cast<CScalarParameter<T>*>(e.p);
+                    auto* scalar = static_cast<CScalarParameter<T>*>(e->p);
                     if (same(scalar->ReadNew(group), value))
                         return;
                     scalar->Write(value, group);
                     wrote = true;
                 },
-                e.value);
+                e->value);
         }
         if (!wrote)
             return;

@@ -15,7 +15,7 @@
 // transaction of its own after it: the engine derives from them then as
 // from a user's writes on the settings as they were.
 //
-// Belongs to one thread (the user interface's).
+// Used by one thread at a time.
 #pragma once
 
 #include <cstdint>
@@ -38,8 +38,10 @@ public:
     // Writes, into the caller's open transaction, every taken setting whose
     // pending value differs from the one taken, as a user writes (so that
     // no derivation of the engine moves it), again while a write's
-    // derivations move one written before.
-    void putBack(uint8_t group) const;
+    // derivations move one not written yet. With `unchangedSince`, only the
+    // settings whose current value is still the one it took: one changed
+    // after it (by the user) keeps that change.
+    void putBack(uint8_t group, const CSettingsSnapshot* unchangedSince = nullptr) const;
 
 private:
     using Value = std::variant<bool, int32_t, uint8_t, uint16_t, uint32_t, uint64_t, float>;
@@ -47,6 +49,8 @@ private:
         CParameter* p;
         Value value;
     };
+    // The value taken of the setting; null when it was not taken.
+    const Value* valueOf(const CParameter* p) const;
 
     CParamManager* m_pManager = nullptr;
     std::vector<SEntry> m_entries;

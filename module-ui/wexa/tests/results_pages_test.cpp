@@ -287,16 +287,18 @@ TEST_F(ResultsPages, TheDs1AutoMonitorEntersTheMonitorConfigurationThenRunsItsBo
 
 TEST_F(ResultsPages, ExitClosesThePageAndLeavesTheConfiguration)
 {
+    const int level = ReadResultSetting("RX:PDH:1M5:LINE:LEVEL");
     ASSERT_NE(nullptr, Open(41166));
     ASSERT_TRUE(Configured());
     ASSERT_NE(nullptr, Popup(kAutoConfigPopup));
-    const int level = ReadResultSetting("RX:PDH:1M5:LINE:LEVEL");
+    ASSERT_EQ(1, ReadResultSetting("RX:PDH:1M5:LINE:LEVEL")) << "the monitor's termination";
+    ASSERT_NE(1, level);
     End(kAutoConfigPopup, 2);  // "Exit"
     EXPECT_NE(41166, TopId());
     ASSERT_TRUE(Configured());
     EXPECT_EQ(0, ReadResultSetting("TX:MON"));
     EXPECT_FALSE(ppParamWexaQuick[0]->Read(0));
-    EXPECT_EQ(level, ReadResultSetting("RX:PDH:1M5:LINE:LEVEL")) << "the rest is kept";
+    EXPECT_EQ(level, ReadResultSetting("RX:PDH:1M5:LINE:LEVEL")) << "the termination as before the monitor";
     EXPECT_EQ(nullptr, Popup(kAutoConfigPopup)) << "the leave run's box opens nothing";
     RunEvents();
     EXPECT_FALSE(Measuring());

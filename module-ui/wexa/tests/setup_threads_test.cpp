@@ -2,8 +2,9 @@
 // the settings of its family (a receiver low rate a family reads is kept),
 // posts its completion and then its page request; a refusal changes
 // nothing and posts the completion only; the trials leave the engine as it
-// was; the quick-test classes write their own settings on entering and only
-// the flags on leaving; a request made while a run waits is run after it.
+// was; the quick-test classes write their own settings on entering and put
+// them back on leaving, but for one changed in between, which keeps its
+// change; a request made while a run waits is run after it.
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/AppParamManager.h"
 #include "engine/core/ParamManager.h"
@@ -94,6 +95,19 @@ protected:
         })) << m_engine->Refusal();
     }
     static std::string Str(int v) { return std::to_string(v); }
+    // The setting at a value other than `not`, in a transaction of its own;
+    // left as it is where the engine refuses every other value.
+    void Other(const char* key, int notValue)
+    {
+        if (CBoolParameter* b = Bool(key)) {
+            Write([&] { b->Write(notValue == 0, 0); });
+            return;
+        }
+        CEnumParameter* e = Enum(key);
+        for (int v = 0; e && v < e->getNumberOfEnums(); ++v)
+            if (v != notValue && Write([&] { e->Write(v, 0); }))
+                return;
+    }
     // A setting of a configuration text; a line not written reads "-".
     static std::string Value(const std::map<std::string, std::string>& settings, const char* key)
     {
@@ -240,7 +254,7 @@ const std::pair<const char*, int> kCommonOn[] = {{"RX:PRBS:INVERT", 0}, {"TX:PRB
                                                  {"TRIG:MODE", 0},      {"AUDIBLE:ALARM", 0},  {"AUTOSAVE", 0},
                                                  {"RX:PERF:TYPE", 0}};
 
-TEST_F(SetupThreads, EachQuickClassEntersWithItsSettingsAndLeavesWithTheFlagsOnly)
+TEST_F(SetupThreads, EachQuickClassEntersWithItsSettingsAndLeavesThemAsTheyWere)
 {
     const CWexaModeThread* modes[] = {nullptr, CDs1WexaSetupThread::of(0), CDs3WexaSetupThread::of(0),
                                       CSonetWexaSetupThread::of(0)};
@@ -248,6 +262,13 @@ TEST_F(SetupThreads, EachQuickClassEntersWithItsSettingsAndLeavesWithTheFlagsOnl
         SCOPED_TRACE(q.name);
         RunOnce(const_cast<CWexaModeThread*>(modes[q.mode]), 1);
         ASSERT_EQ(q.mode, Enum("WEXA:MODE")->Read(0));
+        // What entering writes, set to another value first where the engine
+        // takes one, so that leaving has something to put back.
+        std::vector<std::pair<const char*, int>> written = q.own;
+        written.insert(written.end(), std::begin(kCommonOn), std::end(kCommonOn));
+        for (const auto& kv : written)
+            Other(kv.first, kv.second);
+        const auto before = Now();
         CSetupThread* t = q.make();
         t->setOn(true);
         RunOnce(t, 9);
@@ -277,18 +298,60 @@ TEST_F(SetupThreads, EachQuickClassEntersWithItsSettingsAndLeavesWithTheFlagsOnl
         }
         EXPECT_EQ(Enum("RX:PRBS:PATT")->Read(0), Enum("TX:PRBS:PATT")->Read(0));
 
-        // Leaving: the flags go, the settings made on entering stay.
-        const auto entered = Now();
+        // Leaving: the flags go, the settings made on entering are as they
+        // were before it.
         t->setOn(false);
         RunOnce(t, 10);
         EXPECT_FALSE(ppParamWexaQuick[0]->Read(0));
         EXPECT_FALSE(Bool("TX:MON")->Read(0));
-        for (const auto& kv : q.own)
-            EXPECT_EQ(Value(entered, kv.first), Value(Now(), kv.first)) << kv.first;
+        const auto left = Now();
+        for (const auto& kv : written)
+            EXPECT_EQ(Value(before, kv.first), Value(left, kv.first)) << kv.first;
         // Only the SONET quick-BERT class touches its flag.
         if (!q.sonetQuickBert) {
             EXPECT_FALSE(ppParamWexaSonetQuickBert[0]->Read(0));
         }
+    }
+}
+
+// The user's own change during the test is no setting the test made, and
+// stays; when what leaving puts back does not go with it (jitter on a
+// bridged line), the port leaves the test with the rest as it is.
+TEST_F(SetupThreads, LeavingKeepsASettingChangedSinceEntering)
+{
+    enum { TERM = 0, MON = 1, BRIDGE = 2 };
+    struct SCase {
+        const char* what;
+        int level;      // before the monitor
+        bool jitter;    // before the monitor
+        int userLevel;  // set while in it
+        bool putBack;   // leaving puts the rest back
+    } cases[] = {
+        {"bridged, then terminated meanwhile", BRIDGE, false, TERM, true},
+        {"terminated with jitter, then bridged meanwhile", TERM, true, BRIDGE, false},
+    };
+    RunOnce(CDs1WexaSetupThread::of(0), 1);
+    CSetupThread* t = Make<CDs1MonitorSetupThread>();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Write([&] {
+            Enum("RX:PDH:1M5:LINE:LEVEL")->Write(c.level, 0);
+            Bool("RX:1M5:JIT")->Write(c.jitter, 0);
+            Bool("AUTOSAVE")->Write(true, 0);
+        })) << m_engine->Refusal();
+        t->setOn(true);
+        RunOnce(t, 2);
+        ASSERT_EQ(MON, Enum("RX:PDH:1M5:LINE:LEVEL")->Read(0)) << "the monitor's termination";
+        ASSERT_FALSE(Bool("RX:1M5:JIT")->Read(0));
+        ASSERT_FALSE(Bool("AUTOSAVE")->Read(0));
+        ASSERT_TRUE(Write([&] { Enum("RX:PDH:1M5:LINE:LEVEL")->Write(c.userLevel, 0); })) << m_engine->Refusal();
+        t->setOn(false);
+        RunOnce(t, 3);
+        EXPECT_FALSE(ppParamWexaQuick[0]->Read(0)) << "the port left the test";
+        EXPECT_FALSE(Bool("TX:MON")->Read(0));
+        EXPECT_EQ(c.userLevel, Enum("RX:PDH:1M5:LINE:LEVEL")->Read(0)) << "the user's termination stays";
+        EXPECT_EQ(c.putBack && c.jitter, Bool("RX:1M5:JIT")->Read(0));
+        EXPECT_EQ(c.putBack, Bool("AUTOSAVE")->Read(0));
     }
 }
 
