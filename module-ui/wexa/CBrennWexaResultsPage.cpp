@@ -2,7 +2,9 @@
 
 #include "engine/core/Parameter.h"
 #include "engine/core/StatusEvent.h"
+#include "engine/measure/AppResultManager.h"
 #include "engine/measure/AppTriggerManager.h"
+#include "engine/measure/ResultManager.h"
 #include "gui/framework/CMainFrame.h"
 #include "module-ui/wexa/CWexaDs1AutoConfigBox.h"
 #include "module-ui/wexa/CWexaDs3AutoConfigBox.h"
@@ -175,6 +177,11 @@ template <class TFamilyPage>
 int CWexaQuickResultsPage<TFamilyPage>::onCreateChild()
 {
     m_bLeaving = false;
+    // The monitor is a test of its own: what the port measured before
+    // (another test's counts and verdict) is not shown under it.
+    CResultManager* results = ppResultManager[m_iPort];
+    if (isAutoMonitor() && results && !measuring(m_iPort))
+        results->InvalidateResults(0);
     configure(true);
     return TFamilyPage::onCreateChild();
 }
@@ -183,6 +190,11 @@ template <class TFamilyPage>
 int CWexaQuickResultsPage<TFamilyPage>::onPopupClosed(int id, int result)
 {
     const int ret = TFamilyPage::onPopupClosed(id, result);
+    // The configuration is in force: the settings rows show it (they were
+    // made before it was applied).
+    if (id == wexa::POPUP_PLEASE_WAIT && !m_bLeaving)
+        if (CBrennWexaResultsTab* tabs = this->getTabs())
+            tabs->updateData();
     if (!isAutoMonitor() || m_bLeaving)
         return ret;
     if (id == wexa::POPUP_PLEASE_WAIT || (id == wexa::CMD_RESCAN && result == 0))

@@ -2,9 +2,11 @@
 // control (manual results) and two quick-test pages derived from it. The
 // auto-monitor and quick-BERT pages put their port into the quick-test
 // configuration on entry and take it out on leaving, each behind the
-// please-wait box; an auto-monitor page then runs the family's automatic
-// configuration box and starts the measurement when it is accepted. None
-// of the quick-test pages closes while a measurement runs, unless forced.
+// please-wait box, and show the settings once it is in force; an
+// auto-monitor page, a test of its own, sets the port's earlier results
+// aside (invalid) on entry, then runs the family's automatic configuration
+// box and starts the measurement when it is accepted. None of the
+// quick-test pages closes while a measurement runs, unless forced.
 #pragma once
 
 #include "module-ui/wexa/CBrennWexaResultsTab.h"
