@@ -61,6 +61,16 @@ bool isRelease(int message)
     return message == MSG_LBUTTONUP || message == MSG_RBUTTONUP;
 }
 
+// A press while no other button is held: the first of a new press.
+bool isFirstPress(int message, WPARAM flags)
+{
+    if (message == MSG_LBUTTONDOWN || message == MSG_LBUTTONDBLCLK)
+        return !(flags & KS_RIGHTBUTTON);
+    if (message == MSG_RBUTTONDOWN || message == MSG_RBUTTONDBLCLK)
+        return !(flags & KS_LEFTBUTTON);
+    return false;
+}
+
 // The last child in child order that is visible, enabled and holds the point
 // (w's client coordinates): the one painted on top. A disabled child hides
 // its whole subtree.
@@ -91,6 +101,11 @@ int routeToChild(CWinRec* w, int message, WPARAM wParam, LPARAM lParam)
     int x = LOSWORD(lParam), y = HISWORD(lParam);
     CWinRec* hit = childAt(w, x, y);
     w->underPointerChild = hit;
+    // A first press starts anew: a child still holding the press before it
+    // never had that press's release (a procedure kept it from the default
+    // one, or the window was disabled meanwhile), and would take every tap.
+    if (isFirstPress(message, wParam))
+        w->primitiveChild = nullptr;
     CWinRec* target = w->primitiveChild;
     bool nc;
     if (target && !target->dead) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 #include <thread>
 #include <tuple>
 
@@ -266,6 +267,46 @@ TEST_F(KitInput, ControlDestroyedByItsPressLeavesTheRestOfThePressToItsParent)
     mouse(cx(6), cy(5), 0);
     EXPECT_THAT(mouseTrace(MSG_LBUTTONUP),
                 ElementsAre(MouseEv{m, MSG_LBUTTONUP, 38, 37}, MouseEv{p, MSG_LBUTTONUP, 26, 25}));
+}
+
+// A press whose release never came through (M's procedure kept it from the
+// default one, or M was disabled until it was over) leaves no holder: the
+// next press goes to the window under the point, not to C again. A second
+// button pressed while the first is held still follows the first.
+TEST_F(KitInput, APressWhoseReleaseWasLostHoldsNoChild)
+{
+    const struct {
+        const char* name;
+        std::function<void()> lose;
+        std::function<void()> undo;
+    } cases[] = {
+        {"kept from the default procedure", [this] { sm.answers[MSG_LBUTTONUP] = 0; },
+         [this] { sm.answers.erase(MSG_LBUTTONUP); }},
+        {"disabled meanwhile", [this] { EnableWindow(m, FALSE); }, [this] { EnableWindow(m, TRUE); }},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        mouse(cx(5), cy(5), 1);
+        t.lose();
+        mouse(cx(5), cy(5), 0);
+        t.undo();
+        kit_test_trace_start();
+        mouse(cx(100), cy(5), 1);  // P's empty area
+        mouse(cx(100), cy(5), 3);  // and the right button too
+        EXPECT_THAT(mouseTrace(MSG_LBUTTONDOWN),
+                    ElementsAre(MouseEv{m, MSG_LBUTTONDOWN, 132, 37}, MouseEv{p, MSG_LBUTTONDOWN, 120, 25}));
+        EXPECT_THAT(mouseTrace(MSG_RBUTTONDOWN),
+                    ElementsAre(MouseEv{m, MSG_RBUTTONDOWN, 132, 37}, MouseEv{p, MSG_RBUTTONDOWN, 120, 25}));
+        mouse(cx(100), cy(5), 0);
+    }
+    // Held on C, a right press over P's empty area stays with C.
+    mouse(cx(5), cy(5), 1);
+    kit_test_trace_start();
+    mouse(cx(100), cy(5), 3);
+    EXPECT_THAT(mouseTrace(MSG_RBUTTONDOWN),
+                ElementsAre(MouseEv{m, MSG_RBUTTONDOWN, 132, 37}, MouseEv{p, MSG_RBUTTONDOWN, 120, 25},
+                            MouseEv{c, MSG_RBUTTONDOWN, 100, 5}));
+    mouse(cx(100), cy(5), 0);
 }
 
 // The test interface's button state: what the routing holds pressed, also
