@@ -1,6 +1,7 @@
 // CKestaMainFrame: the input filter that keeps taps and keys away from the
-// windows under a dialog, and the menu entry (top menus, the selected
-// item's page or call, LEDs, visibility per page).
+// windows under a dialog (but not the rest of a press they took before it
+// opened), and the menu entry (top menus, the selected item's page or call,
+// LEDs, visibility per page).
 #include "platform-ui/shell/frame/KestaMainFrame.h"
 
 #include "gui/framework/CDialog.h"
@@ -26,16 +27,15 @@ bool isMouse(int message)
     return message >= MSG_FIRSTMOUSEMSG && message <= MSG_LASTMOUSEMSG;
 }
 
-}  // namespace
-
-int uiplus_hook_kestainput(HWND window, int message, WPARAM, LPARAM)
+bool isPress(int message)
 {
-    if (message < MSG_FIRSTMOUSEMSG || message > MSG_LASTKEYMSG)
-        return 0;
-    CMainFrame* frame = AfxGetMainFrame();
-    CWnd* target = CWnd::fromHwnd(window);
-    if (!frame || !target || !target->isMainWindow())
-        return 0;
+    return message == MSG_LBUTTONDOWN || message == MSG_RBUTTONDOWN || message == MSG_LBUTTONDBLCLK ||
+           message == MSG_RBUTTONDBLCLK;
+}
+
+// What a dialog or popup on top keeps from the main window: 1 drops it.
+int keptFrom(CMainFrame* frame, CWnd* target, HWND window, int message)
+{
     CDialog* modal = CWnd::getModalDialog();
     CDialog* top = modal ? modal : frame->getPopupDialog(0);
     if (!top)
@@ -66,6 +66,31 @@ int uiplus_hook_kestainput(HWND window, int message, WPARAM, LPARAM)
             reinterpret_cast<void*>(window), static_cast<void*>(frame), Message2Str(message),
             static_cast<unsigned>(message));
     return 1;
+}
+
+}  // namespace
+
+int uiplus_hook_kestainput(HWND window, int message, WPARAM wParam, LPARAM)
+{
+    if (message < MSG_FIRSTMOUSEMSG || message > MSG_LASTKEYMSG)
+        return 0;
+    CMainFrame* frame = AfxGetMainFrame();
+    CWnd* target = CWnd::fromHwnd(window);
+    if (!frame || !target || !target->isMainWindow())
+        return 0;
+    auto* kesta = dynamic_cast<CKestaMainFrame*>(frame);
+    // The rest of a press the window took before a popup opened over it (a
+    // popup the press itself opened) is that press's: its control gets its
+    // release, and the kit's routing ends the press there.
+    if (kesta && isMouse(message) && !isPress(message) && window == kesta->m_hPressWindow) {
+        if (!(wParam & (KS_LEFTBUTTON | KS_RIGHTBUTTON)))
+            kesta->m_hPressWindow = 0;
+        return 0;
+    }
+    const int kept = keptFrom(frame, target, window, message);
+    if (kesta && !kept && isPress(message))
+        kesta->m_hPressWindow = window;
+    return kept;
 }
 
 WNDPROC CKestaMainFrame::getFrameInputHook()

@@ -45,7 +45,9 @@ extern int KESTA_SCANCODE_LOCKPAD;
 extern int KESTA_SCANCODE_APP;
 
 // The input filter the frame installs: non-zero drops a mouse or key
-// message that a dialog or popup on top keeps from its window.
+// message that a dialog or popup on top keeps from its window. The moves and
+// the release of a press the window took before the dialog opened still
+// reach it.
 int uiplus_hook_kestainput(HWND window, int message, WPARAM wParam, LPARAM lParam);
 
 // The IPv6 conflict record of report 20109.
@@ -324,6 +326,8 @@ public:
     static constexpr int IDD_SAVESCREENERR = 30028;
 
 private:
+    friend int uiplus_hook_kestainput(HWND window, int message, WPARAM wParam, LPARAM lParam);
+
     int onIPV6ConflictPosted();
     int attachGlobalSettings();
 
@@ -357,4 +361,7 @@ private:
     unsigned char m_aIPv6Pending[KESTA_IPV6_CONFLICT_SIZE] = {};
     // The shared global-settings segment attached by init, or null.
     void* m_pSharedGlobal = nullptr;
+    // The main window that took the press still held (the input filter let
+    // it through), 0 when none.
+    HWND m_hPressWindow = 0;
 };

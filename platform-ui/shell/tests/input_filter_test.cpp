@@ -1,4 +1,5 @@
-// The frame's input filter under modal dialogs and popups, and the menu
+// The frame's input filter under modal dialogs and popups (the rest of a
+// press taken before a popup opened still reaching its window), and the menu
 // entry: top menus, the selected item's page or call, the LEDs menu staying
 // open, visibility per page.
 #include "platform-ui/shell/tests/support/ShellBarHooks.h"
@@ -35,6 +36,8 @@ public:
     int onCommand(unsigned int id, unsigned int, CWnd*) override
     {
         commands.push_back(static_cast<int>(id));
+        if (popupOnCommand)
+            popInfoDialog(30993, "popup", "opened by the button", 0, 0, this, 0, 0);
         return 0;
     }
     int isWithMenuEntry() override { return m_withMenu; }
@@ -43,6 +46,7 @@ public:
 
     static constexpr int kButton = 101;
     std::vector<int> commands;
+    bool popupOnCommand = false;
 
 private:
     int m_withMenu, m_related;
@@ -153,6 +157,50 @@ TEST_F(InputFilter, UnderANonModalPopupTheFramesKeysAndTapsDrop)
     EXPECT_EQ(0, filter(page, MSG_KEYDOWN)) << "controls and pages are judged by their main window";
 }
 
+// A press a window took while nothing was above it keeps its moves and its
+// release once a popup opened over it (as the press itself may open one);
+// after the release, the window's input drops again. The frame, and a popup
+// under a newer one.
+TEST_F(InputFilter, ThePressTakenBeforeAPopupKeepsItsMovesAndItsRelease)
+{
+    CTapPage* page = openTapPage();
+    ASSERT_NE(nullptr, page);
+    const auto hook = [](CWnd* to, int message, WPARAM flags) {
+        return uiplus_hook_kestainput(to->getHwnd(), message, flags, 0);
+    };
+    const auto restOfThePress = [&](CWnd* pressed) {
+        ASSERT_EQ(0, m_frame->popInfoDialog(30992, "opened", "by the press", 0, 0, m_frame, 0, 0));
+        pump();
+        ASSERT_NE(pressed, static_cast<CWnd*>(m_frame->getPopupDialog(0)));
+        EXPECT_EQ(1, hook(pressed, MSG_RBUTTONDOWN, KS_LEFTBUTTON | KS_RIGHTBUTTON)) << "a further press drops";
+        EXPECT_EQ(1, hook(pressed, MSG_KEYDOWN, 0)) << "keys drop";
+        EXPECT_EQ(0, hook(pressed, MSG_MOUSEMOVE, KS_LEFTBUTTON | KS_RIGHTBUTTON));
+        EXPECT_EQ(0, hook(pressed, MSG_RBUTTONUP, KS_LEFTBUTTON)) << "the left button is still held";
+        EXPECT_EQ(0, hook(pressed, MSG_LBUTTONUP, 0)) << "the press's release";
+        for (int message : {MSG_MOUSEMOVE, MSG_LBUTTONUP, MSG_LBUTTONDOWN}) {
+            SCOPED_TRACE(Message2Str(message));
+            EXPECT_EQ(1, hook(pressed, message, 0)) << "after the release";
+        }
+        if (CDialog* opened = m_frame->getPopupDialog(30992))
+            CDialog::closeDialog(opened, 0, 1);
+        pump();
+    };
+    {
+        SCOPED_TRACE("the frame");
+        ASSERT_EQ(0, hook(m_frame, MSG_LBUTTONDOWN, KS_LEFTBUTTON));
+        restOfThePress(m_frame);
+    }
+    {
+        SCOPED_TRACE("a popup under a newer one");
+        ASSERT_EQ(0, m_frame->popInfoDialog(30991, "first", "one", 0, 0, m_frame, 0, 0));
+        pump();
+        CDialog* lower = m_frame->getPopupDialog(30991);
+        ASSERT_NE(nullptr, lower);
+        ASSERT_EQ(0, hook(lower, MSG_LBUTTONDOWN, KS_LEFTBUTTON));
+        restOfThePress(lower);
+    }
+}
+
 // ---- on the screen ----
 
 class InputOnScreen : public InputFilter {
@@ -192,6 +240,45 @@ TEST_F(InputOnScreen, ATapOutsideAModalDialogNeverReachesThePage)
     dialog->modal(30990, 0, 0, 0);
     settle();
     EXPECT_TRUE(page->commands.empty());
+}
+
+// The button's press opens a popup before the finger is lifted: the
+// release still reaches the button, which is drawn up again, and a later
+// tap on it presses it once.
+TEST_F(InputOnScreen, AButtonWhosePressOpenedAPopupComesUpOnTheRelease)
+{
+    CTapPage* page = openTapPage();
+    ASSERT_NE(nullptr, page);
+    CWnd* button = page->getChild(CTapPage::kButton);
+    ASSERT_NE(nullptr, button);
+    const RECT face = clientOnScreen(button);
+    guitest::CShot up, released;
+    ASSERT_TRUE(m_screen->dump(&up));
+    page->popupOnCommand = true;
+    const std::string at = std::to_string(face.left + 5) + " " + std::to_string(face.top + 5);
+    ASSERT_TRUE(m_screen->input("down " + at, MSG_LBUTTONDOWN));
+    settle();
+    CDialog* popup = m_frame->getPopupDialog(30993);
+    ASSERT_NE(nullptr, popup) << "the press opened it";
+    RECT pr{};
+    popup->getWindowRect(&pr);
+    ASSERT_TRUE(pr.left >= face.right || pr.right <= face.left || pr.top >= face.bottom || pr.bottom <= face.top)
+        << "the button stays in sight";
+    ASSERT_TRUE(m_screen->input("up " + at, MSG_LBUTTONUP));
+    settle();
+    ASSERT_TRUE(m_screen->dump(&released));
+    int diff = 0;
+    for (int y = face.top; y < face.bottom; ++y)
+        for (int x = face.left; x < face.right; ++x)
+            diff += up.at(x, y) == released.at(x, y) ? 0 : 1;
+    EXPECT_EQ(0, diff) << "the button is drawn up again";
+    page->popupOnCommand = false;
+    CDialog::closeDialog(popup, 0, 1);
+    settle();
+    page->commands.clear();
+    ASSERT_TRUE(tapOn(button));
+    settle();
+    EXPECT_EQ((std::vector<int>{CTapPage::kButton}), page->commands);
 }
 
 TEST_F(InputOnScreen, AKeyToTheFrameUnderAPopupIsDroppedWithTheFocusOnAControl)
