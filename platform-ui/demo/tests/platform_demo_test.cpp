@@ -1,8 +1,9 @@
 // The platform frame end to end: platform_demo on a frame buffer of its own
 // against the daemons' stand-in boots through the boot page, shows the home
 // page, sends its heartbeat with its pid file written, and ends on SIGTERM
-// leaving neither; with --page the page opens over home, and SIGINT runs the
-// shutdown page before the program ends.
+// leaving neither (also half-way through a touch calibration); with --page
+// the page opens over home, and SIGINT runs the shutdown page before the
+// program ends.
 #include "base/kestacfg.h"
 #include "gui/kit-ext/tests/support/GuiSession.h"
 #include "platform/daemons/tests/support/DaemonsProcess.h"
@@ -230,6 +231,30 @@ std::vector<std::string> chassisLines()
         if (!l.empty() && l[0] != '#')
             lines.push_back(l);
     return lines;
+}
+
+// Half-way through a touch calibration (the start tap and the first target
+// taken), SIGTERM ends the program as on any other page.
+TEST(PlatformDemo, EndsOnTermInTheMiddleOfATouchCalibration)
+{
+    CDemoRun demo(16);
+    std::string error;
+    ASSERT_TRUE(demo.start({"--page", "32203"}, &error)) << error;
+    EXPECT_TRUE(until([&] { return demo.logText().find("goto set screen page...") != std::string::npos; }))
+        << demo.logText();
+    ASSERT_TRUE(demo.pageShown());
+    // The first target's corner: the page's top left, below the top bar and
+    // right of the menu column, drawn once the start tap showed it.
+    const RECT corner{142, 64, 180, 102};
+    const SRgb background = demo.shot.at(400, 300);
+    EXPECT_EQ(0, demo.shot.countOther(corner, background)) << "no target yet";
+    ASSERT_TRUE(demo.qvfb->Control("tap 400 300"));
+    EXPECT_TRUE(until([&] { return demo.pageShown() && demo.shot.countOther(corner, background) > 200; }))
+        << "the first target shown";
+    ASSERT_TRUE(demo.qvfb->Control("tap 161 83"));
+    kill(demo.pid, SIGTERM);
+    EXPECT_EQ(0, waitFor(demo.pid));
+    EXPECT_EQ(0, demo.daemons->Stop());
 }
 
 TEST(PlatformDemo, ShowsTheChassisPanelListsItsTestModesAndReportsATap)

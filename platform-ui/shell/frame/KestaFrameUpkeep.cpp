@@ -310,7 +310,11 @@ int CKestaMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
 
 int CKestaMainFrame::onKeyDown(int scancode, unsigned int keyFlags)
 {
-    if (scancode == 102 && keyFlags == 0) {
+    CMainPage* top = getMainPage(0);
+    if (scancode == SCANCODE_ESCAPE && keyFlags == 0 && top && top->getID() == PAGE_SCREEN) {
+        // The touch calibration is left by Escape too, at any step.
+        top->closePage(0);
+    } else if (scancode == 102 && keyFlags == 0) {
         gotoPage(PAGE_HOME, nullptr, 0, 0, 0, 0);
     } else if (scancode == KESTA_SCANCODE_SAVE) {
         saveResult(1, nullptr);

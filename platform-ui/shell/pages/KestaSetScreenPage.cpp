@@ -130,10 +130,12 @@ int CKestaSetScreenPage::onLeftButtonDown(unsigned int keyFlags, int x, int y)
 {
     if (m_iState == 3)
         return CMainPage::onLeftButtonDown(keyFlags, x, y);
+    // The frame buffer's touch input carries no calibration of its own: the
+    // taps are the raw points as they come, so the system's touch input stays
+    // on for them (switched off, it would take none, not even the close key's).
     if (m_iState == 0 || m_iState == 4 || (m_iState == 1 && m_iPoint < 0)) {
         m_iState = 1;
         m_iPoint = 0;
-        switchTSLIBCalibrate(0);
         onInitChild();
         return 0;
     }
@@ -158,7 +160,6 @@ void CKestaSetScreenPage::finish()
     m_iPoint = -1;
     m_iState = fit == 0 ? 3 : 4;
     quorlog(2, "screen alignment %s", fit == 0 ? "valid" : "invalid");
-    switchTSLIBCalibrate(1);
     onInitChild();
     if (fit != 0 || !modalSaveConfirm())
         return;
@@ -223,8 +224,11 @@ int CKestaSetScreenPage::writeCalibration(const long long words[7])
 
 int CKestaSetScreenPage::isAbleClose(int)
 {
+    // Its keys and a quit leave the page at any step: a calibration left
+    // half-way writes nothing, and the destructor gives the system its
+    // calibration back.
     m_iCloseAsked = 1;
-    return m_iState == 3 || m_iState == 4 ? 1 : 0;
+    return 1;
 }
 
 int CKestaSetScreenPage::getTopNavigationText(char* buf, size_t size)

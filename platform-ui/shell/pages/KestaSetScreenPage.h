@@ -1,11 +1,11 @@
 // CKestaSetScreenPage: the touch-screen calibration page (32203). Five
 // targets in a fixed order over the client area, one shown at a time, and
 // an instruction text that follows the state: 0 waiting for a first tap,
-// 1 and 2 calibrating, 3 done, 4 invalid. Until 3 or 4 the page refuses to
-// close. A tap in state 0 or 4 (or in state 1 before the first target)
-// starts with the system calibration off; each tap on a target records its
+// 1 and 2 calibrating, 3 done, 4 invalid. A tap in state 0 or 4 (or in
+// state 1 before the first target) starts; each tap on a target records its
 // raw point; the fifth ends it with an affine fit of the corners that must
-// meet the centre within FIT_TOLERANCE pixels.
+// meet the centre within FIT_TOLERANCE pixels. The close and home keys,
+// Escape (the frame's) and a quit leave the page at any step.
 #pragma once
 
 #include "gui/framework/CMainPage.h"

@@ -1,16 +1,20 @@
-// The touch calibration page: its states' texts and target, the closing
-// rule, taps that calibrate or are found invalid, and the save dialog
-// against the save program's stand-in (done, failing, silent).
+// The touch calibration page: its states' texts and target, its leaving at
+// any step (by X, Escape and Home on the frame buffer), taps that calibrate
+// or are found invalid, and the save dialog against the save program's
+// stand-in (done, failing, silent).
 #include "platform-ui/shell/tests/support/ShellTest.h"
 
 #include "base/kestacfg.h"
 #include "gui/kit-ext/KitOptions.h"
+#include "platform-ui/shell/bars/KestaTopBar.h"
 #include "platform-ui/shell/pages/KestaSaveCalDlgs.h"
 #include "platform-ui/shell/pages/KestaSetScreenPage.h"
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,10 +91,10 @@ TEST_F(Calibration, StatesTextsTargetsAndClosing)
     EXPECT_EQ(1, page->getState());
     EXPECT_EQ(nullptr, page->getChild(CKestaSetScreenPage::IDC_TARGET)) << "no target from the list";
     EXPECT_EQ(page->getState() == 1, text(page).rfind("Tap the target firmly", 0) == 0);
-    EXPECT_EQ(0, page->isAbleClose(1)) << "never during a calibration, even forced";
-    page->closePage(1);
+    EXPECT_EQ(1, page->isAbleClose(0)) << "left at any step";
+    page->closePage(0);
     settle();
-    EXPECT_EQ(page, m_frame->getMainPage(32203));
+    EXPECT_EQ(nullptr, m_frame->getMainPage(32203));
 }
 
 TEST_F(Calibration, TheStartFlagAndTheTargets)
@@ -230,7 +234,7 @@ TEST_F(Calibration, LeavingSwitchesTheSystemCalibrationOn)
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(0, opts[2]) << "never switched off yet";
     page->onLeftButtonDown(0, 5, 5);
-    EXPECT_EQ(1, opts[2]) << "off while the taps are taken";
+    EXPECT_EQ(0, opts[2]) << "on while the taps are taken, or none would come";
     for (int i = 0; i < 5; ++i)
         page->onLeftButtonDown(0, page->targetX(i) + (i == 4 ? 30 : 0), page->targetY(i));
     EXPECT_EQ(4, page->getState());
@@ -275,6 +279,120 @@ TEST_F(CalibrationOnScreen, ATapShowsTheFirstTargetAtItsCorner)
     EXPECT_EQ(0, page->getPointIndex());
     ASSERT_TRUE(m_screen->dump(&s));
     EXPECT_GT(s.countOther(corner, background), 200) << "the target drawn at the top-left corner";
+}
+
+}  // namespace
+
+namespace {
+
+// On the frame buffer with the platform's top bar: the page's taps and keys
+// as the user gives them.
+class CalibrationKeys : public Calibration {
+protected:
+    void SetUp() override
+    {
+        m_onScreen = true;
+        m_withBar = 2;
+        Calibration::SetUp();
+    }
+    bool tapAt(int x, int y)
+    {
+        return m_screen->input("tap " + std::to_string(x) + " " + std::to_string(y), MSG_LBUTTONUP);
+    }
+    // A tap on a point of the page's client area.
+    bool tapPage(CWnd* page, int x, int y) { return ClientToScreen(page->getHwnd(), &x, &y) && tapAt(x, y); }
+    bool tapBar(int id)
+    {
+        CWnd* bar = m_frame->getTopBar();
+        CWnd* key = bar ? bar->getChild(id) : nullptr;
+        if (key == nullptr)
+            return false;
+        const RECT rc = clientOnScreen(key);
+        return tapAt((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    }
+    // With the start flag, over the home page as the settings list opens it.
+    CKestaSetScreenPage* openOverHome()
+    {
+        m_frame->gotoPage(31005, nullptr, 0, 0, 0, 0);
+        settle();
+        const int32_t word = 1;
+        m_frame->gotoPage(32203, &word, sizeof word, 1, 0, 0);
+        settle();
+        return dynamic_cast<CKestaSetScreenPage*>(m_frame->getMainPage(32203));
+    }
+    bool written() const
+    {
+        struct stat st {};
+        return stat(m_root.file("/var/etc/tscal.new").c_str(), &st) == 0;
+    }
+};
+
+// Before the start tap, with the first target shown and half-way through
+// the targets, X, Escape and Home each leave the page, the system's touch
+// input on and no calibration written.
+TEST_F(CalibrationKeys, XEscapeAndHomeLeaveAtAnyStep)
+{
+    ASSERT_NE(nullptr, quorspec_mg_opts);
+    const struct {
+        const char* name;
+        std::function<bool()> leave;
+    } keys[] = {
+        {"X", [this] { return tapBar(CKestaTopBar::IDC_CLOSE); }},
+        {"Escape", [this] { return m_screen->input("key 1", MSG_KEYUP); }},
+        {"Home", [this] { return tapBar(CKestaTopBar::IDC_HOME); }},
+    };
+    const struct {
+        const char* name;
+        int taps;  // the start tap, then targets
+        int state;
+    } steps[] = {{"waiting for the start", 0, 0}, {"first target shown", 1, 1}, {"two targets tapped", 3, 2}};
+    for (const auto& k : keys)
+        for (const auto& s : steps) {
+            SCOPED_TRACE(std::string(k.name) + ", " + s.name);
+            CKestaSetScreenPage* page = openOverHome();
+            ASSERT_NE(nullptr, page);
+            for (int i = 0; i < s.taps; ++i)
+                ASSERT_TRUE(i == 0 ? tapPage(page, 300, 300)
+                                   : tapPage(page, page->targetX(i - 1), page->targetY(i - 1)));
+            settle();
+            ASSERT_EQ(s.state, page->getState());
+            ASSERT_EQ(s.taps > 0, page->getChild(CKestaSetScreenPage::IDC_TARGET) != nullptr);
+            ASSERT_TRUE(k.leave());
+            settle();
+            EXPECT_EQ(nullptr, m_frame->getMainPage(32203)) << "the page is left";
+            EXPECT_EQ(31005, m_frame->getMainPage(0)->getID()) << "for the home page";
+            EXPECT_EQ(0, quorspec_mg_opts[2]) << "the touch input is on";
+            EXPECT_FALSE(written());
+        }
+}
+
+// The start tap and the five targets tapped on the screen calibrate; Enter
+// on the question keeps it: the fit of taps made on the targets themselves
+// is the identity.
+TEST_F(CalibrationKeys, FiveTargetsTappedOnTheScreenCalibrate)
+{
+    script("delay 0\n");
+    CKestaSetScreenPage* page = open(1);
+    ASSERT_NE(nullptr, page);
+    bool asked = false;
+    m_frame->onStep = [&]() {
+        if (dynamic_cast<CKestaSaveCalConfirmDlg*>(CWnd::getModalDialog()) && !asked)
+            asked = m_screen->control("key 28");
+        if (auto* d = dynamic_cast<CKestaSaveCalProcessDlg*>(CWnd::getModalDialog()))
+            d->onTimer(d->getID());
+    };
+    ASSERT_TRUE(tapPage(page, 300, 300));
+    for (int i = 0; i < CKestaSetScreenPage::POINTS; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(i, page->getPointIndex()) << "its target shown";
+        ASSERT_TRUE(tapPage(page, page->targetX(i), page->targetY(i)));
+    }
+    settle();
+    m_frame->onStep = nullptr;
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(3, page->getState());
+    EXPECT_EQ("65536 0 0 0 65536 0 65536\n", m_root.read("/var/etc/tscal.new"));
+    EXPECT_FALSE(markThere()) << "the save program ran to its end";
 }
 
 }  // namespace
