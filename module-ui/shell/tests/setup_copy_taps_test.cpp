@@ -5,32 +5,22 @@
 // Measurements tab, the Signal tab back, a receiver box opening its sheet
 // and the tool box's Start starting the test, with no copy box opening
 // again.
-#include "engine/blocks/BlockList.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
-#include "engine/blocks/kit/tests/support/BlockEngine.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CToolBox.h"
-#include "gui/framework/tests/support/FrameworkTest.h"
-#include "gui/kit-ext/CtrlTabControl.h"
-#include "gui/kit-ext/tests/support/GuiSession.h"
-#include "kit/testing.h"
 #include "module-ui/setup/CBrennSetupPage.h"
 #include "module-ui/setup/CGuiBox.h"
 #include "module-ui/setup/CSignalDialogs.h"
 #include "module-ui/setup/CSignalHeadings.h"
 #include "module-ui/setup/CSignalSetup.h"
-#include "module-ui/shell/BrennEdition.h"
-#include "module-ui/shell/BrennMainFrame.h"
 #include "module-ui/shell/BrennToolBox.h"
-#include "module-ui/widgets/CGuiObject.h"
+#include "module-ui/shell/tests/support/ModuleScreen.h"
 #include "module-ui/widgets/tests/support/PumpUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <memory>
 #include <string>
 
 namespace {
@@ -51,40 +41,9 @@ int32_t read(CEnumParameter** slots)
     return slots[0] != nullptr ? slots[0]->Read(0) : -1;
 }
 
-class CopyBoxTaps : public ::testing::Test {
+class CopyBoxTaps : public shelltest::ModuleScreen {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_screen.ok());
-        fwtest::useFramework();
-        CGuiObject::setCurrentPort(0);
-        BrennSetWexaEdition(false);
-        m_blocks.reset(new blocktest::CBlockEngine(1, 0, true, AllBlocks()));
-        ASSERT_TRUE(m_blocks->IsReady());
-        CDialog::s_szInfoTop = m_dir.Path().c_str();
-        m_frame = new CBrennMainFrame("2g5", nullptr, 0, 1);
-        char res[sizeof g_stUIScheme.resFolder];
-        std::memcpy(res, g_stUIScheme.resFolder, sizeof res);
-        m_frame->onInitUIScheme();
-        std::memcpy(g_stUIScheme.resFolder, res, sizeof res);
-        g_stUIScheme.rootPrefix[0] = '\0';
-        ASSERT_EQ(1, m_frame->createWindow(0, 0, g_rcScr.right, g_rcScr.bottom, 30001, nullptr, WS_VISIBLE, 0));
-        kit_test_pump();
-        *m_frame->loadedFlag() = 1;
-        m_frame->setModuleLoaded(1);
-        m_frame->gotoPage(31005, nullptr, 0, 0, 0, 0);
-        kit_test_pump();
-    }
-    void TearDown() override
-    {
-        if (m_frame != nullptr) {
-            m_frame->destroyWindow(0);
-            delete m_frame;
-        }
-        m_blocks.reset();
-        fwtest::leaveFramework();
-    }
-    CBrennSetupPage* SetupPage() { return dynamic_cast<CBrennSetupPage*>(m_frame->getMainPage(0)); }
+    CBrennSetupPage* SetupPage() { return dynamic_cast<CBrennSetupPage*>(Top()); }
     CSignalSetup* Signal()
     {
         CBrennSetupPage* page = SetupPage();
@@ -93,40 +52,11 @@ protected:
     CDialog* CopyBox()
     {
         for (int id : {CTxRxLabel::DIALOG_ID, CCoupledLabel::DIALOG_ID})
-            if (CDialog* box = m_frame->getPopupDialog(id))
+            if (CDialog* box = Popup(id))
                 return box;
         return nullptr;
     }
-    bool TapAt(int x, int y)
-    {
-        const bool delivered = m_screen.input("tap " + std::to_string(x) + " " + std::to_string(y), MSG_LBUTTONUP);
-        kit_test_pump();
-        return delivered;
-    }
-    // A tap on the middle of a window.
-    bool Tap(CWnd* w)
-    {
-        if (w == nullptr)
-            return false;
-        RECT rc{0, 0, 0, 0};
-        w->getClientRect(&rc);
-        int x = (rc.left + rc.right) / 2, y = (rc.top + rc.bottom) / 2;
-        return ClientToScreen(w->getHwnd(), &x, &y) && TapAt(x, y);
-    }
-    // A tap on the setup page's tab with this id.
-    bool TapTab(int tabId)
-    {
-        CBrennSetupPage* page = SetupPage();
-        const auto* data =
-            page ? reinterpret_cast<const VTABCONTROLDATA*>(GetWindowAdditionalData2(page->getHwnd())) : nullptr;
-        for (int i = 0; data && i < data->count; ++i)
-            if (data->items[i].id == tabId) {
-                int x = (data->rects[i].left + data->rects[i].right) / 2;
-                int y = (data->rects[i].top + data->rects[i].bottom) / 2;
-                return WindowToScreen(page->getHwnd(), &x, &y) && TapAt(x, y);
-            }
-        return false;
-    }
+    bool TapTab(int tabId) { return ModuleScreen::TapTab(SetupPage(), tabId); }
     int CurrentTab()
     {
         int id = -1, index = -1;
@@ -139,14 +69,9 @@ protected:
     {
         return widgetstest::PumpUntil([this] {
             CSignalSetup* s = Signal();
-            return m_frame->getPopupDialog(CTxRxLabel::WAIT_ID) == nullptr && s != nullptr && !s->isBusy();
+            return Popup(CTxRxLabel::WAIT_ID) == nullptr && s != nullptr && !s->isBusy();
         });
     }
-
-    guitest::CScreenSession m_screen{2, 800, 480};
-    qvfb::test::CTempDir m_dir;
-    std::unique_ptr<blocktest::CBlockEngine> m_blocks;
-    CBrennMainFrame* m_frame = nullptr;
 };
 
 TEST_F(CopyBoxTaps, EachChoiceDoesItsCopyAndTheTapsAfterItReachWhatTheyHit)
@@ -171,8 +96,7 @@ TEST_F(CopyBoxTaps, EachChoiceDoesItsCopyAndTheTapsAfterItReachWhatTheyHit)
         ASSERT_TRUE(m_blocks->Transaction({{ppParamCoupled, c.coupledBefore}}));
         ASSERT_TRUE(m_blocks->Transaction({{ppParamRxLine, PDH}, {ppParamTxLine, SDH}})) << m_blocks->Refusal();
         ASSERT_EQ(c.coupledBefore, read(ppParamCoupled));
-        m_frame->gotoPage(41111, nullptr, 0, 1, 0, 0);
-        kit_test_pump();
+        Go(41111);
         ASSERT_NE(nullptr, Signal());
         ASSERT_EQ(c.coupledBefore, Signal()->isCoupledShown());
 
@@ -200,12 +124,11 @@ TEST_F(CopyBoxTaps, EachChoiceDoesItsCopyAndTheTapsAfterItReachWhatTheyHit)
                                                        : Signal()->getSeparate(RX_INTERFACE));
         ASSERT_NE(nullptr, rxBox);
         ASSERT_TRUE(Tap(rxBox));
-        EXPECT_EQ(rxBox->getPageId(), m_frame->getMainPage(0)->getID()) << "its sheet over the setup page";
+        EXPECT_EQ(rxBox->getPageId(), Top()->getID()) << "its sheet over the setup page";
         EXPECT_EQ(nullptr, CopyBox()) << "after the receiver box";
 
         ASSERT_FALSE(read(ppParamMeasure));
-        ASSERT_NE(nullptr, m_frame->getToolBox());
-        ASSERT_TRUE(Tap(m_frame->getToolBox()->getChild(CBrennToolBox::ID_START)));
+        ASSERT_TRUE(TapTool(CBrennToolBox::ID_START));
         m_blocks->RunEvents();
         EXPECT_TRUE(read(ppParamMeasure)) << "Start started the test";
         EXPECT_EQ(nullptr, CopyBox()) << "after Start";
@@ -214,8 +137,7 @@ TEST_F(CopyBoxTaps, EachChoiceDoesItsCopyAndTheTapsAfterItReachWhatTheyHit)
         ppStatusTrigStop[0]->FireEvent();
         m_blocks->RunEvents();
         ASSERT_FALSE(read(ppParamMeasure));
-        m_frame->gotoPage(31005, nullptr, 0, 0, 1, 0);
-        kit_test_pump();
+        Go(31005, 0);
     }
 }
 
