@@ -21,7 +21,6 @@
 #include "module-ui/widgets/CGuiTypedResults.h"
 #include "module-ui/widgets/DeleteSlots.h"
 #include "module-ui/widgets/PageText.h"
-#include "module-ui/widgets/ScreenStart.h"
 #include "store/strtable/QuorStrTable.h"
 
 namespace {
@@ -172,7 +171,7 @@ int CDs1MultiBertResults::onCommand(unsigned int id, unsigned int code, CWnd* se
     if (code == UICODE_CHANGED) {
         m_grid.updateData();
     } else if (id == CDs1MultiBertToolbox::ID_START && code == 0) {
-        BrennScreenStart(ppDs1MultiBertStatusTrigStart[m_iPort], m_iPort, this);
+        CDs1MultiBertToolbox::startMultiBert(m_iPort, this);
     } else if (id == CDs1MultiBertToolbox::ID_STOP && code == 0) {
         fire(ppDs1MultiBertStatusTrigStop);
     } else if (id == ID_RUNNING) {

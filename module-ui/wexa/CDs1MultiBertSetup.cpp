@@ -30,6 +30,7 @@
 namespace {
 
 constexpr int kPleaseWaitFlags = 16;
+constexpr unsigned long kRefusedFlags = 48;  // as the start's other refusals
 const char* const kPatternTitles[CDs1MultiBertSetup::SLOTS] = {"Pattern 1", "Pattern 2", "Pattern 3", "Pattern 4",
                                                                "Pattern 5", "Pattern 6", "Pattern 7", "Pattern 8"};
 
@@ -122,7 +123,7 @@ int CDs1MultiBertSetup::onCommand(unsigned int id, unsigned int code, CWnd* send
 {
     if (isWindowVisible(0)) {
         if (id == CDs1MultiBertToolbox::ID_START && code == 0) {
-            BrennScreenStart(ppDs1MultiBertStatusTrigStart[m_iPort], m_iPort, this);
+            CDs1MultiBertToolbox::startMultiBert(m_iPort, this);
         } else if (id == ID_RUNNING && code == 1) {
             gotoPage(PAGE_RESULTS, nullptr, 0, 1, 0, 0);
         } else if ((id == CDs1MultiBertToolbox::ID_ERROR || id == CDs1MultiBertToolbox::ID_ALARM ||
@@ -186,6 +187,23 @@ CDs1MultiBertToolbox::~CDs1MultiBertToolbox()
 {
     quorlog(3, "start ...");
     quorlog(3, "done!");
+}
+
+bool CDs1MultiBertToolbox::startMultiBert(int port, CWnd* owner)
+{
+    const int p = validPort(port);
+    bool enabled = false;
+    for (int slot = 0; slot < CDs1MultiBertSetup::SLOTS && !enabled; ++slot) {
+        CBoolParameter* on = slotOf(ppParamDs1MultiBertEn, p, slot);
+        enabled = on != nullptr && on->Read(CGuiObject::getGroup());
+    }
+    // Without a slot the sequence would end at once, with nothing measured.
+    if (!enabled && ppDs1MultiBertStatusTrigStart[p] != nullptr) {
+        if (owner != nullptr)
+            owner->popInfoDialog(kScreenStartRefusedPopup, "Error", NO_SLOT_TEXT, 0, -1, nullptr, kRefusedFlags, 0);
+        return false;
+    }
+    return BrennScreenStart(ppDs1MultiBertStatusTrigStart[p], p, owner);
 }
 
 int CDs1MultiBertToolbox::createTools()

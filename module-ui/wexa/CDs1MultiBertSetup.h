@@ -3,7 +3,8 @@
 // count. Entering the page puts the port into the multi-BERT mode and
 // leaving it takes the port out (behind the please-wait box, not at
 // shutdown); the engine's start of the multi-BERT opens its results page.
-// Its tool box starts the multi-BERT and offers the injections.
+// Its tool box starts the multi-BERT (not without a pattern slot enabled)
+// and offers the injections.
 #pragma once
 
 #include "gui/framework/CToolBox.h"
@@ -57,6 +58,12 @@ public:
 
     int resetContent(int id) override;
     int createTools() override;
+
+    // "Start" of either page: the port's multi-BERT started, or refused
+    // with a box over `owner` that says why (no pattern slot enabled, the
+    // module link lost). True when it was started.
+    static bool startMultiBert(int port, CWnd* owner);
+    static constexpr const char* NO_SLOT_TEXT = "Please enable at least one pattern first";
 
 private:
     int m_iPort;

@@ -106,6 +106,10 @@ protected:
             kit_test_pump();
         }
         ASSERT_EQ(s.page, Top());
+        // The multi-BERT starts only with a pattern slot to measure.
+        if (s.events == ppDs1MultiBertStatusTrigStart) {
+            ASSERT_TRUE(m_blocks->Transaction({{ppParamDs1MultiBertEn, true}})) << m_blocks->Refusal();
+        }
     }
     void TearDown() override
     {

@@ -213,6 +213,7 @@ TEST_F(MultiBertResults, TheToolBoxCommandsStartStopAndInject)
     EXPECT_EQ(m_page->getTopNavigationText(nav, sizeof nav), 1);
     EXPECT_STREQ(nav, "Multi-BERT Results");
 
+    Force(ppParamDs1MultiBertEn[0], true);  // a slot to measure
     m_page->onCommand(CDs1MultiBertToolbox::ID_START, 0, nullptr);
     EXPECT_EQ(m_recorder.fired, std::vector<CStatusEvent*>{m_start.get()});
     m_recorder.fired.clear();

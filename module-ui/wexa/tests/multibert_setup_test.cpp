@@ -143,6 +143,7 @@ TEST_F(MultiBertSetup, StartRunsTheMultiBertAndItsRunningOpensTheResults)
 {
     CDs1MultiBertSetup* page = Open();
     ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(Write([] { ppParamDs1MultiBertEn[0]->Write(true, 0); })) << "a slot to measure";
     page->onCommand(CDs1MultiBertToolbox::ID_START, 0, nullptr);
     m_engine->RunEvents();
     EXPECT_TRUE(ppDs1MultiBertParamMeasure[0]->Read(0));
@@ -209,6 +210,7 @@ TEST_F(MultiBertSetup, TheToolBoxFollowsTheRunningAndInjectionFlags)
     }
     EXPECT_EQ("Set Injection", caption(40318));
 
+    ASSERT_TRUE(Write([] { ppParamDs1MultiBertEn[0]->Write(true, 0); })) << "a slot to measure";
     page->onCommand(CDs1MultiBertToolbox::ID_START, 0, nullptr);
     m_engine->RunEvents();
     box->resetContent(-1);
