@@ -248,6 +248,7 @@ int CBrennMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
     case 41609:
     case 41610:
     case 41611:
+    case 41612:
         resetToolBox(-1);
         resetTopBar(-1);
         return 0;

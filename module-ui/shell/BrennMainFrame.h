@@ -93,7 +93,8 @@ public:
     virtual CMainPage* allocMainPage_port(int port, int pageId, void* params);
 
     // ">Stopped...", ">Waiting..", ">Running..." for the current port's
-    // status 0, 1, 2 or 3; nothing for other values. 1.
+    // status 0, 1, 2 or 3 (">Running..." while the test is stopped and the
+    // port's jitter measurement runs); nothing for other values. 1.
     int getPortStatusText(char* buf, size_t size);
     int maintainLEDs();
     // ClearHistory(0) of the current port's results.

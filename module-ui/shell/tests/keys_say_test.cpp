@@ -1,15 +1,18 @@
 // Keys tapped through the frame buffer on the module frame that say what
 // they need or what they did: the customer edition's Multi-BERT "Start"
 // with no pattern slot enabled (a box that asks for one, nothing started,
-// on the setup and the results page) and with one (the results page).
+// on the setup and the results page) and with one (the results page), and
+// the jitter page's Start and Stop, whose running the top bar's text shows.
 #include "engine/blocks/sequence/SequenceParams.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/core/Parameter.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "module-ui/shell/tests/support/ModuleScreen.h"
+#include "module-ui/tools/jitter/CJitterMeasSheet.h"
 #include "module-ui/wexa/CDs1MultiBertSetup.h"
 #include "module-ui/widgets/ScreenStart.h"
 #include "module-ui/widgets/tests/support/PumpUntil.h"
+#include "platform-ui/shell/bars/KestaTopBar.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,16 @@ constexpr int kMultiPleaseWait = 43012;
 bool flagOn(CBoolParameter* const* slots, int index = 0)
 {
     return slots[index] != nullptr && slots[index]->Read(0);
+}
+
+// The top bar's text as it is drawn.
+std::string barText(CBrennMainFrame* frame)
+{
+    char text[256] = "";
+    CWnd* bar = frame->getTopBar();
+    if (CWnd* line = bar ? bar->getChild(CKestaTopBar::IDC_TOPTEXT) : nullptr)
+        line->getCaption(text, sizeof text);
+    return text;
 }
 
 class MultiBertStartTaps : public shelltest::ModuleScreen {
@@ -74,6 +87,37 @@ TEST_F(MultiBertStartTaps, WithNoSlotEnabledStartSaysSoAndWithOneItRuns)
     ASSERT_TRUE(SlotEnabled(false)) << m_blocks->Refusal();
     kit_test_pump();
     ExpectRefused(CDs1MultiBertSetup::PAGE_RESULTS);
+}
+
+constexpr int kJitterTestMode = 3;
+constexpr int kJitterMeasPage = 41211;
+
+class JitterTopText : public shelltest::ModuleScreen {
+protected:
+    JitterTopText() : ModuleScreen(kJitterTestMode) {}
+};
+
+TEST_F(JitterTopText, TheTopBarSaysRunningWhileTheJitterMeasurementRuns)
+{
+    Go(kJitterMeasPage);
+    ASSERT_TRUE(CModeSetupThread::WaitForAll(10000));
+    ASSERT_TRUE(widgetstest::PumpUntil([this] { return Popup(kMultiPleaseWait) == nullptr; }));
+    ASSERT_EQ(kJitterMeasPage, Top()->getID());
+    ASSERT_FALSE(flagOn(ppParamMeasure)) << "the test itself stays stopped";
+    EXPECT_EQ(0u, barText(m_frame).rfind(">Stopped...", 0)) << barText(m_frame);
+
+    ASSERT_TRUE(Tap(Top()->getChild(CJitterMeasSheet::ID_START)));
+    m_blocks->RunEvents();
+    ASSERT_TRUE(flagOn(ppJitterMeasParamMeasure));
+    EXPECT_TRUE(widgetstest::PumpUntil([this] { return barText(m_frame).rfind(">Running...", 0) == 0; }))
+        << barText(m_frame);
+    EXPECT_FALSE(flagOn(ppParamMeasure));
+
+    ASSERT_TRUE(Tap(Top()->getChild(CJitterMeasSheet::ID_STOP)));
+    m_blocks->RunEvents();
+    ASSERT_FALSE(flagOn(ppJitterMeasParamMeasure));
+    EXPECT_TRUE(widgetstest::PumpUntil([this] { return barText(m_frame).rfind(">Stopped...", 0) == 0; }))
+        << barText(m_frame);
 }
 
 }  // namespace
