@@ -257,6 +257,40 @@ TEST(PlatformDemo, EndsOnTermInTheMiddleOfATouchCalibration)
     EXPECT_EQ(0, demo.daemons->Stop());
 }
 
+// Advanced Tools' "IPTV" (the list's first place) with the management port
+// down: the box that asks for a connection comes up over the page, white
+// where the page was, and goes by itself, the list as it was; no IPTV page
+// opens.
+TEST(PlatformDemo, TheIptvEntryOnADownPortSaysToConnectFirst)
+{
+    CDemoRun demo(16);
+    std::string error;
+    ASSERT_TRUE(demo.start({"--page", "31104"}, &error)) << error;
+    EXPECT_TRUE(until([&] { return demo.logText().find("goto advanced tools page...") != std::string::npos; }))
+        << demo.logText();
+    ASSERT_TRUE(demo.pageShown());
+    const CShot list = demo.shot;
+    const RECT page{141, 63, 798, 458};
+    const auto same = [&](const CShot& now) {
+        int n = 0;
+        for (int y = page.top; y < page.bottom; ++y)
+            for (int x = page.left; x < page.right; ++x)
+                n += now.at(x, y) == list.at(x, y) ? 0 : 1;
+        return n;
+    };
+    // The middle of the page between the list's rows, where the box's text lies.
+    const RECT middle{300, 240, 500, 280};
+    const SRgb white = rgbOf(0xFFFF);
+    EXPECT_GT(list.countOther(middle, white), 200 * 40 / 2) << "no box yet";
+    ASSERT_TRUE(demo.qvfb->Control("tap 300 115"));
+    EXPECT_TRUE(until([&] { return demo.pageShown() && demo.shot.countOther(middle, white) < 200 * 40 / 4; }))
+        << "the box over the page";
+    EXPECT_TRUE(until([&] { return demo.pageShown() && same(demo.shot) == 0; })) << "gone by itself, the list shown";
+    kill(demo.pid, SIGTERM);
+    EXPECT_EQ(0, waitFor(demo.pid));
+    EXPECT_EQ(0, demo.daemons->Stop());
+}
+
 TEST(PlatformDemo, ShowsTheChassisPanelListsItsTestModesAndReportsATap)
 {
     CDemoRun demo(7);  // the test-mode lists are kept for applications 1 to 7

@@ -5,6 +5,8 @@
 #include "platform-ui/voip/KestaIpTools_DTMFVoIP.h"
 #include "platform-ui/voip/tests/tab/support/VoipTabTest.h"
 
+#include "gui/framework/CInfoDialog.h"
+#include "gui/kit-ext/CtrlTabControl.h"
 #include "gui/kit-ext/tests/support/GuiSession.h"
 #include "gui/scheme/UIScheme.h"
 
@@ -108,6 +110,54 @@ TEST_F(VoipScreen, TheKeypadsKeysLieInTheirRows)
             EXPECT_EQ(0, shot.countOther(between, background)) << "below key row " << row;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The IP tools page of a port that is down: a tap on its VoIP tab says that
+// the port must be connected first and leaves the page on its Setup tab.
+class VoipTabOnADownPort : public VoipScreen {
+protected:
+    // The tab row's tab with this caption, in screen coordinates.
+    bool tabAt(CWnd* page, const char* caption, int* x, int* y)
+    {
+        const auto* d = reinterpret_cast<const VTABCONTROLDATA*>(GetWindowAdditionalData2(page->getHwnd()));
+        for (int i = 0; d && i < d->count; ++i)
+            if (d->items[i].text && std::string(d->items[i].text) == caption) {
+                *x = (d->rects[i].left + d->rects[i].right) / 2;
+                *y = (d->rects[i].top + d->rects[i].bottom) / 2;
+                return WindowToScreen(page->getHwnd(), x, y) != FALSE;
+            }
+        return false;
+    }
+};
+
+TEST_F(VoipTabOnADownPort, ItsTapSaysToConnectFirst)
+{
+    CKestaNetClient* net = addClient(1002, 1);
+    ASSERT_NE(nullptr, net);
+    const std::vector<uint8_t> linkDown = shelltest::words({6, 2, 0, 0, 0, 0, 0});
+    net->addDataReport(1002, 20103, linkDown.data(), 28);
+    m_frame->pages = [](int id, void*) -> CMainPage* { return id == 31101 ? new CVoipPage(1002) : nullptr; };
+    const int32_t word = 1002;
+    m_frame->gotoPage(31101, &word, sizeof word, 0, 0, 0);
+    settle();
+    auto* page = dynamic_cast<CVoipPage*>(m_frame->getMainPage(31101));
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(105, page->getTestTabID());
+    int x = 0, y = 0;
+    ASSERT_TRUE(tabAt(page, "VoIP", &x, &y));
+    ASSERT_TRUE(m_screen->input("tap " + std::to_string(x) + " " + std::to_string(y), MSG_LBUTTONUP));
+    settle();
+    EXPECT_EQ(105, page->getTestTabID()) << "no VoIP tab on a port that is down";
+    CDialog* box = m_frame->getPopupDialog(30072);
+    ASSERT_NE(nullptr, box) << "a tap that says nothing";
+    char text[128] = "";
+    if (CWnd* t = box->getChild(CInfoDialog::IDC_INFOTEXT))
+        t->getCaption(text, sizeof text);
+    EXPECT_STREQ("Please Connect to the Network First!", text);
 }
 
 }  // namespace
