@@ -13,6 +13,21 @@ bool ModuleLinkLost()
     return pUsbArea != nullptr && pUsbArea->IsLinkLost();
 }
 
+uint64_t ModuleRequestMark()
+{
+    return pUsbArea != nullptr ? pUsbArea->RequestMark() : 0;
+}
+
+bool ModuleAnsweredAfter(uint64_t mark)
+{
+    return pUsbArea == nullptr || pUsbArea->AnsweredAfter(mark);
+}
+
+uint64_t ModuleQueuedByThisThread()
+{
+    return CUsbArea::QueuedByThisThread();
+}
+
 void TxUsbAreaCtor()
 {
     TxUsbAreaCtor(getUsbServerPort());

@@ -23,6 +23,8 @@
 // J marks what the jitter mode also builds at slot 1.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/hw/RegisterMapKinds.h"
 
 class CUsbArea;
@@ -38,6 +40,13 @@ extern CPelkeSerialArea* ppUsbAreaSerial[2];
 // measured any more. What the engine then says of what it stopped or refused.
 bool ModuleLinkLost();
 constexpr const char kModuleLinkLostReason[] = "Module link lost";
+// A mark of what has been sent to the module so far, and whether the module
+// has since answered a request sent after it (always true without a link):
+// then it has taken everything sent before the mark.
+uint64_t ModuleRequestMark();
+bool ModuleAnsweredAfter(uint64_t mark);
+// What the calling thread has queued for the module so far.
+uint64_t ModuleQueuedByThisThread();
 
 // Connects to the USB server (port from the resource location) and asks for
 // FPGA image 2 in the jitter mode, 1 otherwise; the answer is not examined.

@@ -32,6 +32,7 @@ const unsigned short kDefaultPort = 9040;
 
 std::atomic<bool> s_serverEnded{false};
 thread_local uint64_t t_dropped = 0;
+thread_local uint64_t t_queued = 0;
 
 // A receive or send that failed because its time-out ran out.
 bool TimedOut()
@@ -112,6 +113,11 @@ uint64_t CUsbArea::DroppedByThisThread()
     return t_dropped;
 }
 
+uint64_t CUsbArea::QueuedByThisThread()
+{
+    return t_queued;
+}
+
 // ---- Read transaction
 
 void CUsbArea::Lock()
@@ -171,16 +177,22 @@ bool CUsbArea::TakeByte(uint8_t* byte)
 {
     if (m_nReceivePos == m_nReceiveLen) {
         m_nReceivePos = m_nReceiveLen = 0;
-        if (!m_bConnected.load())
-            return false;
         // Never more than the server owes: what it sends later is not ours yet.
-        const uint64_t owed = m_nRequested.load() - m_nReceived;
+        const uint64_t owed = m_nRequested.load() - m_nReceived.load();
         if (owed == 0)
             return false;  // nothing was asked for: no reply will come
+        // A reply the caller waits for that the lost link never brings (a
+        // server that was never there is no loss).
+        if (!m_bConnected.load()) {
+            if (m_bOpened)
+                ++t_dropped;
+            return false;
+        }
         const int want = static_cast<int>(std::min<uint64_t>(owed, kReceiveSize));
         const int got = m_socket.Receive(reinterpret_cast<char*>(m_receive), want);
         if (got <= 0) {
             LinkDown(got < 0 && TimedOut() ? "sent no reply" : nullptr);
+            ++t_dropped;
             return false;
         }
         m_nReceiveLen = static_cast<uint32_t>(got);
@@ -213,6 +225,7 @@ void CUsbArea::Queue(uint32_t address, uint8_t value, bool read)
 
 void CUsbArea::QueueLocked(uint32_t address, uint8_t value, bool read)
 {
+    ++t_queued;
     const uint32_t page = address & 0xFF00u;
     const uint8_t low = static_cast<uint8_t>(address);
     uint8_t message[4];
@@ -267,6 +280,7 @@ void CUsbArea::AppendOpcodeLocked(uint8_t opcode, bool evenWhenEmpty)
 {
     if (m_nFill == 0 && !evenWhenEmpty)
         return;
+    ++t_queued;
     MakeRoomLocked(1);
     m_buffer[m_nFill++] = opcode;
 }

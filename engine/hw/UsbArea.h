@@ -85,9 +85,18 @@ public:
     // (a server that was never there is no loss).
     bool IsLinkLost() const { return m_bOpened && !m_bConnected.load(); }
     // Batches that the calling thread had to drop since it started because
-    // the link was lost: a caller compares two readings to learn whether what
-    // it wrote in between reached the module.
+    // the link was lost, and replies it waited for that the lost link never
+    // brought: a caller compares two readings to learn whether what it wrote
+    // in between reached the module.
     static uint64_t DroppedByThisThread();
+    // Operations the calling thread has queued for the module since it
+    // started (whether or not the link took them).
+    static uint64_t QueuedByThisThread();
+    // A mark of the requests sent so far (any thread may take one), and
+    // whether the server has since answered a request sent after it: then it
+    // has taken everything sent before the mark, in the stream's order.
+    uint64_t RequestMark() const { return m_nRequested.load(); }
+    bool AnsweredAfter(uint64_t mark) const { return m_nReceived.load() > mark; }
 
 private:
     void Connect(unsigned short port);
@@ -123,7 +132,7 @@ private:
     // replies of reads an earlier transaction left ungathered are skipped rather
     // than taken for later reads.
     std::atomic<uint64_t> m_nRequested;  // replies asked for by what was sent (buffer lock)
-    uint64_t m_nReceived;                // reply bytes received (access lock)
+    std::atomic<uint64_t> m_nReceived;   // reply bytes received (written under the access lock)
     uint64_t m_nConsumed;                // reply bytes taken or skipped (access lock)
     uint64_t m_nNextReply;               // index of the next reply of this transaction
 

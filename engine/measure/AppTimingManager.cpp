@@ -52,6 +52,16 @@ bool AppFireTestStart(CStatusEvent* start, int instance, uint64_t* firing)
     return false;
 }
 
+bool AppLinkLossTaken(int instance)
+{
+    if (!ModuleLinkLost())
+        return false;
+    const CTick* tick = instance >= 0 && instance < 2 ? ppTimingManager[instance] : nullptr;
+    if (tick == nullptr || !tick->IsRunning())
+        return true;
+    return tick->LinkLossTaken() && AppTriggerTestsStopped(instance);
+}
+
 void AppTimingManagerCtor(int count)
 {
     s_linkLostReported.store(false);

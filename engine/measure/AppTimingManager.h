@@ -20,8 +20,15 @@ class CStatusEvent;
 // The tick thread's stops for a loss may run before a start fired just then:
 // a link found lost once the start is fired gets the instance's tests
 // stopped behind it. False when the start was refused or taken back.
-// The firing's number goes to *firing when given (CStatusEvent::IsCarriedOut).
+// The firing's number (never 0) goes to *firing when given and the start was
+// fired, taken back or not (CStatusEvent::IsCarriedOut).
 bool AppFireTestStart(CStatusEvent* start, int instance, uint64_t* firing = nullptr);
+
+// The module link is lost and the instance's tests are stopped for it: its
+// tick thread has found the loss, and every stop fired since (for the loss,
+// or behind a start taken back) has been carried out. True at once for an
+// instance without a tick thread running, where nothing takes the loss.
+bool AppLinkLossTaken(int instance);
 
 // True when no pass is coming: the instance has no tick thread running (the
 // tests that run passes by hand), or its source has read the tick unchanged

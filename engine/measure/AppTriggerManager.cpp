@@ -310,18 +310,36 @@ void AppTriggerManagerDtor()
         DestroyInstance(i);
 }
 
+namespace {
+
+// The stop status event of every test.
+CBoolStatusEvent** const kTestStops[] = {
+    ppStatusTrigStop,        ppPulseStatusTrigStop,      ppApsStatusTrigStop,        ppRtdStatusTrigStop,
+    ppRtdCalStatusTrigStop,  ppSuppScanStatusTrigStop,   ppMultiCallStatusTrigStop,  ppListCallStatusTrigStop,
+    ppByteCapStatusTrigStop, ppJitterMeasStatusTrigStop, ppWanderMeasStatusTrigStop, ppWexaEmulationStatusTrigStop,
+    ppAtmMeasureTrigStop,
+};
+
+}  // namespace
+
 void AppTriggerStopTests(int instance)
 {
     if (instance < 0 || instance >= 2)
         return;
-    CBoolStatusEvent** const stops[] = {
-        ppStatusTrigStop,        ppPulseStatusTrigStop,      ppApsStatusTrigStop,        ppRtdStatusTrigStop,
-        ppRtdCalStatusTrigStop,  ppSuppScanStatusTrigStop,   ppMultiCallStatusTrigStop,  ppListCallStatusTrigStop,
-        ppByteCapStatusTrigStop, ppJitterMeasStatusTrigStop, ppWanderMeasStatusTrigStop, ppWexaEmulationStatusTrigStop,
-        ppAtmMeasureTrigStop,
-    };
-    for (CBoolStatusEvent** stop : stops) {
+    for (CBoolStatusEvent** stop : kTestStops) {
         if (stop[instance] != nullptr)
             stop[instance]->FireEvent();
     }
+}
+
+bool AppTriggerTestsStopped(int instance)
+{
+    if (instance < 0 || instance >= 2)
+        return true;
+    for (CBoolStatusEvent** stop : kTestStops) {
+        const CBoolStatusEvent* event = stop[instance];
+        if (event != nullptr && !event->IsCarriedOut(event->getFired()))
+            return false;
+    }
+    return true;
 }

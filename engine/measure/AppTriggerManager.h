@@ -126,3 +126,5 @@ void AppTriggerManagerDtor();
 // Fires the stop status event of every test of the instance, as the stop
 // commands do: each test stops at the next pass, and its status bit clears.
 void AppTriggerStopTests(int instance);
+// Every stop fired so far into the tests of the instance has been carried out.
+bool AppTriggerTestsStopped(int instance);

@@ -80,16 +80,19 @@ void CTick::Pass()
     m_bInTick.store(true);
     const clock_t start = clock();
 
-    if (!m_bLinkLost)
+    bool lost = m_bLinkLost.load();
+    if (!lost)
         m_pSampleManager->Sample();
     // Zeros from a dead link are no measurement: nothing is evaluated on them,
     // not even on the pass during which it went.
-    if (!m_bLinkLost && m_pSampleManager->IsLinkLost()) {
-        m_bLinkLost = true;
+    if (!lost && m_pSampleManager->IsLinkLost()) {
+        lost = true;
         if (m_onLinkLost)
             m_onLinkLost();
+        // Once the handler has stopped the tests (LinkLossTaken).
+        m_bLinkLost.store(true);
     }
-    if (!m_bLinkLost) {
+    if (!lost) {
         m_pAlarmManager->Evaluate();
         // The tick number of this pass's own batch, not the one the source saw.
         const uint8_t current = m_pSampleManager->getCurrentTick();

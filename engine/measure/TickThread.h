@@ -48,6 +48,8 @@ public:
     // Called once, on the tick thread, by the first pass that finds the
     // module link lost. Set before the thread starts.
     void SetLinkLostHandler(std::function<void()> handler) { m_onLinkLost = std::move(handler); }
+    // A pass has found the link lost and its handler has returned. Any thread may ask.
+    bool LinkLossTaken() const { return m_bLinkLost.load(); }
 
 private:
     // Clears the run flag and wakes a thread waiting for a tick.
@@ -61,8 +63,8 @@ private:
     COSSemaphore m_semaphore;
     CTimer* m_pTimer;
     uint8_t m_nLastTick;
-    std::atomic<bool> m_bInTick;  // read by the tick source's thread
-    bool m_bLinkLost;             // tick thread only
+    std::atomic<bool> m_bInTick;    // read by the tick source's thread
+    std::atomic<bool> m_bLinkLost;  // written by the tick thread only
     std::function<void()> m_onLinkLost;
 };
 

@@ -98,8 +98,8 @@ void AppRemoteManagerCtor(int count)
     pQuitSemaphore = new COSSemaphore(1);
     pRemoteProcessor = new COrsaRemoteProcessor(pErrorLogger, ppParameterManager, ppStatusEventQueue, pQuitSemaphore,
                                                 kCommandSlots, kQuerySlots);
-    // A lost module link (its handler stops every test itself) or a tick held still.
-    pRemoteProcessor->SetNoPassComing([](int instance) { return ModuleLinkLost() || AppTickSilent(instance); });
+    // A tick held still, or no tick thread. On a lost module link the passes go on.
+    pRemoteProcessor->SetNoPassComing([](int instance) { return AppTickSilent(instance); });
     SRemoteServiceBindings bindings[2] = {};
     for (int i = 0; i < count && i < 2; ++i)
         bindings[i] = InstanceBindings(i);

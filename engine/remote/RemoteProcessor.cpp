@@ -135,28 +135,45 @@ void CRemoteProcessor::FailLine()
 
 void CRemoteProcessor::FailLine(const std::string& message)
 {
-    if (m_pLineWriter) {
-        m_pLineWriter->Write(message);
-    }
+    Say(message);
     FailLine();
 }
 
-void CRemoteProcessor::AwaitDone(std::function<bool()> done)
+void CRemoteProcessor::Say(const std::string& reason)
 {
+    // The loss once, however many parts of the line it failed.
+    const bool link = reason == kModuleLinkLostReason;
+    if (m_pLineWriter && !(link && m_bLinkLossSaid)) {
+        m_pLineWriter->Write(reason);
+    }
+    m_bLinkLossSaid = m_bLinkLossSaid || link;
+}
+
+const char* CRemoteProcessor::Undone(const SAwait& wait)
+{
+    return wait.undone ? wait.undone() : nullptr;
+}
+
+void CRemoteProcessor::AwaitDone(std::function<bool()> done, TUndone undone)
+{
+    SAwait wait{std::move(done), std::move(undone)};
     for (const std::optional<CWriteTransaction>& transaction : m_transaction) {
         if (transaction) {
-            m_afterLine.push_back(std::move(done));
+            m_afterLine.push_back(std::move(wait));
             return;
         }
     }
-    if (!WaitUntilDone(done))
+    if (!WaitUntilDone(wait.done)) {
         FailLine(kNotDoneReason);
+    } else if (const char* why = Undone(wait)) {
+        FailLine(why);
+    }
 }
 
-void CRemoteProcessor::AwaitPass(int instance, const std::function<bool()>& done)
+void CRemoteProcessor::AwaitPass(int instance, const std::function<bool()>& done, TUndone undone)
 {
     const std::function<bool(int)> noPass = m_noPassComing;
-    AwaitDone([done, noPass, instance] { return done() || (noPass && noPass(instance)); });
+    AwaitDone([done, noPass, instance] { return done() || (noPass && noPass(instance)); }, std::move(undone));
 }
 
 bool CRemoteProcessor::WaitUntilDone(const std::function<bool()>& done)
@@ -174,10 +191,29 @@ bool CRemoteProcessor::WaitUntilDone(const std::function<bool()>& done)
     return true;
 }
 
+const char* CRemoteProcessor::LinkLossUndone()
+{
+    return ModuleLinkLost() ? kModuleLinkLostReason : nullptr;
+}
+
+void CRemoteProcessor::AwaitModule(int instance, uint64_t queuedBefore)
+{
+    if (ModuleQueuedByThisThread() == queuedBefore) {
+        return;
+    }
+    const uint64_t mark = ModuleRequestMark();
+    AwaitPass(
+        instance, [mark] { return ModuleLinkLost() || ModuleAnsweredAfter(mark); }, LinkLossUndone);
+}
+
 bool CRemoteProcessor::ProcessEnd(bool ok)
 {
     bool result = ok && !m_bLineFailed;
-    m_bLineFailed = false;
+    // Not FailLine: its flag would fail the next line.
+    const auto fail = [this, &result](const char* reason) {
+        Say(reason);
+        result = false;
+    };
     for (int i = 0; i < INSTANCES; ++i) {
         std::optional<CWriteTransaction>& transaction = m_transaction[i];
         if (!transaction) {
@@ -189,10 +225,10 @@ bool CRemoteProcessor::ProcessEnd(bool ok)
             if (m_pClient) {
                 m_pClient->RemoteUpdate();
             }
-            // The settings are taken, but the module never got them: no OK.
+            // The settings are taken, but the module never got them (or never
+            // answered while an executable waited on it): no OK.
             if (CUsbArea::DroppedByThisThread() != dropped) {
-                FailLine(kModuleLinkLostReason);
-                result = false;
+                fail(kModuleLinkLostReason);
             }
         } else {
             // A failed vote of instance 0 also rolls back instance 1 unvoted.
@@ -201,16 +237,17 @@ bool CRemoteProcessor::ProcessEnd(bool ok)
         }
         transaction.reset();
     }
-    std::vector<std::function<bool()>> waits;
+    std::vector<SAwait> waits;
     waits.swap(m_afterLine);
-    for (const std::function<bool()>& done : waits) {
-        if (!WaitUntilDone(done)) {
-            if (m_pLineWriter) {
-                m_pLineWriter->Write(kNotDoneReason);
-            }
-            result = false;
+    for (const SAwait& wait : waits) {
+        if (!WaitUntilDone(wait.done)) {
+            fail(kNotDoneReason);
+        } else if (const char* why = Undone(wait)) {
+            fail(why);
         }
     }
+    m_bLineFailed = false;
+    m_bLinkLossSaid = false;
     return result;
 }
 
@@ -230,7 +267,9 @@ void CRemoteProcessor::Reset(int instance)
 {
     CParamManager* manager = getParamManager(instance);
     if (manager) {
+        const uint64_t queued = ModuleQueuedByThisThread();
         manager->Reset(0);
+        AwaitModule(instance, queued);
     }
     if (CStatusEventQueueHead* queue = getStatusEventQueue(instance)) {
         queue->Reset();

@@ -77,19 +77,24 @@ public:
     // a rule's refusal, so the error logger keeps nothing of it.
     void FailLine(const std::string& message);
     bool LineFailed() const { return m_bLineFailed; }
+    // What a wait asks once it has ended: the reason why the effect does not
+    // stand after all (the module link went while the line waited), or null.
+    using TUndone = std::function<const char*()>;
     // For a command whose effect another thread carries out (a test's start
     // or stop): the line is answered only once done() holds. Awaited at once
     // when the line holds no write transaction, so that the rest of the line
     // sees it done too; otherwise once ProcessEnd has ended the line's
     // transactions, which the other thread may need. The wait ends early on a
     // quit or a stop of the calling thread; after the done wait (10 s unless
-    // a test shortens it) it fails the line with kNotDoneReason.
-    void AwaitDone(std::function<bool()> done);
+    // a test shortens it) it fails the line with kNotDoneReason. Then a
+    // reason from undone (when given) fails the line with it as its reply.
+    void AwaitDone(std::function<bool()> done, TUndone undone = nullptr);
     // The same for an effect that a tick pass of the instance carries out;
     // the wait also ends once no such pass is coming (SetNoPassComing).
-    void AwaitPass(int instance, const std::function<bool()>& done);
-    // What tells that no tick pass of an instance is coming (the engine's:
-    // a lost module link, a tick standing still); nothing by default.
+    void AwaitPass(int instance, const std::function<bool()>& done, TUndone undone = nullptr);
+    // What tells that no tick pass of an instance is coming (the engine's: a
+    // tick standing still, or no tick thread); nothing by default. A lost
+    // module link is not one: the passes go on without the module.
     void SetNoPassComing(std::function<bool(int instance)> noPass) { m_noPassComing = std::move(noPass); }
     void SetDoneWaitMs(unsigned long ms) { m_nDoneWaitMs = ms; }
     static constexpr const char* kNotDoneReason = "Not done in time";
@@ -99,8 +104,21 @@ public:
     // Ends the line: votes and executes, or rolls back, each written instance,
     // instance 0 first; tells the client once per executed instance; then the
     // waits AwaitDone left for it. True when ok, no FailLine, every vote
-    // passed and every wait ended in time.
+    // passed, the module got what was executed, and every wait ended in time
+    // with its effect standing.
     bool ProcessEnd(bool ok);
+    // For a command that may write the module outside the line's transaction
+    // (a load, a reset), with what the calling thread had queued for it before
+    // (ModuleQueuedByThisThread): when it queued more since, the line answers
+    // once the module has answered a request sent after that (the tick source
+    // polls it), so that a server that hangs cannot leave it unread behind an
+    // OK, and a module link lost before or meanwhile fails the line with
+    // "Module link lost". Waits as AwaitPass; a command that wrote nothing
+    // waits for nothing.
+    void AwaitModule(int instance, uint64_t queuedBefore);
+    // kModuleLinkLostReason once the module link is lost, else null: an
+    // undone for the waits whose effect needs the module.
+    static const char* LinkLossUndone();
 
     // Releases the quit semaphore once and sets the quit flag.
     void Quit();
@@ -117,6 +135,8 @@ public:
 
 private:
     static bool ValidInstance(int instance) { return instance >= 0 && instance < INSTANCES; }
+    // The reason as the line's next reply; the module link's loss only once a line.
+    void Say(const std::string& reason);
     // Polls done() until it holds (true), a quit or stop comes (true) or the
     // time is up (false).
     bool WaitUntilDone(const std::function<bool()>& done);
@@ -132,10 +152,18 @@ private:
     CParamManager** m_ppParameterManager;
     CStatusEventQueueHead** m_ppStatusEventQueue;
     std::optional<CWriteTransaction> m_transaction[INSTANCES];  // open while the line writes the instance
-    std::vector<std::function<bool()>> m_afterLine;             // waits for ProcessEnd
+    struct SAwait {
+        std::function<bool()> done;
+        TUndone undone;
+    };
+    // After a wait that ended in time, the reason its effect does not stand, or null.
+    static const char* Undone(const SAwait& wait);
+
+    std::vector<SAwait> m_afterLine;  // waits for ProcessEnd
     unsigned long m_nDoneWaitMs = 10000;
     std::function<bool(int)> m_noPassComing;
     bool m_bLineFailed;
+    bool m_bLinkLossSaid = false;  // the line's replies hold kModuleLinkLostReason
     CRemoteWriter* m_pLineWriter;
 };
 

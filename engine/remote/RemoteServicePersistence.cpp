@@ -12,6 +12,7 @@
 #include "base/qofs.h"
 #include "engine/core/ParamManager.h"
 #include "engine/core/Parameter.h"
+#include "engine/hw/RegisterMap.h"
 #include "engine/measure/ResultManager.h"
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/RemoteServicePath.h"
@@ -138,8 +139,10 @@ bool CRemotePersistenceConfigLoad::Command(std::string* value)
         std::istringstream in(text);
         return m_pManager->Load(in, 0, true);
     };
+    const uint64_t queued = ModuleQueuedByThisThread();
     if (!LoadWhileStopped(m_pManager, m_ppRunning, "Config load failed", why, load))
         return Fail(why);
+    m_pProcessor->AwaitModule(m_nInstance, queued);
     return true;
 }
 
@@ -190,8 +193,10 @@ bool CRemotePersistenceResultLoad::Command(std::string* value)
         return m_pResults->Load(setupIn, resultIn, m_pManager, 0, true,
                                 stopped ? stopped(m_nInstance) : std::vector<CBoolParameter*>{});
     };
+    const uint64_t queued = ModuleQueuedByThisThread();
     if (!LoadWhileStopped(m_pManager, m_ppRunning, "Result load failed", why, load))
         return Fail(why);
+    m_pProcessor->AwaitModule(m_nInstance, queued);
     return true;
 }
 

@@ -9,8 +9,9 @@ class CStatusEventQueue;
 
 // Fires the bound status event; the instance's status thread runs it and a
 // trigger or sequence carries it out at its next tick pass. The line is
-// answered once that is done (or the module link is lost), so that the next
-// line already sees the test started or stopped and its event logged.
+// answered once that is done, so that the next line already sees the test
+// started or stopped and its event logged (on a lost module link the passes
+// go on, and a stop is carried out as ever).
 class CRemoteStatusCommand : public CRemoteCommand {
 public:
     CRemoteStatusCommand(CRemoteProcessor* processor, int instance, int number, CStatusEvent* event);
@@ -22,7 +23,8 @@ protected:
 };
 
 // A test's start: on a lost module link no test could measure, so it is
-// refused with the reason as the line's reply (AppFireTestStart).
+// refused with the reason as the line's reply (AppFireTestStart), also when
+// the link goes while the line waits for the start.
 class CRemoteStartCommand : public CRemoteStatusCommand {
 public:
     using CRemoteCommand::Command;

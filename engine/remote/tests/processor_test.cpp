@@ -16,6 +16,7 @@
 #include "engine/core/Thread.h"
 #include "engine/core/tests/support/ExpectEnds.h"
 #include "engine/core/tests/support/TransactionFree.h"
+#include "engine/hw/RegisterMap.h"
 #include "engine/remote/RemoteCommand.h"
 #include "engine/remote/RemoteProcessor.h"
 #include "engine/remote/RemoteQuery.h"
@@ -56,25 +57,28 @@ private:
 
 // Stands for a start or stop: its effect is done once `done` says so; with
 // `pass`, a tick pass of instance 0 carries it out.
+// With `undone`, what it asks once the wait has ended.
 class CAwaitingCommand : public CRemoteCommand {
 public:
-    CAwaitingCommand(CRemoteProcessor* processor, int number, std::function<bool()> done, bool pass = false)
-        : CRemoteCommand(processor, 0, number), m_done(std::move(done)), m_bPass(pass)
+    CAwaitingCommand(CRemoteProcessor* processor, int number, std::function<bool()> done, bool pass = false,
+                     CRemoteProcessor::TUndone undone = nullptr)
+        : CRemoteCommand(processor, 0, number), m_done(std::move(done)), m_bPass(pass), m_undone(std::move(undone))
     {
     }
     using CRemoteCommand::Command;
     bool Command() override
     {
         if (m_bPass)
-            m_pProcessor->AwaitPass(0, m_done);
+            m_pProcessor->AwaitPass(0, m_done, m_undone);
         else
-            m_pProcessor->AwaitDone(m_done);
+            m_pProcessor->AwaitDone(m_done, m_undone);
         return true;
     }
 
 private:
     std::function<bool()> m_done;
     bool m_bPass;
+    CRemoteProcessor::TUndone m_undone;
 };
 
 // Per instance: "TX:SDH:RATE" takes the four SDH rates, "RX:SDH:RATE" only the
@@ -299,6 +303,48 @@ TEST_F(ProcessorTest, ALineIsAnsweredOnceTheEffectItAwaitsIsDone)
     EXPECT_TRUE(Line(":STOP;"));
     EXPECT_EQ(asked, std::vector<int>{0});
     m_processor.SetNoPassComing(nullptr);
+}
+
+// A wait that ended, but whose effect did not stand (the module link went
+// meanwhile), fails the line with the reason, at once or after the line's
+// write; the loss is said once however many waits it undid, and the next
+// line is not touched by it.
+TEST_F(ProcessorTest, AnEffectUndoneWhileAwaitedFailsTheLineWithTheReason)
+{
+    const char* undoneBy = kModuleLinkLostReason;
+    const auto undone = [&] { return undoneBy; };
+    CAwaitingCommand start(
+        &m_processor, TestBranch::kCommandStart, [] { return true; }, true, undone);
+    CAwaitingCommand stop(
+        &m_processor, TestBranch::kCommandStop, [] { return true; }, false, undone);
+    struct SUndoneCase {
+        const char* line;
+        int rate;  // the line's write stands: only its effect is not confirmed
+    };
+    const SUndoneCase cases[] = {
+        {":START;", 0},
+        {":TX:SDH:RATE STM4;:START;", 1},
+        {":START;:STOP;", 1},
+        {":TX:SDH:RATE STM1;:START;:STOP;", 0},
+    };
+    for (const SUndoneCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_FALSE(Line(c.line));
+        EXPECT_EQ(m_writer.lines, std::vector<std::string>{kModuleLinkLostReason});
+        EXPECT_EQ(m_a.txRate.Read(0), c.rate);
+        EXPECT_FALSE(m_a.manager.InTransaction(0));
+        EXPECT_TRUE(Line(":TX:SDH:RATE?;"));
+        EXPECT_EQ(m_writer.lines, std::vector<std::string>{"closed;"});
+    }
+
+    // Another reason is said as it comes.
+    undoneBy = "Gone";
+    EXPECT_FALSE(Line(":TX:SDH:RATE STM4;:START;:STOP;"));
+    EXPECT_EQ(m_writer.lines, (std::vector<std::string>{"Gone", "Gone"}));
+    // An effect that stands: OK.
+    undoneBy = nullptr;
+    EXPECT_TRUE(Line(":TX:SDH:RATE STM1;:START;:STOP;"));
+    EXPECT_EQ(m_writer.lines, std::vector<std::string>{});
 }
 
 // A quit, or a stop of the remote-control thread, ends a wait at once.

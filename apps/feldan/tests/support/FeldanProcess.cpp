@@ -510,9 +510,19 @@ bool CFeldan::ConnectRemote()
 
 std::vector<std::string> CFeldan::Remote(const std::string& line)
 {
+    if (!SendRemote(line))
+        return {};
+    return RemoteReplies();
+}
+
+bool CFeldan::SendRemote(const std::string& line)
+{
+    return m_remote.Send(line + "\r");
+}
+
+std::vector<std::string> CFeldan::RemoteReplies()
+{
     std::vector<std::string> replies;
-    if (!m_remote.Send(line + "\r"))
-        return replies;
     for (;;) {
         const std::string raw = m_remote.ReceiveUntil("\n\r");
         if (raw.empty())

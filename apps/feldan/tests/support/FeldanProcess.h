@@ -95,6 +95,9 @@ public:
     std::string Greeting() const { return m_greeting; }
     // Sends the line ended by CR; the reply texts up to and including "OK" or "FAIL".
     std::vector<std::string> Remote(const std::string& line);
+    // The same in two steps, for what must happen while the line is on its way.
+    bool SendRemote(const std::string& line);
+    std::vector<std::string> RemoteReplies();
 
     // A command on the stand-in's control port; its whole answer.
     std::string Control(const std::string& line);
