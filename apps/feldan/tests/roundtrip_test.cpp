@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -70,9 +72,8 @@ std::vector<std::string> LanguageLines(const std::string& file)
     return lines;
 }
 
-// Every spelling of every value form: a form's alternatives with each token
-// written as the scanner reads it (a number as 1), a list's first item only.
-std::map<std::string, std::vector<std::string>> FormSpellings()
+// The scanner's keywords: token -> its spelling.
+std::map<std::string, std::string> ScannerKeywords()
 {
     std::map<std::string, std::string> keywords;
     const std::regex keyword("^\"([^\"]+)\"\\s+\\{ return Token::(K_\\w+); \\}");
@@ -81,6 +82,14 @@ std::map<std::string, std::vector<std::string>> FormSpellings()
         if (std::regex_search(line, m, keyword))
             keywords[m[2]] = m[1];
     }
+    return keywords;
+}
+
+// Every spelling of every value form: a form's alternatives with each token
+// written as the scanner reads it (a number as 1), a list's first item only.
+std::map<std::string, std::vector<std::string>> FormSpellings()
+{
+    const std::map<std::string, std::string> keywords = ScannerKeywords();
     std::map<std::string, std::vector<std::string>> forms;
     const std::regex name("^([a-zA-Z]\\w*)$"), alternative("^\\s*[:|]\\s*([^{]*?)\\s*\\{");
     std::string form;
@@ -103,7 +112,7 @@ std::map<std::string, std::vector<std::string>> FormSpellings()
             else if (token == "NUMBER")
                 spelling += "1";
             else if (keywords.count(token) != 0)
-                spelling += keywords[token];
+                spelling += keywords.at(token);
             else
                 spelling += "<" + token + ">";  // no spelling: it fails the setting loudly
         }
@@ -165,7 +174,109 @@ std::vector<SPair> Pairs(const std::map<std::string, std::vector<std::string>>& 
     return pairs;
 }
 
+// The forms that are tables of words: each alternative keywords only, with
+// its value (the number its action gives); form -> word -> value.
+std::map<std::string, std::map<std::string, unsigned>> WordForms()
+{
+    const std::map<std::string, std::string> keywords = ScannerKeywords();
+    std::map<std::string, std::map<std::string, unsigned>> forms;
+    std::map<std::string, bool> words;  // whether every alternative so far is one
+    const std::regex name("^([a-zA-Z]\\w*)$"),
+        alternative("^\\s*[:|]\\s*([^{]*?)\\s*\\{\\s*\\$\\$ = (\\d+);\\s*\\}\\s*$"), other("^\\s*[:|]");
+    std::string form;
+    for (const std::string& line : LanguageLines("RemoteGrammar.y")) {
+        std::smatch m;
+        if (std::regex_search(line, m, name)) {
+            form = m[1];
+            words.emplace(form, true);
+            continue;
+        }
+        if (form.empty())
+            continue;
+        if (!std::regex_search(line, m, alternative)) {
+            if (std::regex_search(line, other))
+                words[form] = false;
+            continue;
+        }
+        std::string word;
+        std::istringstream tokens(m[1]);
+        for (std::string token; tokens >> token;) {
+            if (token == "':'")
+                word += ':';
+            else if (keywords.count(token) != 0)
+                word += keywords.at(token);
+            else
+                words[form] = false;
+        }
+        forms[form][word] = static_cast<unsigned>(std::stoul(m[2]));
+    }
+    for (const auto& w : words) {
+        if (!w.second)
+            forms.erase(w.first);
+    }
+    return forms;
+}
+
 class FeldanRoundTrip : public feldantest::FeldanSession {};
+
+// A word that a command takes reads back as itself, or as another word of
+// the same form for the same value (a further spelling): never as a word of
+// another value or another form. Every command row whose value is a table
+// of words, each word in turn from the defaults (the words they refuse left
+// out).
+TEST_F(FeldanRoundTrip, EveryWordACommandTakesReadsBackAsAWordOfItsValue)
+{
+    const std::map<std::string, std::map<std::string, unsigned>> forms = WordForms();
+    ASSERT_GT(forms.size(), 50u) << "the value forms were not read";
+    ASSERT_EQ(forms.count("clkPort"), 1u);
+    const std::vector<SRow> rows = AllRows();
+    std::vector<std::string> paths;
+    for (const SRow& row : rows) {
+        if (row.kind == "QUERY" && row.owner != "NONE")
+            paths.push_back(row.text.substr(0, row.text.size() - 1));
+    }
+    Start();
+    size_t checked = 0;
+    std::vector<std::string> misread;
+    for (const SRow& row : rows) {
+        const size_t blank = row.text.find(' ');
+        if (row.kind == "QUERY" || row.owner == "NONE" || blank == std::string::npos)
+            continue;
+        const std::string path = row.text.substr(0, blank), value = row.text.substr(blank + 1);
+        const auto form = value.size() > 2 ? forms.find(value.substr(1, value.size() - 2)) : forms.end();
+        if (form == forms.end() || value.front() != '<' || std::find(paths.begin(), paths.end(), path) == paths.end())
+            continue;
+        for (const auto& word : form->second) {
+            SCOPED_TRACE(path + " " + word.first);
+            ASSERT_EQ(feldan->Remote(":RESET;"), Replies{"OK"});
+            const Replies set = feldan->Remote(Sample(path) + " " + word.first + ";");
+            ASSERT_TRUE(set == Replies{"OK"} || set == Replies{"FAIL"}) << set.front();
+            if (set != Replies{"OK"})
+                continue;
+            const Replies answer = feldan->Remote(Sample(path) + "?;");
+            if (answer == Replies{"FAIL"})
+                break;  // no query object: the test above names them
+            ASSERT_EQ(answer.size(), 2u);
+            // The scanner takes a word in any case.
+            std::string read = answer[0].substr(0, answer[0].size() - 1);
+            std::transform(read.begin(), read.end(), read.begin(), [](unsigned char c) { return std::toupper(c); });
+            const auto same = form->second.find(read);
+            if (same == form->second.end() || same->second != word.second)
+                misread.push_back(row.text + ": " + word.first + " reads back " + read);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 300u);
+    // The 34M transmit clock port's row with the clock source's words, as the
+    // language gives it besides the port's own: INT is the port's 0, EXT its 1
+    // (the others are past its two values and refused).
+    EXPECT_EQ(misread, (std::vector<std::string>{
+                           ":TX:PDH:34M:CLK:PORT <clkSrc>: EXT reads back BAL",
+                           ":TX:PDH:34M:CLK:PORT <clkSrc>: INT reads back UNBAL",
+                           ":TX:DSN:34M:CLK:PORT <clkSrc>: EXT reads back BAL",
+                           ":TX:DSN:34M:CLK:PORT <clkSrc>: INT reads back UNBAL",
+                       }));
+}
 
 TEST_F(FeldanRoundTrip, EveryQueryAnswerIsTakenBackByItsCommand)
 {
