@@ -72,6 +72,7 @@ void AppTimingManagerCtor(int count)
         ppTimingManager[i] = new CTick(ppTimer[i], ppSampleManager[i], ppTriggerManager[i], ppSequenceManager[i],
                                        ppEvaluationManager[i], ppAlarmManager[i]);
         ppTimingManager[i]->SetLinkLostHandler([i] { LinkLost(i); });
+        ppTimingManager[i]->SetPassTime(&evalTime[i]);
     }
 }
 

@@ -10,8 +10,20 @@
 #include "engine/measure/TickSource.h"
 #include "engine/measure/TriggerManager.h"
 
-std::atomic<float> evalTime(0.0f);
+std::atomic<float> evalTime[2] = {{0.0f}, {0.0f}};
 CTick* ppTimingManager[2] = {nullptr, nullptr};
+
+namespace {
+
+// The calling thread's processor time so far, in seconds.
+double ThreadProcessorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+}  // namespace
 
 CTick::CTick(CTimer* timer, CSampleManager* sampleManager, CTriggerManager* triggerManager,
              CSequenceManager* sequenceManager, CEvaluationManager* evaluationManager, CAlarmManager* alarmManager)
@@ -78,7 +90,7 @@ void CTick::Run(void*)
 void CTick::Pass()
 {
     m_bInTick.store(true);
-    const clock_t start = clock();
+    const double start = ThreadProcessorSeconds();
 
     bool lost = m_bLinkLost.load();
     if (!lost)
@@ -102,6 +114,7 @@ void CTick::Pass()
     m_pTriggerManager->Trigger();
     m_pSequenceManager->Sequence();
 
-    evalTime.store(static_cast<float>(clock() - start) / 1000000.0f);
+    if (m_pPassTime != nullptr)
+        m_pPassTime->store(static_cast<float>(ThreadProcessorSeconds() - start));
     m_bInTick.store(false);
 }

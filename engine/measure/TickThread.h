@@ -50,6 +50,9 @@ public:
     void SetLinkLostHandler(std::function<void()> handler) { m_onLinkLost = std::move(handler); }
     // A pass has found the link lost and its handler has returned. Any thread may ask.
     bool LinkLossTaken() const { return m_bLinkLost.load(); }
+    // Where each pass notes the processor time it took on its own thread
+    // (its instance's evalTime); none by default. Set before the thread starts.
+    void SetPassTime(std::atomic<float>* slot) { m_pPassTime = slot; }
 
 private:
     // Clears the run flag and wakes a thread waiting for a tick.
@@ -66,10 +69,12 @@ private:
     std::atomic<bool> m_bInTick;    // read by the tick source's thread
     std::atomic<bool> m_bLinkLost;  // written by the tick thread only
     std::function<void()> m_onLinkLost;
+    std::atomic<float>* m_pPassTime = nullptr;
 };
 
-// Processor time in seconds of the most recent pass of either instance.
-extern std::atomic<float> evalTime;
+// Per instance: the processor time in seconds that its most recent pass took
+// on the thread that ran it.
+extern std::atomic<float> evalTime[2];
 
 // Per-instance tick threads.
 extern CTick* ppTimingManager[2];

@@ -103,6 +103,7 @@ CRemoteDebugTimeQuery::CRemoteDebugTimeQuery(CRemoteProcessor* processor, int in
 void CRemoteDebugTimeQuery::Query(CRemoteWriter* writer)
 {
     char text[96];
-    std::snprintf(text, sizeof text, "Eval Time %f\n;", static_cast<double>(evalTime.load()));
+    const float took = evalTime[m_nInstance == 1 ? 1 : 0].load();
+    std::snprintf(text, sizeof text, "Eval Time %f\n;", static_cast<double>(took));
     writer->Write(std::string(text));
 }

@@ -75,7 +75,8 @@ private:
     CResultManager* m_pResults;
 };
 
-// "Eval Time " and the last tick's processing time with six decimals.
+// "Eval Time " and the processor time of its instance's last tick pass, in
+// seconds with six decimals.
 class CRemoteDebugTimeQuery : public CRemoteQuery {
 public:
     CRemoteDebugTimeQuery(CRemoteProcessor* processor, int instance, int number);

@@ -26,6 +26,7 @@
 #include "engine/core/Thread.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "engine/measure/DebugFlags.h"
+#include "engine/measure/TickThread.h"
 #include "engine/remote/AppRemoteManager.h"
 #include "engine/remote/RemoteCommand.h"
 #include "engine/remote/RemoteProcessor.h"
@@ -545,6 +546,26 @@ TEST_F(EngineWideCommands, DebugDescriptionsAndFlags)
     ExpectReplies(":DEBUG:START;", {});
     EXPECT_TRUE(g_bDebug.load());
     g_bDebug.store(false);
+}
+
+// Each port's :DEBUG:TIM? answers the processor time of its own last pass.
+TEST(EngineWideDebugTime, EachPortAnswersItsOwnPass)
+{
+    CAppEngine engine(2, 2);
+    ASSERT_TRUE(engine.IsReady());
+    ASSERT_NE(ppTimingManager[0], nullptr);
+    ASSERT_NE(ppTimingManager[1], nullptr);
+    const std::string none = "Eval Time -1.000000\n;";
+    evalTime[0] = -1.0f;
+    evalTime[1] = -1.0f;
+    ppTimingManager[1]->Pass();
+    EXPECT_EQ(engine.Line("::1:DEBUG:TIM?;").replies, std::vector<std::string>{none});
+    const std::vector<std::string> second = engine.Line("::2:DEBUG:TIM?;").replies;
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(second[0], none);
+    EXPECT_EQ(second[0].rfind("Eval Time 0.", 0), 0u) << second[0];
+    ppTimingManager[0]->Pass();
+    EXPECT_NE(engine.Line("::1:DEBUG:TIM?;").replies, std::vector<std::string>{none});
 }
 
 TEST_F(EngineWideCommands, QuitReleasesTheQuitSemaphoreOnce)

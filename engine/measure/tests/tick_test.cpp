@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -516,6 +517,60 @@ TEST_P(TickThreadDeadServer, LostLinkStepsTheTriggersWithoutMeasuring)
     EXPECT_EQ(lost.load(), 1);
     EXPECT_EQ(recorder->passes.load(), samplesAtLoss.load()) << "sampled after the loss";
     tick->Stop(true);
+}
+
+// ---- The processor time of a pass
+
+// The calling thread's processor time so far.
+std::chrono::nanoseconds threadTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// Spins until the calling thread has used `spent` of processor time.
+void spendProcessorTime(std::chrono::milliseconds spent)
+{
+    const auto until = threadTime() + spent;
+    while (threadTime() < until) {
+    }
+}
+
+// A sample whose pass spends processor time itself, or waits while another
+// thread of the process spends it.
+class CSpendingSample : public CSample {
+public:
+    using CSample::CSample;
+    void Sample() override
+    {
+        if (ownWork)
+            spendProcessorTime(kSpent);
+        else
+            std::thread([] { spendProcessorTime(kSpent); }).join();
+    }
+    static constexpr std::chrono::milliseconds kSpent{30};
+    bool ownWork = true;
+};
+
+// A pass notes the processor time of its own thread, which its port's
+// ::N:DEBUG:TIM? answers: what another thread spends meanwhile (the other
+// port's pass, the remote line) is not its.
+TEST_F(TickTest, APassNotesTheProcessorTimeOfItsOwnThread)
+{
+    std::atomic<float> passTime{-1.0f};
+    rig.Tick().SetPassTime(&passTime);
+    CSpendingSample sample(&rig.Samples());
+    sample.Register();
+    const float spent = std::chrono::duration<float>(CSpendingSample::kSpent).count();
+
+    rig.Pass();
+    EXPECT_GE(passTime.load(), spent);
+    sample.ownWork = false;
+    rig.Pass();
+    EXPECT_GE(passTime.load(), 0.0f);
+    EXPECT_LT(passTime.load(), spent / 3) << "another thread's time counted";
+    sample.Unregister();
 }
 
 // ---- The manual driver

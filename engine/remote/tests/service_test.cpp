@@ -850,13 +850,18 @@ TEST_F(Service, DebugObjectsReachRegistersAndTheTraces)
     EXPECT_TRUE(debugAmp.Command(false));
     EXPECT_FALSE(g_bDebugAmp);
 
-    CRemoteDebugTimeQuery time(&processor, 0, kRemoteQDebugTime);
-    const float previous = evalTime;
-    evalTime = 0.25f;
-    writer.replies.clear();
-    time.Query(&writer);
-    EXPECT_EQ(writer.Single(), "Eval Time 0.250000\n;");
-    evalTime = previous;
+    // Each port answers its own pass.
+    const float previous[2] = {evalTime[0].load(), evalTime[1].load()};
+    evalTime[0] = 0.25f;
+    evalTime[1] = 0.0625f;
+    for (int instance = 0; instance < 2; ++instance) {
+        CRemoteDebugTimeQuery time(&processor, instance, kRemoteQDebugTime);
+        writer.replies.clear();
+        time.Query(&writer);
+        EXPECT_EQ(writer.Single(), instance == 0 ? "Eval Time 0.250000\n;" : "Eval Time 0.062500\n;");
+    }
+    evalTime[0] = previous[0];
+    evalTime[1] = previous[1];
 
     CResultManager results;
     CUint32Result saved(&results, "X:SAVED", true);
