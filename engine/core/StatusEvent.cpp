@@ -39,6 +39,7 @@ void CStatusEventQueue::processEvents()
         if (!m_queue.empty()) {
             event = m_queue.front();
             m_queue.pop_front();
+            m_bRunning = true;
         }
     }
     if (event == nullptr)
@@ -53,12 +54,20 @@ void CStatusEventQueue::processEvents()
             m_status.fetch_and(~mask);
     }
     event->m_nRun.fetch_add(1);
+    COSMutexGuard guard(m_lock);
+    m_bRunning = false;
 }
 
 void CStatusEventQueue::RemoveEvent(CStatusEvent* event)
 {
     COSMutexGuard guard(m_lock);
     EraseAll(m_queue, event);
+}
+
+bool CStatusEventQueue::IsIdle()
+{
+    COSMutexGuard guard(m_lock);
+    return m_queue.empty() && !m_bRunning;
 }
 
 CStatusEventQueueHead::CStatusEventQueueHead() : CThread(1), m_wake(0, 100) {}
@@ -134,6 +143,16 @@ CBoolStatusEvent::CBoolStatusEvent(CStatusEventQueue* queue, uint8_t bit, CBoolP
 void CBoolStatusEvent::Execute()
 {
     WriteAsTransaction(m_pParameter, m_bValue, m_nGroup);
+}
+
+bool CBoolStatusEvent::Holds()
+{
+    if (m_pQueue == nullptr || m_pParameter == nullptr || !m_pQueue->IsIdle() || !IsCarriedOut(getFired()))
+        return false;
+    if (m_bUpdateStatus && m_nStatusBit < kStatusBits &&
+        (((m_pQueue->getStatus() >> m_nStatusBit) & 1u) != 0) != m_bValue)
+        return false;
+    return m_pParameter->Read(m_nGroup) == m_bValue;
 }
 
 bool CBoolStatusEvent::IsPending() const

@@ -35,6 +35,8 @@ public:
 
     // Drops every queued reference to the event (an event going away).
     void RemoveEvent(CStatusEvent* event);
+    // Nothing is queued and no event taken from the queue is still running.
+    bool IsIdle();
     // True when every status word above this queue already reads what its
     // events did: always for a queue of its own thread; for a sub-queue, once
     // its parent has run every announcement of it.
@@ -43,6 +45,7 @@ public:
 protected:
     std::deque<CStatusEvent*> m_queue;
     COSMutex m_lock;
+    bool m_bRunning = false;  // an event taken from the queue runs (m_lock)
 
 private:
     std::atomic<uint32_t> m_status;
@@ -89,6 +92,10 @@ public:
     // next tick pass). Any thread may ask.
     bool IsCarriedOut(uint64_t firing) const;
     uint64_t getFired() const { return m_nFired.load(); }
+    // A firing now would change nothing: its queue is idle, every firing of
+    // it so far is carried out, and what it sets already reads so (a stop of
+    // a stopped test). Never for a kind that does not know; any thread may ask.
+    virtual bool Holds() { return false; }
 
     uint8_t getStatusBit() const { return m_nStatusBit; }
     bool getUpdateStatus() const { return m_bUpdateStatus; }
@@ -116,6 +123,8 @@ public:
 
     void Execute() override;
     bool getAction() override { return m_bValue; }
+    // Its parameter and its status bit read its value.
+    bool Holds() override;
 
 protected:
     // An executable of the parameter has yet to carry out its change.

@@ -16,6 +16,9 @@ CRemoteStatusCommand::CRemoteStatusCommand(CRemoteProcessor* processor, int inst
 bool CRemoteStatusCommand::Command()
 {
     CStatusEvent* event = m_pEvent;
+    // Already so (a stop of a stopped test): done, with nothing to fire.
+    if (event->Holds())
+        return true;
     const uint64_t firing = event->FireEvent();
     m_pProcessor->AwaitPass(m_nInstance, [event, firing] { return event->IsCarriedOut(firing); });
     return true;

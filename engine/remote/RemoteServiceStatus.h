@@ -11,7 +11,8 @@ class CStatusEventQueue;
 // trigger or sequence carries it out at its next tick pass. The line is
 // answered once that is done, so that the next line already sees the test
 // started or stopped and its event logged (on a lost module link the passes
-// go on, and a stop is carried out as ever).
+// go on, and a stop is carried out as ever). An event whose effect already
+// holds (CStatusEvent::Holds) is not fired, and the line answers at once.
 class CRemoteStatusCommand : public CRemoteCommand {
 public:
     CRemoteStatusCommand(CRemoteProcessor* processor, int instance, int number, CStatusEvent* event);

@@ -215,6 +215,63 @@ TEST_F(StatusEventTransaction, AFiringIsCarriedOutOnceItRanAndWasTakenUp)
     EXPECT_TRUE(nowhere.IsCarriedOut(nowhere.FireEvent())) << "no queue: nothing to wait for";
 }
 
+// An event holds once firing it would change nothing: its parameter and its
+// bit read its value, its own firings are carried out, and nothing of its
+// queue waits or runs.
+TEST_F(StatusEventTransaction, AnEventHoldsOnlyOnceFiringItWouldChangeNothing)
+{
+    CDeferringExecutable trigger(&run);
+    CBoolStatusEvent start(&head, 3, &run, true, 0);
+    CBoolStatusEvent stop(&head, 3, &run, false, 0);
+    CCountingEvent other(&head);
+    EXPECT_TRUE(stop.Holds()) << "stopped";
+    EXPECT_FALSE(start.Holds());
+
+    other.FireEvent();
+    EXPECT_FALSE(stop.Holds()) << "an event of its queue waits";
+    head.processEvents();
+    EXPECT_TRUE(stop.Holds());
+
+    start.FireEvent();
+    EXPECT_FALSE(start.Holds()) << "not run yet";
+    head.processEvents();
+    EXPECT_FALSE(start.Holds()) << "not taken up yet";
+    trigger.pending = false;
+    EXPECT_TRUE(start.Holds());
+    EXPECT_FALSE(stop.Holds());
+    head.Reset();
+    EXPECT_FALSE(start.Holds()) << "its bit reads otherwise";
+
+    // A refused start leaves the test stopped with the bit set: a stop has
+    // its bit to clear.
+    stop.FireEvent();
+    head.processEvents();
+    trigger.pending = false;
+    ASSERT_TRUE(stop.Holds());
+    refuse = true;
+    start.FireEvent();
+    head.processEvents();
+    ASSERT_FALSE(run.Read(0));
+    ASSERT_EQ(head.getStatus(), 1u << 3);
+    EXPECT_FALSE(stop.Holds());
+    refuse = false;
+
+    // While an event of its queue runs.
+    head.Start(nullptr);
+    stop.FireEvent();
+    ASSERT_TRUE(eventually([&] { return stop.Holds(); }));
+    other.blocking = true;
+    other.FireEvent();
+    ASSERT_TRUE(eventually([&] { return other.entered.load(); }));
+    EXPECT_FALSE(stop.Holds()) << "an event of its queue runs";
+    other.Release();
+    EXPECT_TRUE(eventually([&] { return stop.Holds(); }));
+    head.Stop(true);
+
+    CBoolStatusEvent nowhere(nullptr, 0, &run, false, 0);
+    EXPECT_FALSE(nowhere.Holds()) << "no queue";
+}
+
 TEST_F(StatusEventTransaction, EventsOnTheThreadWaitForAnOpenTransaction)
 {
     CBoolStatusEvent start(&head, 0, &run, true, 0);

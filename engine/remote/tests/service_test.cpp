@@ -803,6 +803,32 @@ TEST_F(Service, StatusCommandsFireTheirEventsAndTheWordIsHexadecimal)
     queue.Stop(true);
 }
 
+// A stop of a stopped test is done already: it answers at once and fires
+// nothing; a stop of a running one fires and waits for its pass (which no
+// thread runs here, so the short done wait runs out).
+TEST_F(Service, AStopIsAnsweredAtOnceOnlyWhenTheTestIsStoppedAlready)
+{
+    CStatusEventQueueHead queue;  // its thread not started: events run by hand
+    CBoolParameter running(&manager, nullptr, nullptr, false);
+    CBoolStatusEvent start(&queue, 0, &running, true, 0);
+    CBoolStatusEvent stop(&queue, 0, &running, false, 0);
+    CRemoteStatusCommand stopCommand(&processor, 0, kRemoteCStop, &stop);
+    processor.SetDoneWaitMs(50);
+
+    EXPECT_TRUE(stopCommand.Command());
+    EXPECT_EQ(stop.getFired(), 0u);
+    EXPECT_TRUE(EndLine());
+    EXPECT_EQ(Replies(), std::vector<std::string>{});
+
+    start.FireEvent();
+    queue.processEvents();
+    ASSERT_TRUE(running.Read(0));
+    EXPECT_TRUE(stopCommand.Command());
+    EXPECT_EQ(stop.getFired(), 1u);
+    EXPECT_FALSE(EndLine());
+    EXPECT_EQ(Replies(), std::vector<std::string>{CRemoteProcessor::kNotDoneReason});
+}
+
 TEST_F(Service, DebugObjectsReachRegistersAndTheTraces)
 {
     CRcmdFakeArea area;
