@@ -8,6 +8,7 @@
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/blocks/generic/GenTxParams.h"
 #include "engine/core/Parameter.h"
+#include "engine/core/StatusEvent.h"
 #include "engine/measure/AppTriggerManager.h"
 #include "gui/framework/CToolBox.h"
 #include "module-ui/setup/CBrennSetupPage.h"

@@ -273,7 +273,7 @@ TEST_F(AutoMonitorScreen, WithNoSignalItShowsNoEarlierVerdictAndNoNumberForTheLe
     // The level of no signal, as the evaluation writes it.
     ppResult1M5Level[0]->Write(0.0f, 0);
     ppResult1M5LeveldB[0]->Write(LevelDb(0.0f, 6.0f), 0);
-    ppResult1M5LeveldBm[0]->Write(LevelDbm(0.0f), 0);
+    ppResult1M5LeveldBm[0]->Write(LevelDbm(0.0f, 100.0f), 0);
     kit_test_advance_ticks(50);  // the summary's refresh
     // What the page shows behind the box: the box set aside for the shot.
     ASSERT_EQ(CWexaDs1AutoConfigBox::DS1_NO_SIGNAL, box->getState());
