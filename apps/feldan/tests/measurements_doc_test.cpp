@@ -6,7 +6,9 @@
 // number, but for the counts and ratios of a result line (KEY:CNT, KEY:RATE,
 // the performance counts and ratios), which move with the moment they are
 // read: one shown as 0 must read 0, one shown as another number any number
-// but 0 (support/DocSessions.h); a word "..." stands for the rest. A line that
+// but 0 (support/DocSessions.h), but for a ratio the page shows at the value
+// a rule gives (kFigures below), which must read within 1 % of that value; a
+// word "..." stands for the rest. A line that
 // only asks (every command a query, none taking an event) and a stand-in
 // command that only reads are asked again until the reply is the one shown,
 // as a user asks again after a measured second; any other line is sent once.
@@ -19,7 +21,9 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -109,6 +113,46 @@ const std::set<std::string> kControlReads = {"peek", "written", "cells", "feac",
 const std::set<std::string> kMoving = {"CNT", "RATE", "ES",   "SES",  "UAS", "AS",   "EFS", "BE",
                                        "BBE", "ESR",  "SESR", "BBER", "SEP", "SEPI", "SEPR"};
 
+// The ratios the page states from a rule, each computed here: wherever the
+// section shows the key at this value (in the exponent form), the engine's
+// reading must be within 1 % of it.
+struct SFigure {
+    const char* section;
+    const char* key;
+    double value;
+};
+
+const SFigure kFigures[] = {
+    // Errors injected at 1E-4 are spaced evenly, each in a block of 1000
+    // pattern bits of its own: one block in ten.
+    {"Pattern test", "BIT:BLK:RATE", 1e-4 * 1000},
+    // CRC-4 and CRC-6 errors per bit of the E1 and the DS1, the injected rate.
+    {"E-carrier: 140, 34, 8 and 2 Mbit/s", "2M:CRC:RATE", 1e-4},
+    {"T-carrier: DS3, DS2 and DS1", "1M5:CRC:RATE", 1e-4},
+    // One errored second in a test of 25 available seconds: the E1's ESR
+    // objective of 4 %, which passes.
+    {"Performance evaluations", "G826:NR:ESR", 1.0 / 25},
+};
+
+std::string ShownForm(double ratio)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2E", ratio);
+    return text;
+}
+
+// The figure a section states for a key at a shown value, or null.
+const SFigure* FigureAt(const std::string& section, const std::string& key, const std::string& shown)
+{
+    std::string value = shown;
+    if (!value.empty() && value.back() == ';')
+        value.pop_back();
+    for (const SFigure& f : kFigures)
+        if (section == f.section && key == f.key && value == ShownForm(f.value))
+            return &f;
+    return nullptr;
+}
+
 bool IsKey(const std::string& word)
 {
     return word.find(':') != std::string::npos &&
@@ -117,9 +161,9 @@ bool IsKey(const std::string& word)
 
 // Whether a reply is the one shown: a result line ("KEY,value...,KEY,...;")
 // value by value, the moving ones as the shown pattern takes numbers, the
-// others as they stand; any other reply as it stands. A word "..." stands
-// for the rest of the reply.
-bool Matches(const std::string& got, const std::string& shown)
+// others as they stand, a figure of the section's within 1 %; any other
+// reply as it stands. A word "..." stands for the rest of the reply.
+bool Matches(const std::string& got, const std::string& shown, const std::string& section)
 {
     std::vector<std::string> shownWords, gotWords;
     for (auto [text, words] : {std::pair<std::string, std::vector<std::string>*>{shown, &shownWords},
@@ -138,6 +182,13 @@ bool Matches(const std::string& got, const std::string& shown)
             key = shownWords[k];
         const std::string last = key.substr(key.rfind(':') + 1);
         const bool moving = !IsKey(shownWords[k]) && kMoving.count(last) != 0;
+        if (const SFigure* figure = moving ? FigureAt(section, key, shownWords[k]) : nullptr) {
+            char* end = nullptr;
+            const double read = std::strtod(gotWords[k].c_str(), &end);
+            if (end == gotWords[k].c_str() || std::abs(read - figure->value) > 0.01 * figure->value)
+                return false;
+            continue;
+        }
         if (moving ? !MatchesShown(gotWords[k], shownWords[k]) : gotWords[k] != shownWords[k])
             return false;
     }
@@ -185,12 +236,12 @@ protected:
         return commands.size() == 1 && kControlReads.count(commands[0].substr(0, commands[0].find(' '))) != 0;
     }
 
-    static bool Match(const std::vector<std::string>& got, const std::vector<std::string>& shown)
+    bool Match(const std::vector<std::string>& got, const std::vector<std::string>& shown) const
     {
         if (got.size() != shown.size())
             return false;
         for (size_t k = 0; k < got.size(); ++k)
-            if (!Matches(got[k], shown[k]))
+            if (!Matches(got[k], shown[k], GetParam().title))
                 return false;
         return true;
     }
@@ -276,6 +327,23 @@ TEST(MeasurementsPageSections, EverySectionWithASessionIsRun)
         if (!s.second.empty()) {
             EXPECT_EQ(run.count(s.first), 1u) << "\"## " << s.first << "\" has sessions that no test runs";
         }
+    }
+}
+
+// A figure that its section no longer shows would check nothing.
+TEST(MeasurementsPageSections, EveryFigureIsShownInItsSection)
+{
+    const auto sections = Sessions(Lines(ReadFile(kPage)));
+    for (const SFigure& f : kFigures) {
+        SCOPED_TRACE(std::string(f.section) + " " + f.key);
+        bool shown = false;
+        for (const auto& s : sections)
+            for (const auto& block : s.second)
+                for (const std::string& line : block)
+                    shown = shown || (s.first == f.section &&
+                                      line.find(std::string(f.key) + "," + ShownForm(f.value)) != std::string::npos);
+        EXPECT_TRUE(shown) << "the page shows no " << f.key << "," << ShownForm(f.value) << " under \"## " << f.section
+                           << "\"";
     }
 }
 
