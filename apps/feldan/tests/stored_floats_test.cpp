@@ -1,8 +1,8 @@
 // The float words a stored result file may hold, as a result load reads them
-// back over the remote line: a ratio in the pages' exponent form ("%.2E", so
-// C's NAN and INF in capitals), any other float in its plain form; "Max" the
-// largest float; "NaN", the engine's own word for a value that is no number,
-// leaves the loaded result without a value ("*").
+// back over the remote line: C's NAN and INF forms "NA", as a value that is
+// no number reads everywhere; "Max" the largest float, a ratio in the pages'
+// exponent form ("%.2E"); "NaN", the engine's own word for a value that is
+// no number, leaves the loaded result without a value ("*").
 #include "apps/feldan/tests/support/FeldanSession.h"
 
 #include <gtest/gtest.h>
@@ -70,10 +70,10 @@ TEST_F(FeldanStoredFloats, NanInfAndMaxLoadAndReadInTheirForms)
         const char* word;
         std::string read;
     } cases[] = {
-        {"G826:NR:ESR", "INF", "INF"},  {"G826:NR:SESR", "-inf", "-INF"},
-        {"G826:NR:BBER", "NAN", "NAN"}, {"G821:ESR", "Max", ExponentForm(FLT_MAX)},
-        {"G821:SESR", "NaN", "*"},      {"2M:FREQ:MAX", "Infinity", "inf"},
-        {"2M:FREQ:MIN", "nan", "nan"},
+        {"G826:NR:ESR", "INF", "NA"},  {"G826:NR:SESR", "-inf", "NA"},
+        {"G826:NR:BBER", "NAN", "NA"}, {"G821:ESR", "Max", ExponentForm(FLT_MAX)},
+        {"G821:SESR", "NaN", "*"},     {"2M:FREQ:MAX", "Infinity", "NA"},
+        {"2M:FREQ:MIN", "nan", "NA"},
     };
     std::string text = StoredText(folder + "/result");
     std::string add;
