@@ -79,6 +79,8 @@ protected:
     CBrennMainFrame* MakeFrame(int instances) override { return new CTestFrame("2g5", nullptr, 0, instances); }
     void TearDown() override
     {
+        // The frame first: its pages read the planted objects until they go.
+        CloseFrame();
         // Back in their slots before the engine deletes what they hold.
         m_planted.clear();
         for (int i = 0; i < 2; ++i) {
