@@ -8,8 +8,9 @@
 // CSleepTimer3 over pUsbArea and the instance's ppPortTick, then the CTick
 // over that source and the instance's sample, trigger, sequence, evaluation
 // and alarm managers, which must exist. When the module link is lost, each
-// tick thread stops every test of its instance, and "Module link lost" goes
-// to the error log once (the remote start commands refuse a test from then on).
+// tick thread stops every test and sequence of its instance, and "Module
+// link lost" goes to the error log once (the remote start commands refuse a
+// test from then on).
 void AppTimingManagerCtor(int count);
 // For both slots where present: the tick thread (stopped first), then its source.
 void AppTimingManagerDtor();

@@ -11,6 +11,7 @@
 #include "engine/core/StatusEvent.h"
 #include "engine/measure/AppResultManager.h"
 #include "engine/measure/SampleManager.h"
+#include "engine/measure/SequenceManager.h"
 #include "engine/values/ValueNames.h"
 
 CTriggerManager* ppTriggerManager[2] = {};
@@ -326,6 +327,10 @@ void AppTriggerStopTests(int instance)
 {
     if (instance < 0 || instance >= 2)
         return;
+    // The sequences first: once the tests' stops are queued the queue is
+    // busy, and a stopped sequence's stop would be fired too.
+    if (ppSequenceManager[instance] != nullptr)
+        ppSequenceManager[instance]->StopSequences();
     for (CBoolStatusEvent** stop : kTestStops) {
         if (stop[instance] != nullptr)
             stop[instance]->FireEvent();
@@ -341,5 +346,5 @@ bool AppTriggerTestsStopped(int instance)
         if (event != nullptr && !event->IsCarriedOut(event->getFired()))
             return false;
     }
-    return true;
+    return ppSequenceManager[instance] == nullptr || ppSequenceManager[instance]->SequencesStopped();
 }

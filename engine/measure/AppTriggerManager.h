@@ -123,8 +123,10 @@ void AppTriggerManagerCtor(int count);
 // the trigger manager last.
 void AppTriggerManagerDtor();
 
-// Fires the stop status event of every test of the instance, as the stop
-// commands do: each test stops at the next pass, and its status bit clears.
+// Fires the stop status event of every test and every running sequence of
+// the instance (ppSequenceManager), as the stop commands do: each stops at
+// the next pass, and its status bit clears.
 void AppTriggerStopTests(int instance);
-// Every stop fired so far into the tests of the instance has been carried out.
+// Every stop fired so far into the tests and sequences of the instance has
+// been carried out.
 bool AppTriggerTestsStopped(int instance);

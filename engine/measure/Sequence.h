@@ -48,6 +48,8 @@ public:
 
     // The per-tick step, run by the manager under its mutex.
     virtual void Sequence() = 0;
+    // The status event that stops it as its stop command does, or null.
+    virtual CBoolStatusEvent* StopEvent() const { return nullptr; }
 
 protected:
     CSequenceManager* m_pSequenceManager;
@@ -75,6 +77,8 @@ public:
     virtual void SequenceUpdate() = 0;
     virtual void SequenceStart();
     virtual void SequenceStop();
+
+    CBoolStatusEvent* StopEvent() const override { return m_pStopEvent; }
 
     // True without an enable parameter, else its value.
     bool Enabled() const;

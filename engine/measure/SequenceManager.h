@@ -23,6 +23,12 @@ public:
 
     // Steps every registered sequence in registration order, under the mutex.
     void Sequence();
+    // Fires the stop event of every registered sequence that is not stopped
+    // already (CStatusEvent::Holds), once each, as its stop command does;
+    // under the mutex.
+    void StopSequences();
+    // Every stop fired so far into the registered sequences has been carried out.
+    bool SequencesStopped();
 
 private:
     std::vector<CSequence*> m_sequences;

@@ -23,9 +23,9 @@ protected:
     CStatusEvent* m_pEvent;
 };
 
-// A test's start: on a lost module link no test could measure, so it is
-// refused with the reason as the line's reply (AppFireTestStart), also when
-// the link goes while the line waits for the start.
+// A test's or a sequence's start: on a lost module link nothing could
+// measure, so it is refused with the reason as the line's reply
+// (AppFireTestStart), also when the link goes while the line waits for it.
 class CRemoteStartCommand : public CRemoteStatusCommand {
 public:
     using CRemoteCommand::Command;

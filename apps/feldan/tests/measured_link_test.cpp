@@ -26,10 +26,19 @@ TEST_F(FeldanMeasuredLink, AStartOnADeadLinkIsRefusedWithTheReasonAndNoTestRuns)
     ASSERT_TRUE(feldan->WaitForOutput("Module link lost: every test is stopped\n"));
     EXPECT_EQ(feldan->Remote(":ERROR:LOG?;"), (Replies{"Module link lost;", "OK"}));
 
-    // The main test (with its timing in the same line), then every other
-    // test the remote language starts.
+    // The main test (with its timing in the same line), every other test
+    // the remote language starts, and its sequences (one with a setting in
+    // its line).
     const char* const starts[] = {
-        ":TRIG TIMED,3,SEC;:START;", ":RX:APS START;", ":RX:RTD:START;", ":RX:PULSE START;", ":RX:JIT START;",
+        ":TRIG TIMED,3,SEC;:START;",
+        ":RX:APS START;",
+        ":RX:RTD:START;",
+        ":RX:PULSE START;",
+        ":RX:JIT START;",
+        ":SEQ:MTJ:START;",
+        ":TRIG TIMED,3,SEC;:SEQ:JTF:START;",
+        ":TX:PDH:2M:LOOP:UP:START;",
+        ":TX:PDH:2M:LOOP:DOWN:START;",
     };
     for (const char* start : starts) {
         SCOPED_TRACE(start);

@@ -190,6 +190,46 @@ TEST_F(SequenceTest, AFiringIsCarriedOutOnceAPassTookIt)
     EXPECT_EQ(sequence.TakeCalls(), Strings({"start", "update1", "stop"}));
 }
 
+// What the loss of the module link does to the sequences: each running one
+// is stopped by its stop event, as by its stop command; a stopped one is
+// left alone (no firing, no transaction), and one without a stop event too.
+TEST_F(SequenceTest, StopSequencesFiresTheStopOfEachRunningSequence)
+{
+    CBoolParameter idleRun{&m_params, nullptr, nullptr, false};
+    CBoolStatusEvent idleStop(&m_queue, 21, &idleRun, false, 0);
+    CRecordingSequence running(&m_tick.Sequences(), m_pStopEvent.get(), &m_run, nullptr, nullptr);
+    CRecordingSequence idle(&m_tick.Sequences(), &idleStop, &idleRun, nullptr, nullptr);
+    CRecordingSequence unstoppable(&m_tick.Sequences(), nullptr, &m_run, nullptr, nullptr);
+    CBoolStatusEvent start(&m_queue, 20, &m_run, true, 0);
+    FireAndRun(&start);
+    m_tick.Pass();
+    ASSERT_TRUE(running.IsRunning());
+    ASSERT_TRUE(m_tick.Sequences().SequencesStopped()) << "nothing was fired to stop yet";
+    ASSERT_TRUE(Eventually([this] { return m_queue.IsIdle(); }));
+    const uint64_t stopsBefore = m_pStopEvent->getFired();
+
+    m_tick.Sequences().StopSequences();
+    EXPECT_EQ(m_pStopEvent->getFired(), stopsBefore + 1);
+    EXPECT_EQ(idleStop.getFired(), 0u);
+    ASSERT_TRUE(Eventually([this] { return !m_run.Read(0); }));
+    EXPECT_EQ(m_queue.getStatus() & (1u << 20), 0u);
+    // Stopped once a pass has carried the stop out.
+    EXPECT_FALSE(m_tick.Sequences().SequencesStopped());
+    {
+        CWriteTransaction wait(&m_params, 0);  // the stop's transaction has ended
+    }
+    m_tick.Pass();
+    EXPECT_TRUE(m_tick.Sequences().SequencesStopped());
+    EXPECT_FALSE(running.IsRunning());
+    EXPECT_FALSE(unstoppable.IsRunning());
+    EXPECT_EQ(running.TakeCalls(), Strings({"start", "update1", "stop"}));
+    EXPECT_EQ(idle.TakeCalls(), Strings());
+
+    // Nothing left running: nothing is fired.
+    m_tick.Sequences().StopSequences();
+    EXPECT_EQ(m_pStopEvent->getFired(), stopsBefore + 1);
+}
+
 TEST_F(SequenceTest, FinishedProcedureStopsThroughItsStopEvent)
 {
     CRecordingSequence sequence(&m_tick.Sequences(), m_pStopEvent.get(), &m_run, nullptr, nullptr);
