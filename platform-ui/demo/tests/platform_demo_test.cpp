@@ -268,16 +268,24 @@ TEST(PlatformDemo, TheIptvEntryOnADownPortSaysToConnectFirst)
     ASSERT_TRUE(demo.start({"--page", "31104"}, &error)) << error;
     EXPECT_TRUE(until([&] { return demo.logText().find("goto advanced tools page...") != std::string::npos; }))
         << demo.logText();
-    ASSERT_TRUE(demo.pageShown());
-    const CShot list = demo.shot;
     const RECT page{141, 63, 798, 458};
-    const auto same = [&](const CShot& now) {
+    const auto differing = [&](const CShot& a, const CShot& b) {
         int n = 0;
         for (int y = page.top; y < page.bottom; ++y)
             for (int x = page.left; x < page.right; ++x)
-                n += now.at(x, y) == list.at(x, y) ? 0 : 1;
+                n += a.at(x, y) == b.at(x, y) ? 0 : 1;
         return n;
     };
+    // The list drawn whole: a dump taken while the kit paints it shows a look
+    // no later dump has; two dumps in a row that agree show a paint that is done.
+    CShot list;
+    ASSERT_TRUE(until([&] {
+        if (!demo.pageShown())
+            return false;
+        list = demo.shot;
+        return demo.pageShown() && differing(list, demo.shot) == 0;
+    }));
+    const auto same = [&](const CShot& now) { return differing(now, list); };
     // The middle of the page between the list's rows, where the box's text lies.
     const RECT middle{300, 240, 500, 280};
     const SRgb white = rgbOf(0xFFFF);
