@@ -1,4 +1,5 @@
 // The module frame's menu: the LED menu, History and the port buttons.
+#include "gui/framework/CMainPage.h"
 #include "gui/framework/CPushButton.h"
 #include "gui/scheme/UIScheme.h"
 #include "module-ui/aux-pages/BrennUiScheme.h"
@@ -50,6 +51,24 @@ void CBrennMainFrame::SwitchToLEDs()
 {
     if (CMenuEntry* menu = getMenuEntry())
         menu->setActiveMenu(kLedMenu, 0);
+}
+
+int CBrennMainFrame::resetMenuEntry()
+{
+    const int ret = CKestaMainFrame::resetMenuEntry();
+    // The LED menu is the module menu's only top menu: a platform page that
+    // selects its own entry (Advanced Tools for the data card page) finds none
+    // and leaves the menu without an open one, which the module's pages,
+    // selecting none, would keep. The LED panel comes back instead.
+    CMenuEntry* menu = getMenuEntry();
+    CMainPage* page = getMainPage(0);
+    int active = -1;  // stays -1 when no top menu is open
+    if (menu && (!page || page->isWithMenuEntry())) {
+        menu->getActiveMenu(&active);
+        if (active != kLedMenu)
+            SwitchToLEDs();
+    }
+    return ret;
 }
 
 int CBrennMainFrame::installMenuEntries()

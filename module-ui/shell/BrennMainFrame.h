@@ -79,6 +79,8 @@ public:
     int installMenu_SubEntries(int topMenuId, int topIndex) override;
     // Opens the LED menu.
     void SwitchToLEDs();
+    // The platform's step, then the LED menu again when no top menu is open.
+    int resetMenuEntry() override;
 
     // ---- commands ----
     virtual int onFireStart();

@@ -2,6 +2,7 @@
 
 #include "client/KestaClient.h"
 #include "client/KestaClientOBJ_DataGPS.h"
+#include "client/KestaNetClient.h"
 
 CKestaDCardGPS_Base::CKestaDCardGPS_Base(const char* name, int port)
     : CTabControl(name, 0, static_cast<const _QUOR_CTRLDATA*>(nullptr)), m_iPortID(port), m_pDataGPS(dataGPSClient())
@@ -15,7 +16,13 @@ CKestaClientOBJ_DataGPS* CKestaDCardGPS_Base::dataGPSClient()
 
 int CKestaDCardGPS_Base::isAbleNetDialUp()
 {
-    return m_pDataGPS && m_pDataGPS->isDeviceExist() ? 1 : 0;
+    return m_pDataGPS && m_pDataGPS->isDeviceExist() && hasDialUpPort() ? 1 : 0;
+}
+
+int CKestaDCardGPS_Base::hasDialUpPort()
+{
+    CKestaNetClient* net = g_pKestaClient ? g_pKestaClient->getNetClientOBJ(DIALUP_PORT) : nullptr;
+    return net && net->isInDialUpMode() ? 1 : 0;
 }
 
 int CKestaDCardGPS_Base::isWithDCardDevice()

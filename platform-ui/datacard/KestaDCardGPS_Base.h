@@ -1,7 +1,9 @@
 // CKestaDCardGPS_Base: the base of the data card page's sub-tabs. It binds
 // the tab to its port and to the root client's data-card client (not owned;
 // null without one), and answers from the client's last status on each call:
-// without a client every answer is 0. User-interface thread only.
+// without a client every answer is 0. The dial-up goes through the IP tools
+// page of port 1005, so it is offered only to a program whose root client has
+// that port in dial-up mode. User-interface thread only.
 #pragma once
 
 #include "gui/framework/CTabControl.h"
@@ -14,13 +16,17 @@ class CKestaDCardGPS_Base : public CTabControl {
 public:
     CKestaDCardGPS_Base(const char* name, int port);
 
+    static constexpr int DIALUP_PORT = 1005;
+
     // ---- the tab base's virtual operations, in slot order ----
-    // A device detected: the Dial Up button is offered.
+    // A device detected and the dial-up port there: the Dial Up button is offered.
     virtual int isAbleNetDialUp();
     virtual int isWithDCardDevice();
     virtual int isWithGPSDevice();
 
     int resetToolBox(int) { return 0; }
+    // The root client has port 1005's network client in dial-up mode.
+    static int hasDialUpPort();
     int getPortID() const { return m_iPortID; }
     CKestaClientOBJ_DataGPS* getDataGPSClient() const { return m_pDataGPS; }
 

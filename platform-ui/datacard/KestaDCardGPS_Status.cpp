@@ -15,6 +15,8 @@ namespace {
 constexpr int kPort = 1005;
 constexpr DWORD kLabelStyle = 0x8400400;
 constexpr DWORD kValueStyle = 0x8400000;
+const char* const kDialUpCaption = "Dial Up";
+const char* const kNoDialUpPort = "No dial-up port in this program";
 
 struct SRow {
     int section;
@@ -46,6 +48,7 @@ int CKestaDCardGPS_Status::onCreateChild()
     const int32_t* status = client ? client->getDeviceStatus() : nullptr;
     const bool card = status && status[1] != 0;
     const bool gps = status && status[2] != 0;
+    const bool noDialUp = card && !hasDialUpPort();
     RECT rc{0, 0, 0, 0};
     getClientRect(&rc);
     const int width = rc.right - rc.left, half = width / 2;
@@ -53,7 +56,7 @@ int CKestaDCardGPS_Status::onCreateChild()
     int y = rc.top;
     std::vector<_QUOR_CTRLDATA> table;
     for (const SRow& r : kRows) {
-        if ((r.section == 1 && !card) || (r.section == 2 && !gps))
+        if ((r.section == 1 && !card) || (r.section == 2 && !gps) || (r.section == 3 && !noDialUp))
             continue;
         if (r.heading) {
             table.push_back(
@@ -80,13 +83,17 @@ int CKestaDCardGPS_Status::onInitChild()
         setChildCaption(IDC_SIGNAL, stHWInfo);
         setChildCaption(IDC_CONNECTION, "Not Connected");
     }
+    if (getChild(IDC_NO_DIALUP))
+        setChildCaption(IDC_NO_DIALUP, kNoDialUpPort);
     return 0;
 }
 
 int CKestaDCardGPS_Status::onMaintain(int)
 {
     const bool card = isWithDCardDevice() != 0, gps = isWithGPSDevice() != 0;
-    const bool stale = card != (getChild(IDC_BROADBAND) != nullptr) || gps != (getChild(IDC_GPS) != nullptr);
+    const bool noDialUp = card && !hasDialUpPort();
+    const bool stale = card != (getChild(IDC_BROADBAND) != nullptr) || gps != (getChild(IDC_GPS) != nullptr) ||
+                       noDialUp != (getChild(IDC_NO_DIALUP) != nullptr);
     std::memset(stHWInfo, 0, sizeof stHWInfo);
     CKestaClientOBJ_DataGPS* client = getDataGPSClient();
     if (client)

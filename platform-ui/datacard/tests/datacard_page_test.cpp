@@ -27,6 +27,16 @@ protected:
     }
 };
 
+// A program without port 1005's network client, as ostrum is.
+class DcardPageNoDialUpPort : public DcardShellTest {
+protected:
+    void prepare() override
+    {
+        m_withDialUpPort = false;
+        DcardShellTest::prepare();
+    }
+};
+
 // Counts its paints.
 class CCountingIcon : public CKestaDataGPSInfoIcon {
 public:
@@ -203,6 +213,35 @@ TEST_F(DcardPage, TheDialOperationConnectsOnlyAPortWithItsSetup)
     EXPECT_EQ(0, CKestaDataGPSPage::doSendDgpsDial(1007, nullptr));
     connect(false);
     EXPECT_EQ(1, CKestaDataGPSPage::doSendDgpsDial(1005, nullptr));
+}
+
+// The IP tools page of a port the program does not have could not dial: no
+// Dial Up, and a row says why; the port's client brings both back.
+TEST_F(DcardPageNoDialUpPort, ACardWithoutTheDialUpPortOffersNoDialUpAndSaysWhy)
+{
+    device(3, 1);
+    CKestaDataGPSPage* page = open();
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(nullptr, g_pKestaClient->getNetClientOBJ(1005));
+    maintain(page);
+    CWnd* tab = page->getSubTab();
+    ASSERT_NE(nullptr, tab);
+    EXPECT_EQ("Broadband", caption(tab, CKestaDCardGPS_Status::IDC_BROADBAND));
+    EXPECT_EQ("Not Connected", caption(tab, CKestaDCardGPS_Status::IDC_CONNECTION));
+    EXPECT_EQ("No dial-up port in this program", caption(tab, CKestaDCardGPS_Status::IDC_NO_DIALUP));
+    EXPECT_EQ(0, dynamic_cast<CKestaDCardGPS_Base*>(tab)->isAbleNetDialUp());
+    EXPECT_FALSE(dialUpShown());
+
+    connect(false);
+    maintain(page);
+    tab = page->getSubTab();
+    EXPECT_EQ(nullptr, tab->getChild(CKestaDCardGPS_Status::IDC_NO_DIALUP)) << "the row goes with the port there";
+    EXPECT_EQ("Not Connected", caption(tab, CKestaDCardGPS_Status::IDC_CONNECTION));
+    EXPECT_TRUE(dialUpShown());
+
+    device(0, 0);
+    maintain(page);
+    EXPECT_EQ(nullptr, page->getSubTab()->getNextChild(nullptr)) << "no card: no rows, no reason";
 }
 
 TEST_F(DcardPageNoClient, WithoutAClientTheTabIsEmptyAndOffersNothing)

@@ -48,6 +48,14 @@ void DcardShellTest::TearDown()
 
 CKestaDataGPSPage* DcardShellTest::open()
 {
+    if (m_withDialUpPort && !g_pKestaClient->getNetClientOBJ(1005)) {
+        EXPECT_EQ(0, g_pKestaClient->addNetClient(1005, 0));
+        if (CKestaNetClient* net = g_pKestaClient->getNetClientOBJ(1005))
+            if (CKestaProfile_NetSetup* setup = net->getStoreOBJ_NetSetup()) {
+                setup->forceOBJValid(1);
+                setup->setNetMode(4);
+            }
+    }
     m_frame->pages = [this](int id, void* params) -> CMainPage* {
         int32_t word = -1;
         if (params)

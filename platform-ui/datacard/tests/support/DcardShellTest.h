@@ -1,7 +1,9 @@
 // The data card page on the shell's test frame: a real data-card client in
-// the root client (or none, when a test asks), the page made by the ext1
-// feature's page step, port 1005's dial-up connection set by its status
-// report, and the card's AT port on dcard-modem for its signal text.
+// the root client (or none, when a test asks), port 1005's network client in
+// dial-up mode as the platform frame has it (or none, as in ostrum, when a
+// test asks), the page made by the ext1 feature's page step, port 1005's
+// dial-up connection set by its status report, and the card's AT port on
+// dcard-modem for its signal text.
 #pragma once
 
 #include "client/KestaClientOBJ_DataGPS.h"
@@ -37,6 +39,7 @@ protected:
     bool dialUpShown();
 
     bool m_withClient = true;
+    bool m_withDialUpPort = true;
     // Every page request: id and the first word of its parameter (-1: none).
     std::vector<std::pair<int, int32_t>> m_requests;
 
