@@ -21,6 +21,7 @@
 #include "module-ui/engine/PendingArrays.h"
 #include "module-ui/shell/BrennEdition.h"
 #include "module-ui/shell/BrennMainFrame.h"
+#include "module-ui/shell/KestaMenuEntry_sdh.h"
 #include "module-ui/wexa/CAutoPrbsBox.h"
 #include "module-ui/wexa/CWexaDs1AutoConfigBox.h"
 #include "module-ui/wexa/CWexaDs3AutoConfigBox.h"
@@ -41,6 +42,11 @@ constexpr int kPopupAutoPrbs = 43006;
 constexpr int kPopupAutoConfig = 43007;
 constexpr int kPopupInject = 43014;
 constexpr int kPopupError = 43000;
+constexpr int kPopupInfo = 43000;
+// The information box that tells the History key's clear: medium size, two
+// seconds unless OK ends it first.
+constexpr DWORD kInfoFlags = 48;
+constexpr int kInfoTenths = 20;
 
 template <class TParam>
 bool readBool(TParam* const* array, int port)
@@ -188,6 +194,16 @@ int CBrennMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
             } else if (!pageOnStack(loopPage)) {
                 jumpTo(loopPage, 0);
             }
+            return 0;
+        }
+        case CKestaMenuEntry_sdh::ID_HISTORY: {
+            // The menu entry has cleared the port's history: the LEDs show
+            // it now, not at the next second, and a box says what was done.
+            if (getLedPanel())
+                maintainLEDs();
+            char text[64];
+            std::snprintf(text, sizeof text, "Port %d: history cleared", port + 1);
+            popInfoDialog(kPopupInfo, "Information", text, 0, kInfoTenths, nullptr, kInfoFlags, 0);
             return 0;
         }
         case 40379:

@@ -5,7 +5,10 @@
 // laser's frame 0 while an optical transmitter's laser is off, 1 when on.
 // The LED menu's Signal LED follows the loss of signal: red (the alarm's
 // icon) while the USB server stand-in's receiver has no signal, green (the
-// clear icon) once the loop cable brings it, red again when pulled.
+// clear icon) once the loop cable brings it, red again when pulled. During a
+// measurement a loss that has gone leaves the LED flashing its history, and
+// the menu's History key clears it: the LED is green at once, the engine's
+// LOS:HIST is cleared and a box says so.
 
 #include "apps/ostrum/tests/support/OstrumSession.h"
 
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <set>
@@ -41,6 +45,10 @@ constexpr int kSignalLedX = kMenuX + 5 + (40 - kBigLed) / 2 + (kBigLed - kLed) /
 constexpr int kSignalLedY = kMenuY + 50 + (48 - kBigLed) / 2 + (kBigLed - kLed) / 2;
 // The LED's icons by state: 2 for an alarm now, 1 for clear.
 constexpr int kAlarmIcon = 2, kClearIcon = 1;
+// The menu's History key below the LED panel, and the middle of the page
+// area, where an information box shows.
+constexpr int kHistoryKeyX = 60, kHistoryKeyY = 322;
+constexpr RECT kHistoryBoxArea{300, 200, 500, 300};
 
 bool Reddish(const guitest::SRgb& c)
 {
@@ -167,6 +175,43 @@ TEST_F(OstrumImagesUi, TheSignalLedIsRedWithoutSignalAndGreenWithTheLoopPlugged)
     EXPECT_TRUE(ShowsFrame(kSignalLedX, led, kClearIcon, kSignalLedY, kLed, green));
     ASSERT_EQ(ostrum->Control("loop off"), "ok off\n");
     EXPECT_TRUE(ShowsFrame(kSignalLedX, led, kAlarmIcon, kSignalLedY, kLed, red));
+    EXPECT_NE(Terminate(), -1);
+}
+
+TEST_F(OstrumImagesUi, TheHistoryKeyClearsTheFlashingHistoryAndSaysSo)
+{
+    Start({"--serial", "SN1"});
+    WaitForHome();
+    ASSERT_TRUE(ostrum->ConnectRemote());
+    const BITMAP& led = Image("MISC_LEDL_4states.png");
+    ASSERT_EQ(Replies{"OK"}, ostrum->Remote(":RX:RESULT:ADD \"LOS:HIST\";:START;"));
+    EXPECT_TRUE(ShowsFrame(kSignalLedX, led, kAlarmIcon, kSignalLedY, kLed)) << "no signal: red";
+    ASSERT_EQ(ostrum->Control("loop on"), "ok on\n");
+    EXPECT_TRUE(Eventually([&] { return ostrum->Remote(":RX:RESULT?;") == Replies{"LOS:HIST,TRUE;", "OK"}; }));
+    // The loss has gone, its history holds: the LED flashes red and green.
+    EXPECT_TRUE(ShowsFrame(kSignalLedX, led, kClearIcon, kSignalLedY, kLed));
+    EXPECT_TRUE(ShowsFrame(kSignalLedX, led, kAlarmIcon, kSignalLedY, kLed)) << "the history's flash";
+
+    guitest::CShot before;
+    ASSERT_TRUE(Shot(&before));
+    Tap(kHistoryKeyX, kHistoryKeyY);
+    EXPECT_TRUE(Changes(before, kHistoryBoxArea)) << "the box";
+    EXPECT_TRUE(Eventually([&] {
+        return ostrum->Remote(":RX:RESULT?;") != Replies{"LOS:HIST,TRUE;", "OK"};
+    })) << "LOS:HIST cleared";
+    // Green from now on: no red frame over two flash periods.
+    const auto started = std::chrono::steady_clock::now();
+    int shots = 0, red = 0;
+    while (std::chrono::steady_clock::now() - started < std::chrono::seconds(2)) {
+        guitest::CShot shot;
+        if (!Shot(&shot))
+            continue;
+        ++shots;
+        red += guitest::countDiff(shot, kSignalLedX, kSignalLedY, led, kAlarmIcon * kLed, 0, kLed, kLed) == 0 ? 1 : 0;
+    }
+    EXPECT_GT(shots, 2);
+    EXPECT_EQ(0, red) << "the history flash after History";
+    EXPECT_TRUE(ShowsFrame(kSignalLedX, led, kClearIcon, kSignalLedY, kLed));
     EXPECT_NE(Terminate(), -1);
 }
 
