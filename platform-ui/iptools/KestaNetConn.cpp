@@ -143,6 +143,15 @@ bool passed(int32_t step)
     return step == KESTA_STEP_PASS;
 }
 
+// The DNS entries laid out: the two pairs share one row only once the DNS
+// step has passed and their addresses show; before, an empty first value
+// would leave "Second DNS" where the first's address goes, so the row holds
+// "DNS IP" alone.
+int laidOutDns(int count, int32_t dnsstep)
+{
+    return count == 2 && !passed(dnsstep) ? 1 : count;
+}
+
 }  // namespace
 
 const char* kesta_probe_text(int32_t done, int32_t reach)
@@ -299,7 +308,12 @@ int CKestaNetConn_INET4::getDNSNumber()
 
 int CKestaNetConn_INET4::onCreateChild()
 {
-    return createRows(INET4, 0, m_pStatus && m_pStatus->iptype() == 1, getDNSNumber());
+    return createRows(INET4, 0, m_pStatus && m_pStatus->iptype() == 1, layoutDns());
+}
+
+int CKestaNetConn_INET4::layoutDns()
+{
+    return laidOutDns(getDNSNumber(), m_pStatus ? m_pStatus->dnsstep() : 0);
 }
 
 int CKestaNetConn_INET4::onInitChild()
@@ -318,7 +332,7 @@ int CKestaNetConn_INET4::onMaintain(int)
 {
     const int present = getChild(57) ? 2 : getChild(56) ? 1 : 0;
     const bool dhcp = m_pStatus && m_pStatus->iptype() == 1;
-    if ((getChild(58) != nullptr) == dhcp && present == getDNSNumber())
+    if ((getChild(58) != nullptr) == dhcp && present == layoutDns())
         onInitChild();
     else
         recreateChild(1);
@@ -350,7 +364,12 @@ int CKestaNetConn_INET6::getDNSNumber()
 
 int CKestaNetConn_INET6::onCreateChild()
 {
-    return createRows(INET6, 0, m_pStatus && m_pStatus->iptype() == 2, getDNSNumber());
+    return createRows(INET6, 0, m_pStatus && m_pStatus->iptype() == 2, layoutDns());
+}
+
+int CKestaNetConn_INET6::layoutDns()
+{
+    return laidOutDns(getDNSNumber(), m_pStatus ? m_pStatus->dnsstep() : 0);
 }
 
 int CKestaNetConn_INET6::onInitChild()
@@ -368,7 +387,7 @@ int CKestaNetConn_INET6::onInitChild()
 int CKestaNetConn_INET6::onMaintain(int)
 {
     const int present = getChild(58) ? 2 : getChild(56) ? 1 : 0;
-    if (present == getDNSNumber())
+    if (present == layoutDns())
         onInitChild();
     else
         recreateChild(0);

@@ -56,8 +56,11 @@ public:
     int onCreateChild() override;
     int onInitChild() override;
     int onMaintain(int code) override;
-    // DNS entries to lay out: 0, 1 (a full row) or 2 (sharing one row).
+    // DNS entries of the status: 0, 1 or 2.
     virtual int getDNSNumber();
+    // Those laid out: 0, 1 (a full row) or 2 (sharing one row, once the DNS
+    // step has passed).
+    int layoutDns();
 
 private:
     const stIPC_IPV4_setup* m_pSetup;
@@ -71,6 +74,7 @@ public:
     int onInitChild() override;
     int onMaintain(int code) override;
     virtual int getDNSNumber();
+    int layoutDns();
 
 private:
     const stIPC_IPV6_setup* m_pSetup;

@@ -1,7 +1,8 @@
 // The Status tab on a frame buffer of its own while the stand-in walks the
 // connection: the IPv4 tab with its address step in progress, then after
 // the pass, and the PPPoE tab with the modem's hang-up; each value drawn
-// where its row puts it.
+// where its row puts it. During DHCP the DNS row holds "DNS IP" alone, its
+// value column empty; a lease of two servers puts both pairs on the row.
 #include "platform-ui/iptools/tests/support/IpToolsTest.h"
 
 #include "gui/kit-ext/tests/support/GuiSession.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace iptoolstest;
 
@@ -146,6 +148,61 @@ TEST_F(NetStatusScreen, TheIpv4TabWhileTheAddressIsInProgressThenPassed)
         EXPECT_EQ(0, diff(after, id)) << "\"" << text(id) << "\" on the screen";
     }
     EXPECT_NE(ink(during, 59), ink(after, 59)) << "the step's caption repainted";
+}
+
+// The captions of the tab's controls on the row of the control with the id.
+std::vector<std::string> rowCaptions(CTabControl* tab, int id)
+{
+    std::vector<std::string> captions;
+    CWnd* value = tab ? tab->getChild(id) : nullptr;
+    if (!value)
+        return captions;
+    RECT row{}, rc{};
+    value->getWindowRect(&row);
+    for (CWnd* w = tab->getNextChild(nullptr); w; w = tab->getNextChild(w)) {
+        w->getWindowRect(&rc);
+        char text[64] = "";
+        w->getCaption(text, sizeof text);
+        if (rc.top == row.top && text[0] != '\0')
+            captions.push_back(text);
+    }
+    return captions;
+}
+
+TEST_F(NetStatusScreen, TheDnsRowHoldsOnePairUntilTheServersAreKnown)
+{
+    start(1, {"walk step 20", "walk stop dhcp",
+              "walk lease 10.1.2.50 255.255.0.0 10.1.0.1 10.1.0.2 67 3600 "
+              "10.1.0.53 10.1.0.54"});
+    m_net->getStoreOBJ_NetSetup()->getPtr_IPv4()->set_type(1);
+    ASSERT_TRUE(tapConnect());
+    settle();
+    ASSERT_TRUE(until([&] { return text(58) == "In Progress..."; })) << text(58);
+    guitest::CShot during;
+    ASSERT_TRUE(m_screen->dump(&during));
+    EXPECT_EQ(nullptr, tab()->getChild(57)) << "no second pair while the servers are not known";
+    EXPECT_EQ(std::vector<std::string>{"DNS IP"}, rowCaptions(tab(), 56));
+    EXPECT_EQ(0, ink(during, 56)) << "the value column of the DNS row is empty";
+    CWnd* mask = tab()->getChild(54);
+    ASSERT_NE(nullptr, mask);
+    EXPECT_EQ(clientOnScreen(mask).left, clientOnScreen(tab()->getChild(56)).left) << "a full row";
+
+    ASSERT_EQ("ok", send("walk stop off"));
+    m_tools->onCommand(30303, 0, nullptr);
+    ASSERT_TRUE(until([&] { return m_net->isNetConnected() == 0 && text(58).empty(); }));
+    ASSERT_TRUE(tapConnect());
+    settle();
+    ASSERT_TRUE(until([&] { return text(61) == "DNS1(PASS) DNS2(PASS)"; })) << text(61);
+    guitest::CShot after;
+    ASSERT_TRUE(m_screen->dump(&after));
+    EXPECT_EQ("10.1.0.53", text(56));
+    EXPECT_EQ("10.1.0.54", text(57));
+    EXPECT_EQ((std::vector<std::string>{"DNS IP", "10.1.0.53", "Second DNS", "10.1.0.54"}), rowCaptions(tab(), 56));
+    for (int id : {56, 57}) {
+        SCOPED_TRACE(id);
+        EXPECT_GT(ink(after, id), 10) << "a text drawn";
+        EXPECT_EQ(0, diff(after, id)) << "\"" << text(id) << "\" on the screen";
+    }
 }
 
 TEST_F(NetStatusScreen, ThePppoeTabShowsTheModemsHangup)

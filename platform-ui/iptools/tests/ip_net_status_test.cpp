@@ -258,13 +258,15 @@ TEST_F(NetStatus, Ipv4DhcpLayoutFollowsTheLease)
     ASSERT_NE(nullptr, status());
     auto* t = child<CKestaNetConn_INET4>();
     ASSERT_NE(nullptr, t);
-    // Before the lease: both DNS entries share one row, and the check row.
-    const std::vector<int> before{51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61};
+    // Before the lease: one DNS row of its own (no second pair whose label
+    // would stand in the first one's value column), and the check row.
+    const std::vector<int> before{51, 52, 53, 54, 55, 56, 58, 59, 60, 61};
     EXPECT_EQ(before, valueIds(t));
-    RECT a{}, b{};
-    t->getChild(56)->getWindowRect(&a);
-    t->getChild(57)->getWindowRect(&b);
-    EXPECT_EQ(a.top, b.top);
+    RECT dns{}, subnet{};
+    t->getChild(56)->getWindowRect(&dns);
+    t->getChild(54)->getWindowRect(&subnet);
+    EXPECT_EQ(subnet.left, dns.left);
+    EXPECT_EQ(subnet.right, dns.right);
     EXPECT_EQ("In Progress...", text(t, 58));
 
     s.set_dhcpstep(KESTA_STEP_PASS);
