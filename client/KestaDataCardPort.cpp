@@ -268,6 +268,10 @@ int initCMDPort(int, const char* path)
 
 namespace {
 
+// The CSQ levels: 0 (-113 dBm or less) to 31 (-51 dBm or more); 99 is "not
+// known or not detectable" (3GPP TS 27.007), no level.
+constexpr int kCsqRssiMax = 31;
+
 int pollSignal(int type)
 {
     stKesta_datacard_state& s = state();
@@ -298,7 +302,7 @@ int pollSignal(int type)
         } else {
             std::snprintf(s.signalText, sizeof s.signalText, "N/A");
         }
-    } else if (std::sscanf(answer, "%31s %d,%d", field, &rssi, &ber) == 3 && rssi >= 0 && rssi <= 99) {
+    } else if (std::sscanf(answer, "%31s %d,%d", field, &rssi, &ber) == 3 && rssi >= 0 && rssi <= kCsqRssiMax) {
         s.rssi = 2 * rssi - 113;
         std::snprintf(s.signalText, sizeof s.signalText, "%ddBm (+CSQ: %d,%d)", s.rssi, rssi, ber);
     } else {

@@ -139,16 +139,27 @@ protected:
     std::unique_ptr<CProbeClient> m_rootClient;
 };
 
+// The level of a CSQ rssi: -113 dBm at 0, 2 dB a step, to -51 dBm at 31;
+// 99 is "not known" (3GPP TS 27.007).
+std::string csqText(int rssi, int ber)
+{
+    return std::to_string(-113 + 2 * rssi) + "dBm (+CSQ: " + std::to_string(rssi) + "," + std::to_string(ber) + ")";
+}
+
 TEST_F(DataCard, SignalTextsOfTheCsqAnswers)
 {
+    const std::string lowest = csqText(0, 99), rssi20 = csqText(20, 99), highest = csqText(31, 0);
     struct Case {
         const char* what;
         std::vector<std::string> modem;
         const char* text;
         int failed;
     } cases[] = {
-        {"rssi 20", {"--answer", "AT+CSQ=\\r\\n+CSQ: 20,99\\r\\n\\r\\nOK\\r\\n"}, "-73dBm (+CSQ: 20,99)", 0},
-        {"rssi 31", {"--answer", "AT+CSQ=\\r\\n+CSQ: 31,0\\r\\nOK\\r\\n"}, "-51dBm (+CSQ: 31,0)", 0},
+        {"rssi 20", {"--answer", "AT+CSQ=\\r\\n+CSQ: 20,99\\r\\n\\r\\nOK\\r\\n"}, rssi20.c_str(), 0},
+        {"rssi 31", {"--answer", "AT+CSQ=\\r\\n+CSQ: 31,0\\r\\nOK\\r\\n"}, highest.c_str(), 0},
+        {"rssi 0", {"--answer", "AT+CSQ=\\r\\n+CSQ: 0,99\\r\\nOK\\r\\n"}, lowest.c_str(), 0},
+        {"rssi not known", {"--answer", "AT+CSQ=\\r\\n+CSQ: 99,99\\r\\nOK\\r\\n"}, "N/A", 0},
+        {"rssi above 31", {"--answer", "AT+CSQ=\\r\\n+CSQ: 32,99\\r\\nOK\\r\\n"}, "N/A", 0},
         {"no answer", {"--silent"}, "--", 1},
         {"junk", {"--answer", "AT+CSQ=\\r\\ngarbage\\r\\n"}, "N/A", 0},
         {"255 bytes and more", {"--answer", "AT+CSQ=" + std::string(400, 'X')}, "N/A", 0},

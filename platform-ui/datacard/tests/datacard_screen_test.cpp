@@ -1,6 +1,7 @@
 // The data card page and icon on a frame buffer of their own: the status
 // tab's rows with a card and without, and their texts' change on connect,
-// by regions of the screenshot; the top-bar icon's images 0, 3 and 2 and
+// by regions of the screenshot; the Signal row drawn with the level of the
+// modem's answer; the top-bar icon's images 0, 3 and 2 and
 // nothing without a device, each compared with the image pixel by pixel.
 #include "platform-ui/datacard/KestaDCardGPS_Status.h"
 #include "platform-ui/datacard/KestaDataGPSInfoIcon.h"
@@ -74,6 +75,28 @@ TEST_F(DcardScreen, TheStatusTabWithACardThenConnectedThenUnplugged)
     maintain(tab);
     const guitest::CShot unplugged = shot();
     EXPECT_EQ(0, ink(unplugged, area)) << "an empty tab";
+}
+
+// "+CSQ: 20,99" from dcard-modem: rssi 20 is -113 + 2 * 20 dBm (3GPP TS 27.007).
+TEST_F(DcardScreen, TheSignalRowShowsTheLevelOfTheModemsAnswer)
+{
+    signal(20);
+    connect(false);
+    CKestaDataGPSPage* page = open();
+    ASSERT_NE(nullptr, page);
+    maintain(page->getSubTab());
+    CWnd* tab = page->getSubTab();
+    ASSERT_NE(nullptr, tab);
+    const std::string expected = std::to_string(-113 + 2 * 20) + "dBm (+CSQ: 20,99)";
+    ASSERT_EQ(expected, caption(tab, CKestaDCardGPS_Status::IDC_SIGNAL));
+    const guitest::CShot s = shot();
+    CWnd* value = tab->getChild(CKestaDCardGPS_Status::IDC_SIGNAL);
+    const RECT rc = clientOnScreen(value);
+    const guitest::SRgb bg = s.at(rc.right - 1, rc.bottom - 1);
+    EXPECT_GT(ink(s, rc), 10);
+    EXPECT_EQ(0, guitest::countDiffText(s, rc, expected.c_str(), GetWindowFont(value->getHwnd()),
+                                        GetVCtrlFgColor(value->getHwnd(), 0), RGB2Pixel(HDC_SCREEN, bg.r, bg.g, bg.b),
+                                        DT_LEFT | DT_VCENTER | DT_SINGLELINE));
 }
 
 TEST_F(DcardScreen, TheIconsStatesOnATestBar)
