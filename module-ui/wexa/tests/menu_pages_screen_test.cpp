@@ -4,7 +4,8 @@
 // page), each compared, button by button and as a whole, with a page built
 // from the expected tables: each button at its grid cell, with its caption,
 // tab colour and icon. The three icon files get icons of their own, so a
-// button showing the wrong one shows it on the screen.
+// button showing the wrong one shows it on the screen. No button of these
+// pages shows the Alarm/Error image, a warning sign: every page is built.
 #include "engine/blocks/BlockList.h"
 #include "engine/blocks/generic/GenRxParams.h"
 #include "engine/core/Parameter.h"
@@ -68,43 +69,43 @@ const std::vector<SExpected> kHome = {
     {41157, "Advanced Mode", 0, 3, 0x08000002, kSetup, 0xFFE0},
 };
 const std::vector<SExpected> kDs1 = {
-    {41165, "DS1 Auto Monitor", 0, 0, 0x08000002, kAlarmErr, 0xFFE0},
+    {41165, "DS1 Auto Monitor", 0, 0, 0x08000002, kDs31, 0xFFE0},
     {41117, "DS1 Profiles", 1, 0, 0x08000002, kSetup, 0xFFE0},
     {41167, "DS1 BERT", 0, 1, 0x08000002, kResults, 0xFC00},
-    {41162, "DS1 Tools", 1, 1, 0x08000002, kAlarmErr, 0xF800},
-    {41415, "DS1 (Stress)\nMulti-BERT", 0, 2, 0x08000002, kAlarmErr, 0xFFE0},
+    {41162, "DS1 Tools", 1, 1, 0x08000002, kDs31, 0xF800},
+    {41415, "DS1 (Stress)\nMulti-BERT", 0, 2, 0x08000002, kResults, 0xFFE0},
     {41161, "Manual\nSetup", 0, 3, 0x08000002, kSetup, 0x07E0},
     {41163, "Manual\nResults", 1, 3, 0x08000002, kResults, 0xFC00},
 };
 const std::vector<SExpected> kDs3 = {
-    {41174, "DS3 Auto Monitor", 0, 0, 0x08000002, kAlarmErr, 0xFFE0},
+    {41174, "DS3 Auto Monitor", 0, 0, 0x08000002, kDs31, 0xFFE0},
     {41117, "DS3 Test Profiles", 1, 0, 0x08000000, kSetup, 0xFFE0},
     {41176, "DS3 BERT", 0, 1, 0x08000000, kResults, 0xFC00},
-    {41172, "DS3 Tools", 1, 1, 0x08000000, kAlarmErr, 0xF800},
+    {41172, "DS3 Tools", 1, 1, 0x08000000, kDs31, 0xF800},
     {41171, "Manual Setup", 0, 2, 0x08000000, kSetup, 0x07E0},
     {41173, "Manual Results", 0, 3, 0x08000000, kResults, 0xFC00},
 };
 const std::vector<SExpected> kSonet = {
-    {41184, "STS-1 Monitor", 0, 0, 0x08000002, kAlarmErr, 0xFFE0},
+    {41184, "STS-1 Monitor", 0, 0, 0x08000002, kSdh, 0xFFE0},
     {41117, "SONET Test Profiles", 1, 0, 0x08000000, kSetup, 0xFFE0},
     {41186, "SONET BERT", 0, 1, 0x08000000, kResults, 0xFC00},
-    {41182, "SONET Tools", 1, 1, 0x08000000, kAlarmErr, 0xF800},
+    {41182, "SONET Tools", 1, 1, 0x08000000, kSdh, 0xF800},
     {41181, "Manual Setup", 0, 2, 0x08000000, kSetup, 0x07E0},
     {41183, "Manual Results", 0, 3, 0x08000000, kResults, 0xFC00},
 };
 
 // The tools pages (the emulation button without the bit 0x2).
 const std::vector<SExpected> kDs1Tools = {
-    {41401, "DS1 Pulse Mask", 0, 0, 0x08000002, kAlarmErr, 0x07E0},
+    {41401, "DS1 Pulse Mask", 0, 0, 0x08000002, kDs31, 0x07E0},
     {41409, "DS1 VF Tasks", 1, 0, 0x08000002, kDs31, 0xFFE0},
-    {41406, "DS1 RX Data", 0, 1, 0x08000002, kAlarmErr, 0xF800},
+    {41406, "DS1 RX Data", 0, 1, 0x08000002, kDs31, 0xF800},
     {41164, "CSU/NIU Emulation", 1, 1, 0x08000000, kSetup, 0x07FF},
-    {41405, "Round Trip Delay", 0, 2, 0x08000002, kAlarmErr, 0x001F},
+    {41405, "Round Trip Delay", 0, 2, 0x08000002, kDs31, 0x001F},
 };
 const std::vector<SExpected> kDs3Tools = {
-    {41404, "DS3 Pulse Mask", 0, 0, 0x08000002, kAlarmErr, 0x07E0},
-    {41403, "FEAC Tasks", 0, 1, 0x08000002, kAlarmErr, 0xF800},
-    {41405, "Round Trip Delay", 0, 2, 0x08000002, kAlarmErr, 0x001F},
+    {41404, "DS3 Pulse Mask", 0, 0, 0x08000002, kDs31, 0x07E0},
+    {41403, "FEAC Tasks", 0, 1, 0x08000002, kDs31, 0xF800},
+    {41405, "Round Trip Delay", 0, 2, 0x08000002, kDs31, 0x001F},
 };
 const std::vector<SExpected> kSonetTools = {
     {41201, "Overhead Analyzer", 0, 0, 0x08000002, kSdh, 0x07E0},
@@ -319,6 +320,10 @@ protected:
             EXPECT_GT(reference.countOther(caption, reference.at(c.left + 82, c.top + 5)), 20);
         }
         EXPECT_EQ(0, Changed(shown, reference, client)) << "page " << pageId;
+        // Not a pixel of the Alarm/Error icon's colour on the page.
+        const int area = (client.right - client.left) * (client.bottom - client.top);
+        EXPECT_EQ(area, shown.countOther(client, guitest::rgbOf(IconColour(kAlarmErr))))
+            << "page " << pageId << " shows the warning sign";
     }
 
     guitest::CScreenSession m_screen{2, kWidth, kHeight};

@@ -61,14 +61,14 @@ TEST(ToolsButtons, EachPageHasItsButtonsCellsImagesAndAccents)
         uint16_t accent;
         const char* caption;
     } const cases[] = {
-        {wexa::kDs1Tools, 41401, 0, 0, 0x08000002, 10, 0x07E0, "DS1 Pulse Mask"},
-        {wexa::kDs1Tools, 41409, 1, 0, 0x08000002, 7, 0xFFE0, "DS1 VF Tasks"},  // the DS3/1 image
-        {wexa::kDs1Tools, 41406, 0, 1, 0x08000002, 10, 0xF800, "DS1 RX Data"},
+        {wexa::kDs1Tools, 41401, 0, 0, 0x08000002, 7, 0x07E0, "DS1 Pulse Mask"},  // DS3/1, not the warning sign
+        {wexa::kDs1Tools, 41409, 1, 0, 0x08000002, 7, 0xFFE0, "DS1 VF Tasks"},
+        {wexa::kDs1Tools, 41406, 0, 1, 0x08000002, 7, 0xF800, "DS1 RX Data"},
         {wexa::kDs1Tools, 41164, 1, 1, 0x08000000, 15, 0x07FF, "CSU/NIU Emulation"},
-        {wexa::kDs1Tools, 41405, 0, 2, 0x08000002, 10, 0x001F, "Round Trip Delay"},
-        {wexa::kDs3Tools, 41404, 0, 0, 0x08000002, 11, 0x07E0, "DS3 Pulse Mask"},
-        {wexa::kDs3Tools, 41403, 0, 1, 0x08000002, 11, 0xF800, "FEAC Tasks"},
-        {wexa::kDs3Tools, 41405, 0, 2, 0x08000002, 11, 0x001F, "Round Trip Delay"},
+        {wexa::kDs1Tools, 41405, 0, 2, 0x08000002, 7, 0x001F, "Round Trip Delay"},
+        {wexa::kDs3Tools, 41404, 0, 0, 0x08000002, 7, 0x07E0, "DS3 Pulse Mask"},
+        {wexa::kDs3Tools, 41403, 0, 1, 0x08000002, 7, 0xF800, "FEAC Tasks"},
+        {wexa::kDs3Tools, 41405, 0, 2, 0x08000002, 7, 0x001F, "Round Trip Delay"},
         {wexa::kSonetTools, 41201, 0, 0, 0x08000002, 3, 0x07E0, "Overhead Analyzer"},
         {wexa::kSonetTools, 41202, 1, 0, 0x08000002, 3, 0x8010, "Overhead Generator"},
         {wexa::kSonetTools, 41203, 0, 1, 0x08000002, 3, 0xFC00, "Pointer Tasks"},
