@@ -46,7 +46,7 @@ void CGuiEditParameter::placeEdit()
         return;
     if (m_pEdit->getHwnd() != HWND_INVALID)
         m_pEdit->destroyWindow(0);
-    const RECT rc = controlRect();
+    const RECT rc = editRect();
     m_pEdit->createWindow(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, m_nControlId, this, CONTROL_STYLE,
                           0);
 }

@@ -27,6 +27,8 @@ protected:
     void makeEdit(eEdit_type type, const void* limits);
     // The edit's window again (after the widget's own was made anew).
     void placeEdit();
+    // Where the edit goes: the value control's place.
+    virtual RECT editRect() { return controlRect(); }
     void setText(const char* text);
     // The edit's caption, at most size - 1 characters.
     void readText(char* buffer, int size);

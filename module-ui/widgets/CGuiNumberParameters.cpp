@@ -1,11 +1,16 @@
 #include "module-ui/widgets/CGuiNumberParameters.h"
 
 #include "engine/core/Parameter.h"
+#include "gui/framework/CDC.h"
 #include "module-ui/widgets/NumberText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
+
+// Between the edit and its unit, and after the unit.
+constexpr int kUnitGap = 4;
 
 void printUnsigned(char* out, size_t size, uint32_t value)
 {
@@ -292,6 +297,38 @@ int CGuiFloatParameter::onCreateChild()
         placeEdit();
     }
     showValue();
+    return 0;
+}
+
+int CGuiFloatParameter::unitWidth()
+{
+    if (!m_pUnit || getHwnd() == HWND_INVALID)
+        return 0;
+    HDC dc = GetClientDC(getHwnd());
+    SIZE size{0, 0};
+    GetTextExtent(dc, m_pUnit, -1, &size);
+    ReleaseDC(dc);
+    // A gap on either side of the text.
+    return static_cast<int>(size.cx) + 2 * kUnitGap;
+}
+
+RECT CGuiFloatParameter::editRect()
+{
+    RECT rc = controlRect();
+    rc.right = std::max(rc.left, rc.right - unitWidth());
+    return rc;
+}
+
+int CGuiFloatParameter::onPaint(CDC* dc)
+{
+    CGuiEditParameter::onPaint(dc);
+    if (!m_pUnit)
+        return 0;
+    const RECT control = controlRect();
+    RECT rc{editRect().right + kUnitGap, control.top, control.right, control.bottom};
+    dc->setBkMode(BM_TRANSPARENT);
+    dc->setTextColor(m_nLabelColour);
+    dc->drawText(m_pUnit, -1, &rc, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     return 0;
 }
 

@@ -139,7 +139,12 @@ public:
 
     CGuiFloatParameter(CFloatParameter* parameter, const char* title);
 
+    // The unit written right of the edit (a static text, kept), or none.
+    void setUnit(const char* unit) { m_pUnit = unit; }
+    const char* getUnit() const { return m_pUnit; }
+
     int onCreateChild() override;
+    int onPaint(CDC* dc) override;
     int onCommand(unsigned int id, unsigned int code, CWnd* sender) override;
     void updateData() override;
     void onPrint() override;
@@ -152,8 +157,12 @@ public:
 
 protected:
     void showValue();
+    // The value control's place less the unit's, at its right.
+    RECT editRect() override;
+    int unitWidth();
 
     float m_fMin = 0;
     float m_fMax = 0;
     CFloatParameter* m_pFloat;
+    const char* m_pUnit = nullptr;
 };

@@ -70,9 +70,13 @@ CGuiObject* makeUint32(CUint32Parameter* p, const char* label, int)
 {
     return p ? new CGuiUint32Parameter(p, label) : nullptr;
 }
-CGuiObject* makeFloat(CFloatParameter* p, const char* label, int)
+CGuiObject* makeFloat(CFloatParameter* p, const char* label, const char* unit)
 {
-    return p ? new CGuiFloatParameter(p, label) : nullptr;
+    if (!p)
+        return nullptr;
+    auto* w = new CGuiFloatParameter(p, label);
+    w->setUnit(unit);
+    return w;
 }
 CGuiObject* makeEnum(CEnumParameter* p, const char* label, const char* const* names)
 {
@@ -95,6 +99,12 @@ const char* const* namesOf(const char* (&table)[N], int& size)
     return table;
 }
 const char* const* namesOf(int, int& size)
+{
+    size = 0;
+    return nullptr;
+}
+// A unit is no names table.
+const char* const* namesOf(const char*, int& size)
 {
     size = 0;
     return nullptr;

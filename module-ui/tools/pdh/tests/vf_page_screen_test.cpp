@@ -1,6 +1,7 @@
 // The VF Tasks page on the frame-buffer program's screen over the whole
 // engine: each form draws the rows it shows and nothing where it has none,
-// and a new received byte redraws only the "Data" row's value box.
+// a new received byte redraws only the "Data" row's value box, and the tone's
+// "Level" shows its unit, dBm0, right of its box.
 #include "engine/blocks/ecarrier/E1RxMeasure.h"
 #include "engine/blocks/tcarrier/Ds1TxParams.h"
 #include "engine/measure/Result.h"
@@ -12,6 +13,7 @@
 #include "module-ui/tools/jitter/ModeSetupThreads.h"
 #include "module-ui/tools/jitter/tests/support/ModeSetupTest.h"
 #include "module-ui/tools/pdh/CVfSetup.h"
+#include "module-ui/widgets/CGuiNumberParameters.h"
 #include "module-ui/widgets/CGuiResult.h"
 #include "module-ui/widgets/tests/support/PumpUntil.h"
 
@@ -208,6 +210,53 @@ TEST_F(VfPageScreen, ANewByteRedrawsOnlyTheDataRowsValueBox)
     EXPECT_EQ(Differing(before, after, RECT{0, 0, 800, box.top}), 0);
     EXPECT_EQ(Differing(before, after, RECT{0, box.bottom, 800, 480}), 0);
     EXPECT_EQ(Differing(before, after, RECT{0, box.top, box.left, box.bottom}), 0) << "the caption";
+}
+
+// The codec's tone level is relative to G.711's digital milliwatt: dBm0.
+TEST_F(VfPageScreen, TheTonesLevelShowsItsUnitRightOfItsBox)
+{
+    const struct {
+        const char* what;
+        bool e1;
+        const char* line;
+    } cases[] = {
+        {"E1", true,
+         ":TX:LINE PDH;:TX:RATE:HI 2M;:TX:RATE:LO 2M;:TX:PDH:2M:FRAM PCM31;"
+         ":RX:LINE PDH;:RX:RATE:HI 2M;:RX:RATE:LO 2M;:RX:PDH:2M:FRAM PCM31;:TX:PDH:2M:VF:MODE TONE;"},
+        {"DS1", false,
+         ":TX:LINE PDH;:TX:RATE:HI 1M5;:TX:RATE:LO 1M5;:TX:PDH:1M5:FRAM ESF;"
+         ":RX:LINE PDH;:RX:RATE:HI 1M5;:RX:RATE:LO 1M5;:RX:PDH:1M5:FRAM ESF;:TX:PDH:1M5:VF:MODE TONE;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Line(c.line)) << m_engine->Refusal();
+        Open(c.e1);
+        const CShot shot = Shot();
+        CVfSetupGrid& grid = m_page->getSetupGrid();
+        CGuiFloatParameter* level = nullptr;
+        int slot = 0;
+        for (; slot < CVfSetupGrid::ROWS && !level; ++slot)
+            if (auto* f = dynamic_cast<CGuiFloatParameter*>(grid.getRow(slot)))
+                level = f;
+        ASSERT_NE(level, nullptr) << "a Level row";
+        ASSERT_TRUE(grid.isCreated(slot - 1));
+        EXPECT_STREQ("dBm0", level->getUnit());
+        CWnd* edit = level->getChild(CGuiFloatParameter::CONTROL_ID);
+        ASSERT_NE(edit, nullptr);
+        const RECT row = OnScreen(level);
+        RECT box{0, 0, 0, 0};
+        edit->getWindowRect(&box);
+        // The unit's place: from 4 pixels right of the box to the value column's end.
+        const RECT unit{row.left + box.right + 4, row.top + 1, row.right - 5, row.bottom - 1};
+        ASSERT_LT(unit.left, unit.right);
+        const guitest::SRgb bg = shot.at(unit.right - 1, unit.bottom - 1);
+        EXPECT_GT(shot.countOther(unit, bg), 10) << "a text drawn";
+        EXPECT_EQ(0,
+                  guitest::countDiffText(shot, unit, "dBm0", GetWindowFont(level->getHwnd()), level->getLabelColour(),
+                                         RGB2Pixel(HDC_SCREEN, bg.r, bg.g, bg.b), DT_LEFT | DT_VCENTER | DT_SINGLELINE))
+            << "\"dBm0\" right of the box";
+        Close();
+    }
 }
 
 }  // namespace
