@@ -39,10 +39,12 @@ constexpr int sharedItems()
 {
     int n = 0;
 #define SUMMARY_ROW(Row, Shown, MinCols)
+#define SUMMARY_SHARES(...)
 #define SUMMARY_ITEM(Kind, Cap, A, B, C, D, Names, Cond, Fmt, Hi, Width) ++n;
 #include "module-ui/wexa/WexaSonetSharedRows.def"
 #undef SUMMARY_ITEM
 #undef SUMMARY_ROW
+#undef SUMMARY_SHARES
     return n;
 }
 

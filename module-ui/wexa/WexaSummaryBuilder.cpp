@@ -106,6 +106,7 @@ void CSummaryBuilder::row(int number, EShown shown, int minCols)
     m_nRow = number;
     m_eShown = shown;
     m_nMinCols = minCols;
+    m_nShares = 0;
     m_nRunStart = m_nUsed;
     m_bOpen = true;
     switch (shown) {
@@ -126,6 +127,15 @@ void CSummaryBuilder::add(CGuiObject* item, int labelWidth)
         m_ppItems[m_nUsed++] = item;
     else
         delete item;
+}
+
+void CSummaryBuilder::shares(std::initializer_list<int> percents)
+{
+    m_nShares = 0;
+    if (percents.size() > MAX_SHARES)
+        return;
+    for (int p : percents)
+        m_shares[m_nShares++] = p;
 }
 
 CGuiObject* CSummaryBuilder::takeInner(int number)
@@ -169,6 +179,9 @@ void CSummaryBuilder::finish()
         auto* row = new CGuiObjectRow(m_ppItems + m_nRunStart, count, condition, expected);
         if (!inner && m_nMinCols > 0)
             row->setMinCols(m_nMinCols);
+        if (m_nShares == count)
+            for (int i = 0; i < count; ++i)
+                row->setPercentWidth(i, m_shares[i]);
         built = row;
     }
     if (inner) {

@@ -8,10 +8,13 @@
 //   PLAIN             only on the plain sheet, always
 // Rows numbered above 15 are inner rows (row x 10 + 1), used as an item of
 // their own row; they take their row's shown column for whether they are
-// built and have no condition or minimum.
+// built and have no condition or minimum. A row's SUMMARY_SHARES give its
+// items their shares of its width in percent, in item order, where equal
+// columns would leave an item's value no room.
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 
 class CBoolParameter;
 class CBoolResult;
@@ -43,6 +46,9 @@ public:
     bool building() const { return m_bBuilding; }
     // Adds an item to the open row; a label width above 0 is set on it.
     void add(CGuiObject* item, int labelWidth);
+    // The open row's items' shares of its width in percent, in item order;
+    // a row whose items were not all made keeps equal columns.
+    void shares(std::initializer_list<int> percents);
     // The inner row built under that number, once; null if none.
     CGuiObject* takeInner(int number);
     // Closes the last row.
@@ -59,6 +65,9 @@ private:
     int m_nRow = 0;
     EShown m_eShown = SINGLE;
     int m_nMinCols = 0;
+    static constexpr int MAX_SHARES = 4;
+    int m_shares[MAX_SHARES] = {};
+    int m_nShares = 0;
     bool m_bBuilding = false;
     bool m_bOpen = false;
     struct SInner {

@@ -92,12 +92,15 @@ int CGuiObjectRow::onCreateChild()
     const int sum = percentSum();
     // At least one column, so a row laid out with nothing valid divides by nothing.
     const int columnWidth = sum == 0 ? width / std::max({valid, m_nMinCols, 1}) : 0;
+    // With a minimum of columns the shares are of the whole row: a valid item
+    // keeps its share while the others are not shown, as it keeps its column.
+    const int whole = m_nMinCols > 0 ? std::max(sum, 100) : sum;
     int x = rc.left;
     for (int i = 0; i < m_nCount; ++i) {
         m_pCreated[i] = 0;
         if (!getsWindow(i, sum))
             continue;
-        const int w = sum != 0 ? m_pPercent[i] * width / sum : columnWidth;
+        const int w = sum != 0 ? m_pPercent[i] * width / whole : columnWidth;
         m_ppWidgets[i]->createWindow(x, rc.top, w, height, FIRST_CHILD_ID + i, this);
         x += w;
         m_pCreated[i] = 1;

@@ -19,7 +19,9 @@ public:
     // Deletes the widgets.
     ~CGuiObjectRow() override;
 
-    // Ignored for an index outside the row.
+    // Ignored for an index outside the row. Once one is set the valid items
+    // share the width by their percents (one without gets no window); with a
+    // minimum of columns the percents are of the whole row.
     void setPercentWidth(int index, int percent);
     void setMinCols(int count) { m_nMinCols = count; }
 

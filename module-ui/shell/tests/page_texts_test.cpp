@@ -4,8 +4,9 @@
 // runs, and no text of the page, its bars or its tool box may be wider or
 // taller than the box it is drawn in (the kit's own text extent and the
 // glyphs' ink), nor drawn in a box that the screen's edge or a window
-// around it cuts, for three lines a port can be set to, in the single-port
-// unit, the jitter test mode and the customer edition.
+// around it cuts, for every line family a port can be set to (E1, STM-1
+// VC-12, DS1, DS3, SONET OC-3, OTN OTU-1), in the single-port unit, the
+// jitter test mode and the customer edition.
 
 #include "engine/blocks/BlockList.h"
 #include "engine/blocks/generic/GenRxParams.h"
@@ -16,6 +17,7 @@
 #include "module-ui/shell/BrennPageRows.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 
+#include <cctype>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -88,19 +90,19 @@ struct SLine {
     std::vector<SWrite> writes;
 };
 
-// A unit as it is started: its test mode, its edition and the lines its
-// ports are set to.
+// A unit as it is started: its test mode, its edition and the line its
+// port is set to.
 struct SUnit {
     const char* name;
     int testMode;
     bool wexa;
-    std::vector<SLine> lines;
+    SLine line;
 };
 
-// The unit's name in the test's name.
+// The unit's and the line's names in the test's name.
 void PrintTo(const SUnit& unit, std::ostream* os)
 {
-    *os << unit.name;
+    *os << unit.name << ' ' << unit.line.name;
 }
 
 class PageTexts : public shelltest::ShellFrame, public ::testing::WithParamInterface<SUnit> {
@@ -210,28 +212,52 @@ const SLine kDs1{"DS1",
                   {ppParamRxPdhLoRate, v::LO_1M5},
                   {ppParamTxPdhLoRate, v::LO_1M5}}};
 
+const SLine kDs3{"DS3",
+                 {{ppParamRxLine, v::PDH},
+                  {ppParamTxLine, v::PDH},
+                  {ppParamRxPdhHiRate, v::HI_45M},
+                  {ppParamTxPdhHiRate, v::HI_45M},
+                  {ppParamRxPdhLoRate, v::LO_45M},
+                  {ppParamTxPdhLoRate, v::LO_45M}}};
+const SLine kSonet{"SONET OC-3", {{ppParamSonetMode, true}, {ppParamRxLine, v::SDH}, {ppParamTxLine, v::SDH}}};
+const SLine kOtn{"OTN OTU-1", {{ppParamRxLine, v::OTN}, {ppParamTxLine, v::OTN}}};
+
+// Each line on a unit started afresh: what the pages of one line set (a
+// customer edition's test its whole configuration) stays with it.
 TEST_P(PageTexts, NoTextOfAnyPageIsWiderThanItsBox)
 {
     const SUnit& unit = GetParam();
-    // Each line on a unit started afresh: what the pages of one line set
-    // (a customer edition's test its whole configuration) stays with it.
-    for (const SLine& l : unit.lines) {
-        SCOPED_TRACE(l.name);
-        OpenOnEveryBlock(unit);
-        ASSERT_TRUE(l.writes.empty() || m_blocks->Transaction(l.writes)) << m_blocks->Refusal();
-        WalkEveryPage(unit);
-        CloseFrame();
-        m_blocks.reset();
-    }
+    OpenOnEveryBlock(unit);
+    ASSERT_TRUE(unit.line.writes.empty() || m_blocks->Transaction(unit.line.writes)) << m_blocks->Refusal();
+    WalkEveryPage(unit);
 }
 
 // The single-port unit, the jitter test mode's (its jitter, wander, MTJ and
 // JTF pages) and the customer edition's, as --testmode and the edition
-// start them.
-INSTANTIATE_TEST_SUITE_P(Units, PageTexts,
-                         ::testing::Values(SUnit{"SinglePort", 0, false, {kE1, kStm1, kDs1}},
-                                           SUnit{"JitterTestMode", 3, false, {kE1, kStm1, kDs1}},
-                                           SUnit{"CustomerEdition", 0, true, {kE1, kStm1, kDs1}}),
-                         [](const ::testing::TestParamInfo<SUnit>& info) { return std::string(info.param.name); });
+// start them, on every line family a port can be set to.
+std::vector<SUnit> everyUnitAndLine()
+{
+    std::vector<SUnit> all;
+    const struct {
+        const char* name;
+        int testMode;
+        bool wexa;
+    } units[] = {{"SinglePort", 0, false}, {"JitterTestMode", 3, false}, {"CustomerEdition", 0, true}};
+    for (const auto& u : units)
+        for (const SLine* l : {&kE1, &kStm1, &kDs1, &kDs3, &kSonet, &kOtn})
+            // The jitter test mode has no OTN line.
+            if (u.testMode != 3 || l != &kOtn)
+                all.push_back(SUnit{u.name, u.testMode, u.wexa, *l});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, PageTexts, ::testing::ValuesIn(everyUnitAndLine()),
+                         [](const ::testing::TestParamInfo<SUnit>& info) {
+                             std::string name = std::string(info.param.name) + "_" + info.param.line.name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
 
 }  // namespace

@@ -152,6 +152,30 @@ TEST_F(WidgetBaseTest, PercentSharesGiveTheWidthAndAWidgetWithoutShareNoWindow)
     EXPECT_EQ(1, c->results);
 }
 
+// With a minimum of columns the shares are of the whole row: an item whose
+// neighbour is not shown keeps its share, as it keeps its column without
+// shares; without the minimum the shown items share the row between them.
+TEST_F(WidgetBaseTest, WithAMinimumOfColumnsSharesAreOfTheWholeRow)
+{
+    for (const int minCols : {2, 0}) {
+        SCOPED_TRACE(minCols);
+        auto* a = new CTestWidget;
+        auto* b = new CTestWidget("b", false);
+        CGuiObject* widgets[] = {a, b};
+        CGuiObjectRow row(widgets, 2, nullptr, false);
+        row.setMinCols(minCols);
+        row.setPercentWidth(0, 40);
+        row.setPercentWidth(1, 60);
+        ASSERT_EQ(1, row.createWindow(0, 0, 500, 27, 4002, m_page.get()));
+        EXPECT_EQ((RECT{0, 0, minCols > 0 ? 500 * 40 / 100 : 500, 27}), placeOf(a));
+        b->valid = true;
+        row.updateData();
+        EXPECT_EQ((RECT{0, 0, 500 * 40 / 100, 27}), placeOf(a));
+        EXPECT_EQ((RECT{500 * 40 / 100, 0, 500, 27}), placeOf(b));
+        row.destroyWindow(0);
+    }
+}
+
 TEST_F(WidgetBaseTest, EqualColumnsAreAtLeastTheMinimumAndInvalidWidgetsTakeNone)
 {
     auto* a = new CTestWidget;
