@@ -6,6 +6,7 @@
 #include "gui/framework/CMenuEntry.h"
 #include "gui/framework/CPopwndStack.h"
 #include "gui/framework/FrameworkLog.h"
+#include "gui/framework/LayoutReport.h"
 #include "gui/kit-ext/KitOptions.h"
 #include "gui/scheme/UIScheme.h"
 #include "store/strtable/QuorStrTable.h"
@@ -185,8 +186,11 @@ int CMainFrame::execStep(int* quitFlag)
         DispatchMessage(&msg);
         ++dispatched;
     }
-    if (dispatched > 0)
+    if (dispatched > 0) {
         quorlog(loopLine(0), "mainframe translate&dispatch %d messages this step", dispatched);
+        // What was dispatched is drawn: the walks' layout follows it.
+        CLayoutReport::instance().update();
+    }
     if (m_iPageToDraw != 0) {
         // Nothing is left to dispatch, paints included: the page is on the screen.
         quorlog(3, "page(id=%d) drawn", m_iPageToDraw);

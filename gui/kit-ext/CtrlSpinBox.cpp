@@ -198,6 +198,14 @@ int VHSpinBoxCtrlProc(HWND hWnd, int message, WPARAM wParam, LPARAM lParam)
         return d ? ownMessage(hWnd, *d, message, wParam) : -1;
     case VHSM_SETSIZE:
     case VHSM_SETACTIVE: return d ? ownMessage(hWnd, *d, message, wParam) : -1;
+    case VHSM_GETARROWS:
+        if (!d)
+            return -1;
+        if (auto* left = reinterpret_cast<RECT*>(wParam))
+            *left = d->left;
+        if (auto* right = reinterpret_cast<RECT*>(lParam))
+            *right = d->right;
+        return 0;
     case MSG_ERASEBKGND:
         return quorctrl_erasebkgnd(hWnd, static_cast<HDC>(wParam), reinterpret_cast<const RECT*>(lParam));
     case MSG_ISFOCUSPARENT: return 1;

@@ -21,6 +21,7 @@
 #define VHSM_GETACTIVE 0xF203  // wParam: int* (-1 first)
 #define VHSM_SETACTIVE 0xF204  // wParam: position, 0 to count - 1
 #define VHSM_GETSELECT 0xF205  // wParam: int* (-1 first)
+#define VHSM_GETARROWS 0xF206  // wParam, lParam: RECT* of the left and right arrow (client coordinates) or 0
 
 // Notify code of a tap on an arrow: MSG_COMMAND (id, code) posted to the
 // spin box itself, which posts it on to its parent.

@@ -6,6 +6,7 @@
 #include "platform/kit/src/MsgQueue.h"
 #include "platform/kit/src/TextLayout.h"
 #include "platform/kit/src/Trace.h"
+#include "platform/kit/src/WinRec.h"
 
 #include "kit/messages.h"
 #include "kit/testing.h"
@@ -184,6 +185,17 @@ int kit_test_pump(void)
         DispatchMessage(&msg);
         ++n;
     }
+    return n;
+}
+
+int kit_test_main_windows(HWND* out, int max)
+{
+    kit::CKitState& st = kit::state();
+    std::lock_guard<std::mutex> lk(st.mu);
+    int n = 0;
+    for (auto it = st.zorder.rbegin(); it != st.zorder.rend(); ++it, ++n)
+        if (out && n < max)
+            out[n] = (*it)->handle;
     return n;
 }
 

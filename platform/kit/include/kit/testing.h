@@ -65,6 +65,12 @@ void kit_test_inject_key(int code, BOOL pressed);
 unsigned int kit_test_mouse_buttons(void);
 /* ---- end input injection ---- */
 
+/* ---- window tree ---- */
+/* The main windows (dialogs too), topmost first: up to max handles into out
+ * (may be null); returns how many there are. */
+int kit_test_main_windows(HWND* out, int max);
+/* ---- end window tree ---- */
+
 /* ---- screen (start-up and engines) ---- */
 /* Writes the screen surface as an 8-bit RGB PNG ("PATH.tmp", then renamed to
  * PATH); FALSE, with no file left, when it cannot. */
