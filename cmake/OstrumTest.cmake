@@ -25,8 +25,11 @@ set(OSTRUM_VOIP_ENGINE_TESTS client_tests.FeatureClients.ALeftOverVoipEngineOfOu
 # ostrum, the demos and their stand-ins): a run starts them first, so that
 # they do not make its tail while the quick cases fill the other slots (and
 # the demo's, which run alone, wait for nothing to end first).
-set(OSTRUM_FIRST_TESTS feldan_tests ostrum_tests platform_demo_tests ui_demo_tests
+set(OSTRUM_FIRST_TESTS feldan_tests ostrum_tests platform_demo_tests platform_demo_guide_walks_test ui_demo_tests
                        module_ui_setup_tests.AutoConfigLoopScreen)
+# The guide's walks take a minute or two each (their pauses are the
+# stand-ins' paces); they get the time.
+set(OSTRUM_LONG_TESTS platform_demo_guide_walks_test)
 # The feldan process tests wait on the program they start (it takes a tenth
 # of a core, under ThreadSanitizer too) and take a third of the tests' time:
 # every other case counts as two of the tests scripts/test runs at once
@@ -111,6 +114,7 @@ function(ostrum_test_property_script name)
   ostrum_test_property_lines(text ${name} OSTRUM_ALONE_TESTS RUN_SERIAL TRUE)
   ostrum_test_property_lines(text ${name} OSTRUM_VOIP_ENGINE_TESTS RESOURCE_LOCK voip_engine)
   ostrum_test_property_lines(text ${name} OSTRUM_FIRST_TESTS COST 1000)
+  ostrum_test_property_lines(text ${name} OSTRUM_LONG_TESTS TIMEOUT 420)
   if(NOT name IN_LIST OSTRUM_WAITING_TESTS)
     string(APPEND text "foreach(t IN LISTS ${name}_TESTS)\n"
                        "  set_tests_properties(\"\${t}\" PROPERTIES ${OSTRUM_BUSY_TEST})\n"

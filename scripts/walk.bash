@@ -14,11 +14,14 @@
 #   in=N          N is an id on its path (the window or one around it)
 #   row=TEXT      the smallest window right of the caption TEXT on its row
 #                 (a row's value box or choice box beside its label)
+#   has=TEXT      the caption holds TEXT
+#   item=TEXT     the row TEXT of an open drop-down list (not its title)
+#   itemno=N      its N-th row, whatever it reads
 #   nth=K         the K-th of those that match, from the top main window
 #                 (default 1)
-# walk_wait (default 10) is how many seconds a tap waits for its target.
+# walk_wait (default 20) is how many seconds a tap waits for its target.
 
-walk_wait=${walk_wait:-10}
+walk_wait=${walk_wait:-20}
 
 # The middle "X Y" of the first element the query names in the layout now;
 # fails (no output) when none does.
@@ -33,6 +36,9 @@ walk_find() {
         else if (t[i] ~ /^in=/) want_in = substr(t[i], 4)
         else if (t[i] ~ /^row=/) want_row = substr(t[i], 5)
         else if (t[i] ~ /^nth=/) nth = substr(t[i], 5) + 0
+        else if (t[i] ~ /^has=/) want_has = substr(t[i], 5)
+        else if (t[i] ~ /^item=/) { want_text = substr(t[i], 6); has_text = 1; want_item = 1 }
+        else if (t[i] ~ /^itemno=/) { want_item = 1; want_id = 1000 + substr(t[i], 8) }
         else { want_text = t[i]; has_text = 1 }
       }
     }
@@ -40,14 +46,16 @@ walk_find() {
       k++; path[k] = $1; cls[k] = $2; x[k] = $3 + 0; y[k] = $4 + 0; w[k] = $5 + 0; h[k] = $6 + 0
       text = $0
       for (f = 1; f <= 6; f++) sub(/^[^ ]* /, "", text)
-      if (text == $0) text = ""
       cap[k] = text
     }
     function matches(i,   p, parts, j, ok) {
       if (has_text && cap[i] != want_text) return 0
+      if (want_has != "" && index(cap[i], want_has) == 0) return 0
       if (want_class != "" && cls[i] != want_class) return 0
       p = split(path[i], parts, "/")
       if (want_id != "" && parts[p] != want_id) return 0
+      # A list row: id 1001 on, in the container (101) of the list.
+      if (want_item && (parts[p] + 0 < 1001 || parts[p - 1] != "101")) return 0
       if (want_in != "") {
         ok = 0
         for (j = 1; j <= p; j++) if (parts[j] == want_in) ok = 1
@@ -92,6 +100,18 @@ walk_at() {
   exit 1
 }
 
+# Waits up to walk_wait seconds until nothing matches the query; fails the
+# walk when something still does.
+walk_gone() {
+  local i
+  for ((i = 0; i < walk_wait * 10; i++)); do
+    walk_find "$@" > /dev/null || return 0
+    sleep 0.1
+  done
+  echo "$walk_name: still in the layout: $*" >&2
+  exit 1
+}
+
 # Taps the middle of the query's element.
 walk_tap() {
   local at
@@ -99,15 +119,19 @@ walk_tap() {
   echo "tap $at" > "$walk_ctl"
 }
 
-# Types the text on the keyboard shown, key by key (captions as the keys
-# show them), a short pause between keys.
+# Types the text on the keyboard shown (its keys are in its key area, 60000),
+# key by key as the keys' captions show them, a short pause between keys.
 walk_type() {
-  local s=$1 i c
+  local s=$1 i
   for ((i = 0; i < ${#s}; i++)); do
-    c=${s:i:1}
-    walk_tap "$c" class=-
+    walk_tap "${s:i:1}" in=60000
     sleep 0.3
   done
+}
+
+# Taps the keyboard's key of that caption ("Apply", "Del All").
+walk_key() {
+  walk_tap "$1" in=60000
 }
 
 # Writes the screenshot NAME into walk_shots and names it.
