@@ -130,6 +130,8 @@ void OstrumPrintUsage(std::FILE* out)
                "                        X server\n"
                "  KESTA_FAKEROOT        the root prefix of the instrument's file tree (default the\n"
                "                        real root)\n"
+               "  OSTRUM_LAYOUT_FILE    a file the shown windows' layout is written to on each change\n"
+               "                        (default none)\n"
                "  OSTRUM_USB_SERVER, OSTRUM_USB_SERVER_PORT, OSTRUM_USB_SERVER_CONTROL_PORT,\n"
                "  OSTRUM_USB_SERVER_LOOP, OSTRUM_MODULE_DIR (default <root>/home/2g5),\n"
                "  OSTRUM_SONET_ONLY, OSTRUM_SYS_1PPS,\n"

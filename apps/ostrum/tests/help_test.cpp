@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                   OSTRUM_PROGRAM,
                   {"--testmode", "dual"},
                   {"Usage: ostrum [OPTION]...", "--appindex N", "--serial SN", "OSTRUM_FB ", "OSTRUM_FB_DISPLAY",
-                   "OSTRUM_FB_HEADLESS", "KESTA_FAKEROOT"}},
+                   "OSTRUM_FB_HEADLESS", "KESTA_FAKEROOT", "OSTRUM_LAYOUT_FILE"}},
         SHelpCase{"RunUi", kScripts + "run-ui", {"--display", "3"}, {"scripts/run-ui [--x11] [--display D]"}},
         SHelpCase{"PlatformDemo",
                   kScripts + "platform-demo",
