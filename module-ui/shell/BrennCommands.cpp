@@ -197,8 +197,9 @@ int CBrennMainFrame::onCommand(unsigned int id, unsigned int code, CWnd* sender)
             return 0;
         }
         case CKestaMenuEntry_sdh::ID_HISTORY: {
-            // The menu entry has cleared the port's history: the LEDs show
-            // it now, not at the next second, and a box says what was done.
+            // The menu entry has cleared the port's history: the LEDs take
+            // it now, not at the next second's maintain, and paint it at the
+            // LED timer's next tick; a box says what was done.
             if (getLedPanel())
                 maintainLEDs();
             char text[64];

@@ -7,8 +7,8 @@
 // icon) while the USB server stand-in's receiver has no signal, green (the
 // clear icon) once the loop cable brings it, red again when pulled. During a
 // measurement a loss that has gone leaves the LED flashing its history, and
-// the menu's History key clears it: the LED is green at once, the engine's
-// LOS:HIST is cleared and a box says so.
+// the menu's History key clears it: the LED is green at its next paint, the
+// engine's LOS:HIST is cleared and a box says so.
 
 #include "apps/ostrum/tests/support/OstrumSession.h"
 
@@ -199,7 +199,9 @@ TEST_F(OstrumImagesUi, TheHistoryKeyClearsTheFlashingHistoryAndSaysSo)
     EXPECT_TRUE(Eventually([&] {
         return ostrum->Remote(":RX:RESULT?;") != Replies{"LOS:HIST,TRUE;", "OK"};
     })) << "LOS:HIST cleared";
-    // Green from now on: no red frame over two flash periods.
+    // The LEDs paint their state on the frame's LED timer: green at its next
+    // tick, and from then on no red frame over two flash periods.
+    EXPECT_TRUE(ShowsFrame(kSignalLedX, led, kClearIcon, kSignalLedY, kLed)) << "green after History";
     const auto started = std::chrono::steady_clock::now();
     int shots = 0, red = 0;
     while (std::chrono::steady_clock::now() - started < std::chrono::seconds(2)) {
