@@ -330,10 +330,13 @@ int CBrennMainFrame::getPortStatusText(char* buf, size_t size)
     static const char* const kTexts[] = {">Stopped...", ">Waiting..", ">Running...", ">Running..."};
     const int port = currentPort();
     int status = getPortStatus(port);
-    // The jitter measurement runs on a trigger of its own, the test's stopped.
-    CBoolParameter* jitter = ppJitterMeasParamMeasure[port];
-    if (status == 0 && jitter != nullptr && jitter->Read(CGuiObject::getGroup()))
-        status = TRIGGER_RUNNING;
+    // The jitter and wander measurements run on triggers of their own, the
+    // test's stopped.
+    for (CBoolParameter* const* own : {ppJitterMeasParamMeasure, ppWanderMeasParamMeasure}) {
+        CBoolParameter* running = own[port];
+        if (status == 0 && running != nullptr && running->Read(CGuiObject::getGroup()))
+            status = TRIGGER_RUNNING;
+    }
     if (buf && status >= 0 && status <= 3)
         std::snprintf(buf, size, "%s", kTexts[status]);
     return 1;

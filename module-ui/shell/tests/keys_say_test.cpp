@@ -9,6 +9,7 @@
 #include "engine/measure/AppTriggerManager.h"
 #include "module-ui/shell/tests/support/ModuleScreen.h"
 #include "module-ui/tools/jitter/CJitterMeasSheet.h"
+#include "module-ui/tools/jitter/CWanderMeasSheet.h"
 #include "module-ui/wexa/CDs1MultiBertSetup.h"
 #include "module-ui/widgets/ScreenStart.h"
 #include "module-ui/widgets/tests/support/PumpUntil.h"
@@ -90,34 +91,47 @@ TEST_F(MultiBertStartTaps, WithNoSlotEnabledStartSaysSoAndWithOneItRuns)
 }
 
 constexpr int kJitterTestMode = 3;
-constexpr int kJitterMeasPage = 41211;
 
 class JitterTopText : public shelltest::ModuleScreen {
 protected:
     JitterTopText() : ModuleScreen(kJitterTestMode) {}
+
+    // The jitter and wander measurements run on triggers of their own, the
+    // test stopped: the top bar follows the switch, tapped on the page.
+    void StartAndStop(int page, CBoolParameter** measure, bool toolBox, int start, int stop)
+    {
+        Go(page);
+        ASSERT_TRUE(CModeSetupThread::WaitForAll(10000));
+        ASSERT_TRUE(widgetstest::PumpUntil([this] { return Popup(kMultiPleaseWait) == nullptr; }));
+        ASSERT_EQ(page, Top()->getID());
+        ASSERT_FALSE(flagOn(ppParamMeasure)) << "the test itself stays stopped";
+        EXPECT_EQ(0u, barText(m_frame).rfind(">Stopped...", 0)) << barText(m_frame);
+        // Start and Stop in the frame's tool box, or on the page.
+        const auto tap = [&](int id) { return toolBox ? TapTool(id) : Tap(Top()->getChild(id)); };
+
+        ASSERT_TRUE(tap(start));
+        m_blocks->RunEvents();
+        ASSERT_TRUE(flagOn(measure)) << PopupText();
+        EXPECT_TRUE(widgetstest::PumpUntil([this] { return barText(m_frame).rfind(">Running...", 0) == 0; }))
+            << barText(m_frame);
+        EXPECT_FALSE(flagOn(ppParamMeasure));
+
+        ASSERT_TRUE(tap(stop));
+        m_blocks->RunEvents();
+        ASSERT_FALSE(flagOn(measure));
+        EXPECT_TRUE(widgetstest::PumpUntil([this] { return barText(m_frame).rfind(">Stopped...", 0) == 0; }))
+            << barText(m_frame);
+    }
 };
 
 TEST_F(JitterTopText, TheTopBarSaysRunningWhileTheJitterMeasurementRuns)
 {
-    Go(kJitterMeasPage);
-    ASSERT_TRUE(CModeSetupThread::WaitForAll(10000));
-    ASSERT_TRUE(widgetstest::PumpUntil([this] { return Popup(kMultiPleaseWait) == nullptr; }));
-    ASSERT_EQ(kJitterMeasPage, Top()->getID());
-    ASSERT_FALSE(flagOn(ppParamMeasure)) << "the test itself stays stopped";
-    EXPECT_EQ(0u, barText(m_frame).rfind(">Stopped...", 0)) << barText(m_frame);
+    StartAndStop(41211, ppJitterMeasParamMeasure, false, CJitterMeasSheet::ID_START, CJitterMeasSheet::ID_STOP);
+}
 
-    ASSERT_TRUE(Tap(Top()->getChild(CJitterMeasSheet::ID_START)));
-    m_blocks->RunEvents();
-    ASSERT_TRUE(flagOn(ppJitterMeasParamMeasure));
-    EXPECT_TRUE(widgetstest::PumpUntil([this] { return barText(m_frame).rfind(">Running...", 0) == 0; }))
-        << barText(m_frame);
-    EXPECT_FALSE(flagOn(ppParamMeasure));
-
-    ASSERT_TRUE(Tap(Top()->getChild(CJitterMeasSheet::ID_STOP)));
-    m_blocks->RunEvents();
-    ASSERT_FALSE(flagOn(ppJitterMeasParamMeasure));
-    EXPECT_TRUE(widgetstest::PumpUntil([this] { return barText(m_frame).rfind(">Stopped...", 0) == 0; }))
-        << barText(m_frame);
+TEST_F(JitterTopText, TheTopBarSaysRunningWhileTheWanderMeasurementRuns)
+{
+    StartAndStop(41212, ppWanderMeasParamMeasure, true, wander::ID_START, wander::ID_STOP);
 }
 
 }  // namespace
