@@ -9,18 +9,6 @@ namespace {
 
 const int kStatusBits = 32;
 
-// One write transaction of a fixed value; a refusal is rolled back and left
-// in the manager's error logger.
-template <typename TParameter, typename TValue>
-void WriteAsTransaction(TParameter* parameter, TValue value, uint8_t group)
-{
-    if (parameter == nullptr || parameter->getManager() == nullptr)
-        return;
-    CWriteTransaction transaction(parameter->getManager(), group);
-    parameter->Write(value, group);
-    transaction.Commit();
-}
-
 }  // namespace
 
 CStatusEventQueue::CStatusEventQueue() : m_status(0) {}
@@ -45,8 +33,9 @@ void CStatusEventQueue::processEvents()
     if (event == nullptr)
         return;
 
+    const uint64_t run = event->m_nRun.load() + 1;
     event->Execute();
-    if (event->getUpdateStatus() && event->getStatusBit() < kStatusBits) {
+    if (event->getUpdateStatus() && event->getStatusBit() < kStatusBits && !event->Refused(run)) {
         const uint32_t mask = uint32_t(1) << event->getStatusBit();
         if (event->getAction())
             m_status.fetch_or(mask);
@@ -134,6 +123,39 @@ bool CStatusEvent::IsCarriedOut(uint64_t firing) const
     return m_nRun.load() >= firing && (m_pQueue == nullptr || m_pQueue->IsSummarised()) && !IsPending();
 }
 
+bool CStatusEvent::Refused(uint64_t firing, std::string* reason) const
+{
+    COSMutexGuard guard(m_refusalLock);
+    if (firing == 0 || m_nRefused != firing)
+        return false;
+    if (reason != nullptr)
+        *reason = m_refusal;
+    return true;
+}
+
+void CStatusEvent::WriteAsTransaction(CParameter* parameter, uint8_t group, const std::function<void()>& write)
+{
+    if (parameter == nullptr || parameter->getManager() == nullptr)
+        return;
+    // The run under way: only the queue's thread runs the event.
+    const uint64_t run = m_nRun.load() + 1;
+    CWriteTransaction transaction(parameter->getManager(), group);
+    write();
+    std::string refusal;
+    if (!transaction.Vote(&refusal)) {
+        transaction.Recover();
+        {
+            COSMutexGuard guard(m_refusalLock);
+            m_nRefused = run;
+            m_refusal = refusal;
+        }
+        m_nVoted.store(run);
+        return;
+    }
+    m_nVoted.store(run);
+    transaction.Execute();
+}
+
 CBoolStatusEvent::CBoolStatusEvent(CStatusEventQueue* queue, uint8_t bit, CBoolParameter* parameter, bool value,
                                    uint8_t group)
     : CStatusEvent(queue, bit), m_pParameter(parameter), m_bValue(value), m_nGroup(group)
@@ -142,7 +164,21 @@ CBoolStatusEvent::CBoolStatusEvent(CStatusEventQueue* queue, uint8_t bit, CBoolP
 
 void CBoolStatusEvent::Execute()
 {
-    WriteAsTransaction(m_pParameter, m_bValue, m_nGroup);
+    WriteAsTransaction(m_pParameter, m_nGroup, [this] { m_pParameter->Write(m_bValue, m_nGroup); });
+}
+
+bool CBoolStatusEvent::WouldBeRefused(std::string* reason)
+{
+    if (m_pParameter == nullptr || m_pParameter->getManager() == nullptr)
+        return false;
+    std::string refusal;
+    CWriteTransaction trial(m_pParameter->getManager(), m_nGroup);
+    m_pParameter->Write(m_bValue, m_nGroup);
+    const bool refused = !trial.Test(&refusal);
+    trial.Recover();
+    if (refused && reason != nullptr)
+        *reason = refusal;
+    return refused;
 }
 
 bool CBoolStatusEvent::Holds()
@@ -167,7 +203,7 @@ CEnumStatusEvent::CEnumStatusEvent(CStatusEventQueue* queue, CEnumParameter* par
 
 void CEnumStatusEvent::Execute()
 {
-    WriteAsTransaction(m_pParameter, m_nValue, m_nGroup);
+    WriteAsTransaction(m_pParameter, m_nGroup, [this] { m_pParameter->Write(m_nValue, m_nGroup); });
 }
 
 bool CEnumStatusEvent::IsPending() const

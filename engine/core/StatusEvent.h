@@ -9,12 +9,15 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <string>
 
 #include "engine/core/Thread.h"
 
 class CStatusEvent;
 class CBoolParameter;
 class CEnumParameter;
+class CParameter;
 
 class CStatusEventQueue {
 public:
@@ -26,7 +29,8 @@ public:
 
     virtual void AddEvent(CStatusEvent* event) = 0;
     // Runs the oldest queued event (outside the lock), then sets or clears its
-    // status bit when the event updates one. Nothing when the queue is empty.
+    // status bit when the event updates one and its write was not refused (a
+    // refused start sets no bit). Nothing when the queue is empty.
     virtual void processEvents();
 
     // Read without a lock by the remote status query.
@@ -96,6 +100,19 @@ public:
     // it so far is carried out, and what it sets already reads so (a stop of
     // a stopped test). Never for a kind that does not know; any thread may ask.
     virtual bool Holds() { return false; }
+    // Whether the numbered firing's write has been voted, taken or refused,
+    // or its run has ended (a kind that votes nothing): from then on Refused
+    // tells its outcome. The vote needs no tick pass. Any thread may ask.
+    bool IsVoted(uint64_t firing) const { return m_nVoted.load() >= firing || m_nRun.load() >= firing; }
+    // Whether the numbered firing's write was refused by the vote (as soon as
+    // its run knows), with the refusal's message in *reason when given. Only
+    // the last refused firing is kept. Any thread may ask.
+    bool Refused(uint64_t firing, std::string* reason = nullptr) const;
+    // Whether a firing now would be refused: a trial of its write, rolled
+    // back whatever the vote and logged nowhere, the message in *reason.
+    // Never for a kind that writes nothing. The calling thread holds no
+    // transaction of the group.
+    virtual bool WouldBeRefused(std::string* /*reason*/) { return false; }
 
     uint8_t getStatusBit() const { return m_nStatusBit; }
     bool getUpdateStatus() const { return m_bUpdateStatus; }
@@ -104,6 +121,12 @@ protected:
     // Whether what the event wrote still waits for another thread; the base
     // writes nothing that waits.
     virtual bool IsPending() const { return false; }
+    // For Execute: the run's write as one transaction of the parameter's
+    // manager, write() inside it, then the vote. A refusal is rolled back,
+    // its message left in the manager's error logger; Refused then tells it,
+    // and the status bit stays as it was. A vote that passed is told by
+    // IsVoted before the write is carried out. Nothing without a manager.
+    void WriteAsTransaction(CParameter* parameter, uint8_t group, const std::function<void()>& write);
 
     CStatusEventQueue* m_pQueue;
     uint8_t m_nStatusBit;
@@ -112,11 +135,15 @@ protected:
 private:
     friend class CStatusEventQueue;
     std::atomic<uint64_t> m_nFired{0};
-    std::atomic<uint64_t> m_nRun{0};  // firings run, status bit updated
+    std::atomic<uint64_t> m_nRun{0};    // firings run, status bit updated
+    std::atomic<uint64_t> m_nVoted{0};  // the last firing voted (queue's thread)
+    mutable COSMutex m_refusalLock;
+    uint64_t m_nRefused = 0;  // the last firing refused (m_refusalLock)
+    std::string m_refusal;    // its message (m_refusalLock)
 };
 
-// Writes a fixed value into a bool parameter; the status bit ends equal to it,
-// whether or not the vote passed.
+// Writes a fixed value into a bool parameter; the status bit ends equal to it
+// once the vote passed, and a refusal leaves it as it was.
 class CBoolStatusEvent : public CStatusEvent {
 public:
     CBoolStatusEvent(CStatusEventQueue* queue, uint8_t bit, CBoolParameter* parameter, bool value, uint8_t group);
@@ -125,6 +152,7 @@ public:
     bool getAction() override { return m_bValue; }
     // Its parameter and its status bit read its value.
     bool Holds() override;
+    bool WouldBeRefused(std::string* reason) override;
 
 protected:
     // An executable of the parameter has yet to carry out its change.

@@ -1,5 +1,8 @@
 #include "engine/core/WriteTransaction.h"
 
+#include <cstdlib>
+
+#include "engine/core/ErrorLogger.h"
 #include "engine/core/ParamManager.h"
 
 CWriteTransaction::CWriteTransaction(CParamManager* manager, uint8_t group)
@@ -19,9 +22,30 @@ CWriteTransaction::~CWriteTransaction()
         Recover();
 }
 
-bool CWriteTransaction::Vote()
+bool CWriteTransaction::Vote(std::string* refusal)
 {
-    return m_pManager->Vote(m_nGroup);
+    if (refusal == nullptr)
+        return m_pManager->Vote(m_nGroup);
+    if (Test(refusal))
+        return true;
+    CErrorLogger* logger = m_pManager->getErrorLogger();
+    if (logger != nullptr && !refusal->empty())
+        logger->AddError(refusal->c_str());
+    return false;
+}
+
+bool CWriteTransaction::Test(std::string* refusal)
+{
+    CErrorLogger vote;
+    if (m_pManager->Test(m_nGroup, &vote))
+        return true;
+    // The first refusal ends the vote: one message at most.
+    refusal->clear();
+    if (char* message = vote.GetError()) {
+        *refusal = message;
+        std::free(message);
+    }
+    return false;
 }
 
 void CWriteTransaction::Execute()

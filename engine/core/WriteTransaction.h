@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <string>
 
 class CParamManager;
 
@@ -24,8 +25,12 @@ public:
     CWriteTransaction(const CWriteTransaction&) = delete;
     CWriteTransaction& operator=(const CWriteTransaction&) = delete;
 
-    // The manager's vote; the transaction stays open.
-    bool Vote();
+    // The manager's vote; the transaction stays open. A refusal's message (a
+    // rule's, a limit's) goes to the manager's error logger, and to *refusal
+    // too when given.
+    bool Vote(std::string* refusal = nullptr);
+    // The same vote with nothing logged (a trial of what a write would meet).
+    bool Test(std::string* refusal);
     // Commits and applies; ends the transaction.
     void Execute();
     // Undoes the pending values; ends the transaction.

@@ -141,9 +141,10 @@ void CRemoteProcessor::FailLine(const std::string& message)
 
 void CRemoteProcessor::Say(const std::string& reason)
 {
-    // The loss once, however many parts of the line it failed.
+    // The loss once, however many parts of the line it failed; a refusal
+    // without a message fails the line with nothing to say.
     const bool link = reason == kModuleLinkLostReason;
-    if (m_pLineWriter && !(link && m_bLinkLossSaid)) {
+    if (m_pLineWriter && !reason.empty() && !(link && m_bLinkLossSaid)) {
         m_pLineWriter->Write(reason);
     }
     m_bLinkLossSaid = m_bLinkLossSaid || link;
@@ -170,10 +171,12 @@ void CRemoteProcessor::AwaitDone(std::function<bool()> done, TUndone undone)
     }
 }
 
-void CRemoteProcessor::AwaitPass(int instance, const std::function<bool()>& done, TUndone undone)
+void CRemoteProcessor::AwaitPass(int instance, const std::function<bool()>& done, TUndone undone,
+                                 std::function<bool()> ready)
 {
     const std::function<bool(int)> noPass = m_noPassComing;
-    AwaitDone([done, noPass, instance] { return done() || (noPass && noPass(instance)); }, std::move(undone));
+    AwaitDone([done, noPass, instance, ready] { return done() || (noPass && noPass(instance) && (!ready || ready())); },
+              std::move(undone));
 }
 
 bool CRemoteProcessor::WaitUntilDone(const std::function<bool()>& done)

@@ -78,7 +78,8 @@ public:
     void FailLine(const std::string& message);
     bool LineFailed() const { return m_bLineFailed; }
     // What a wait asks once it has ended: the reason why the effect does not
-    // stand after all (the module link went while the line waited), or null.
+    // stand after all (the vote of a status event refused it, the module link
+    // went while the line waited), or null.
     using TUndone = std::function<const char*()>;
     // For a command whose effect another thread carries out (a test's start
     // or stop): the line is answered only once done() holds. Awaited at once
@@ -90,8 +91,11 @@ public:
     // reason from undone (when given) fails the line with it as its reply.
     void AwaitDone(std::function<bool()> done, TUndone undone = nullptr);
     // The same for an effect that a tick pass of the instance carries out;
-    // the wait also ends once no such pass is coming (SetNoPassComing).
-    void AwaitPass(int instance, const std::function<bool()>& done, TUndone undone = nullptr);
+    // the wait also ends once no such pass is coming (SetNoPassComing), but
+    // not before ready() holds when given: a step that needs no pass (a
+    // status event's vote on its own thread) is awaited all the same.
+    void AwaitPass(int instance, const std::function<bool()>& done, TUndone undone = nullptr,
+                   std::function<bool()> ready = nullptr);
     // What tells that no tick pass of an instance is coming (the engine's: a
     // tick standing still, or no tick thread); nothing by default. A lost
     // module link is not one: the passes go on without the module.

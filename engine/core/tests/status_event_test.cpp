@@ -108,16 +108,23 @@ TEST_F(StatusEventTransaction, BoolEventWritesAndSetsItsBit)
     EXPECT_EQ(logger.GetErrorCount(), 0u);
 }
 
-TEST_F(StatusEventTransaction, RefusedBoolEventRecoversButSetsBit)
+// A refused write started nothing, so it sets no bit: the word reads what
+// was taken, and the firing tells its refusal with the rule's message.
+TEST_F(StatusEventTransaction, RefusedBoolEventRecoversAndLeavesItsBit)
 {
     refuse = true;
     CBoolStatusEvent start(&head, 3, &run, true, 0);
-    start.FireEvent();
+    const uint64_t firing = start.FireEvent();
+    EXPECT_FALSE(start.Refused(firing)) << "not run yet";
     head.processEvents();
     EXPECT_FALSE(run.Read(0));
     EXPECT_FALSE(run.ReadNew(0));
     EXPECT_EQ(runExe.runs, 0);
-    EXPECT_EQ(head.getStatus(), 1u << 3);
+    EXPECT_EQ(head.getStatus(), 0u);
+    std::string reason;
+    EXPECT_TRUE(start.Refused(firing, &reason));
+    EXPECT_EQ(reason, "refused");
+    EXPECT_TRUE(start.IsCarriedOut(firing)) << "nothing left to wait for";
     ASSERT_EQ(logger.GetErrorCount(), 1u);
     char* message = logger.GetError();
     EXPECT_STREQ(message, "refused");
@@ -125,6 +132,71 @@ TEST_F(StatusEventTransaction, RefusedBoolEventRecoversButSetsBit)
     // The transaction was ended: another writer gets in.
     EXPECT_FALSE(manager.InTransaction(0));
     coretest::ExpectTransactionFree(manager, "a status event's refused vote");
+}
+
+// Each firing has its own outcome, and a refusal leaves the bit as the last
+// taken write left it, set or clear.
+TEST_F(StatusEventTransaction, ARefusalLeavesTheBitAsTheLastTakenWriteLeftIt)
+{
+    CBoolStatusEvent start(&head, 3, &run, true, 0);
+    CBoolStatusEvent stop(&head, 3, &run, false, 0);
+    const struct {
+        const char* name;
+        CBoolStatusEvent* event;
+        bool refused;
+        bool running;  // the parameter and the bit afterwards
+    } steps[] = {
+        {"a start taken", &start, false, true},       {"a stop refused", &stop, true, true},
+        {"a stop taken", &stop, false, false},        {"a start refused", &start, true, false},
+        {"a start taken again", &start, false, true},
+    };
+    uint64_t lastRefusedStart = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        refuse = step.refused;
+        const uint64_t firing = step.event->FireEvent();
+        head.processEvents();
+        EXPECT_EQ(step.event->Refused(firing), step.refused);
+        EXPECT_EQ(run.Read(0), step.running);
+        EXPECT_EQ(head.getStatus(), step.running ? 1u << 3 : 0u);
+        EXPECT_EQ(logger.GetErrorCount(), step.refused ? 1u : 0u);
+        logger.Clear();
+        if (step.event == &start && step.refused)
+            lastRefusedStart = firing;
+    }
+    EXPECT_TRUE(start.Refused(lastRefusedStart)) << "still told after a later firing was taken";
+
+    // The vote is the run's: a rule that changes before the run decides then.
+    refuse = true;
+    const uint64_t late = stop.FireEvent();
+    refuse = false;
+    head.processEvents();
+    EXPECT_FALSE(stop.Refused(late));
+    EXPECT_FALSE(run.Read(0));
+}
+
+// What a firing would meet, tried without firing: nothing is written,
+// logged or left open, and the answer follows the rule.
+TEST_F(StatusEventTransaction, ATrialTellsARefusalWithoutWritingOrLogging)
+{
+    CBoolStatusEvent start(&head, 3, &run, true, 0);
+    std::string reason;
+    EXPECT_FALSE(start.WouldBeRefused(&reason));
+    refuse = true;
+    EXPECT_TRUE(start.WouldBeRefused(&reason));
+    EXPECT_EQ(reason, "refused");
+    EXPECT_FALSE(run.Read(0));
+    EXPECT_FALSE(run.ReadNew(0));
+    EXPECT_EQ(runExe.runs, 0);
+    EXPECT_EQ(logger.GetErrorCount(), 0u);
+    EXPECT_EQ(head.getStatus(), 0u);
+    EXPECT_EQ(start.getFired(), 0u) << "nothing fired";
+    coretest::ExpectTransactionFree(manager, "a trial");
+
+    CBoolStatusEvent loose(&head, 3, nullptr, true, 0);
+    EXPECT_FALSE(loose.WouldBeRefused(&reason)) << "no parameter: nothing to refuse";
+    CCountingEvent counting(&head);
+    EXPECT_FALSE(counting.WouldBeRefused(&reason)) << "a kind that writes nothing";
 }
 
 TEST_F(StatusEventTransaction, EnumEventWritesWithoutStatusBit)
@@ -242,8 +314,8 @@ TEST_F(StatusEventTransaction, AnEventHoldsOnlyOnceFiringItWouldChangeNothing)
     head.Reset();
     EXPECT_FALSE(start.Holds()) << "its bit reads otherwise";
 
-    // A refused start leaves the test stopped with the bit set: a stop has
-    // its bit to clear.
+    // A refused start leaves the test stopped with its bit clear: a stop
+    // has nothing to do.
     stop.FireEvent();
     head.processEvents();
     trigger.pending = false;
@@ -252,8 +324,9 @@ TEST_F(StatusEventTransaction, AnEventHoldsOnlyOnceFiringItWouldChangeNothing)
     start.FireEvent();
     head.processEvents();
     ASSERT_FALSE(run.Read(0));
-    ASSERT_EQ(head.getStatus(), 1u << 3);
-    EXPECT_FALSE(stop.Holds());
+    ASSERT_EQ(head.getStatus(), 0u);
+    EXPECT_TRUE(stop.Holds());
+    EXPECT_FALSE(start.Holds());
     refuse = false;
 
     // While an event of its queue runs.

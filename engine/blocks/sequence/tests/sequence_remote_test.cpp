@@ -59,12 +59,11 @@ protected:
 
 TEST_F(SequenceRemote, StatusCommandsQueueTheirEventsAndTheQueriesShowTheBits)
 {
-    // The transmitter off the 2M line: the E1 loop's start is refused on the
-    // event thread, but its bit is set until the stop.
+    // A 64 kbit/s channel on the 2M line, which the E1 loop codes need.
     ASSERT_TRUE(engine.Write([] {
         ppParamTxLine[0]->Write(blocktest::values::PDH, 0);
-        ppParamTxPdhHiRate[0]->Write(HI_45M, 0);
-        ppParamTxPdhLoRate[0]->Write(LO_45M, 0);
+        ppParamTxPdhHiRate[0]->Write(HI_2M, 0);
+        ppParamTxPdhLoRate[0]->Write(LO_64K, 0);
     }));
     const struct {
         const char* line;
@@ -92,8 +91,21 @@ TEST_F(SequenceRemote, StatusCommandsQueueTheirEventsAndTheQueriesShowTheBits)
     }
     EXPECT_FALSE(ppE1LoopUpParam[0]->Read(0));
     EXPECT_FALSE(ppMtjParamMeasure[0]->Read(0));
-    EXPECT_EQ(Line(":ERROR:LOG:COUNT?;"), Replies{"3;"});
+    EXPECT_EQ(Line(":ERROR:LOG:COUNT?;"), Replies{"0;"});
+
+    // The transmitter off the 2M line: the start is refused on the event
+    // thread and sets no bit (no tick runs here, so the line cannot wait
+    // for the vote; the feldan tests show its reply).
+    ASSERT_TRUE(engine.Write([] {
+        ppParamTxPdhHiRate[0]->Write(HI_45M, 0);
+        ppParamTxPdhLoRate[0]->Write(LO_45M, 0);
+    }));
+    LineAndEvents(":TX:PDH:2M:LOOP:UP:START;");
+    EXPECT_EQ(Line(":STATUS:2M:LOOP?;"), Replies{"0;"});
+    EXPECT_EQ(Line(":STATUS?;"), Replies{"0;"});
+    EXPECT_FALSE(ppE1LoopUpParam[0]->Read(0));
     EXPECT_EQ(Line(":ERROR:LOG?;"), Replies{"2M Loop only valid when in 2M mode;"});
+    EXPECT_EQ(Line(":ERROR:LOG:COUNT?;"), Replies{"0;"});
 }
 
 TEST_F(SequenceRemote, TheDs1AndDs3LoopQueriesReadTheirOwnSubQueues)

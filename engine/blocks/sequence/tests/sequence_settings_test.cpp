@@ -336,6 +336,9 @@ TEST_F(SequenceSettings, The45MFeacStaysWhileADs3LoopRuns)
 
 TEST_F(SequenceSettings, StartAndStopEventsSetAndClearTheirStatusBits)
 {
+    // A 64 kbit/s channel on the 2M line, which the E1 loop codes need.
+    const auto lowRate = [](int32_t low) { return [low] { ppParamTxPdhLoRate[0]->Write(low, 0); }; };
+    ASSERT_TRUE(engine.Write(lowRate(LO_64K)));
     const struct {
         const char* name;
         CBoolStatusEvent** start;
@@ -368,12 +371,14 @@ TEST_F(SequenceSettings, StartAndStopEventsSetAndClearTheirStatusBits)
         EXPECT_EQ(engine.Status(), 0u);
         EXPECT_FALSE(c.run[0]->Read(0));
     }
-    // A start refused by its rule (no 64k channel on the 2M line) sets the
-    // bit all the same.
+    // A start refused by its rule (no 64k channel on the 2M line) started
+    // nothing and sets no bit, in the sub-queue or above it.
+    ASSERT_TRUE(engine.Write(lowRate(LO_2M)));
     engine.Generic().Messages();
     engine.Fire(ppE1LoopUpStatusTrigStart);
     EXPECT_FALSE(ppE1LoopUpParam[0]->Read(0));
-    EXPECT_EQ(ppE1LoopStatusEventQueue[0]->getStatus(), 1u);
+    EXPECT_EQ(ppE1LoopStatusEventQueue[0]->getStatus(), 0u);
+    EXPECT_EQ(engine.Status(), 0u);
     EXPECT_EQ(engine.Generic().Messages(), std::vector<std::string>{"2M Loop only valid when in 64k mode"});
 }
 
