@@ -1,5 +1,6 @@
 #include "module-ui/widgets/ScreenStart.h"
 
+#include "engine/core/StatusEvent.h"
 #include "engine/hw/RegisterMap.h"
 #include "engine/measure/AppTimingManager.h"
 #include "gui/framework/CWnd.h"
@@ -12,7 +13,16 @@ constexpr unsigned long kErrorFlags = 48;
 
 bool BrennScreenStart(CStatusEvent* start, int port, CWnd* owner)
 {
-    if (start == nullptr || AppFireTestStart(start, port))
+    if (start == nullptr)
+        return true;
+    // The link first: on a dead one every start is refused for it.
+    std::string refusal;
+    if (!ModuleLinkLost() && start->WouldBeRefused(&refusal)) {
+        if (owner != nullptr)
+            BrennShowStartRefused(owner, refusal);
+        return false;
+    }
+    if (AppFireTestStart(start, port))
         return true;
     if (owner != nullptr)
         BrennShowLinkLost(owner);
@@ -21,5 +31,10 @@ bool BrennScreenStart(CStatusEvent* start, int port, CWnd* owner)
 
 void BrennShowLinkLost(CWnd* owner)
 {
-    owner->popInfoDialog(kScreenStartRefusedPopup, "Error", kModuleLinkLostReason, 0, -1, nullptr, kErrorFlags, 0);
+    BrennShowStartRefused(owner, kModuleLinkLostReason);
+}
+
+void BrennShowStartRefused(CWnd* owner, const std::string& reason)
+{
+    owner->popInfoDialog(kScreenStartRefusedPopup, "Error", reason.c_str(), 0, -1, nullptr, kErrorFlags, 0);
 }
