@@ -43,6 +43,16 @@ bool until(const std::function<bool()>& done)
     return true;
 }
 
+// The pixels of the rectangle that differ between two screenshots.
+int differingIn(const CShot& a, const CShot& b, const RECT& rc)
+{
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            n += a.at(x, y) == b.at(x, y) ? 0 : 1;
+    return n;
+}
+
 void copy(const std::string& from, const std::string& to)
 {
     std::ifstream in(from, std::ios::binary);
@@ -149,6 +159,18 @@ public:
             return s.countOther(RECT{150, 60, 800, 460}, s.at(799, 459)) > 1000;
         });
     }
+    // The page shown and drawn whole: a dump taken while the kit paints it
+    // shows a look no later dump has, so two dumps in a row that agree on
+    // the rectangle show a paint that is done; shot holds the last.
+    bool pageSettled(const RECT& rc)
+    {
+        return until([&] {
+            if (!pageShown())
+                return false;
+            const CShot first = shot;
+            return pageShown() && differingIn(first, shot, rc) == 0;
+        });
+    }
 
     qvfb::test::SChildConfig c;
     // The stand-in's scenario lines and options (a chassis: --panel).
@@ -242,7 +264,7 @@ TEST(PlatformDemo, EndsOnTermInTheMiddleOfATouchCalibration)
     ASSERT_TRUE(demo.start({"--page", "32203"}, &error)) << error;
     EXPECT_TRUE(until([&] { return demo.logText().find("goto set screen page...") != std::string::npos; }))
         << demo.logText();
-    ASSERT_TRUE(demo.pageShown());
+    ASSERT_TRUE(demo.pageSettled(RECT{141, 63, 798, 458}));
     // The first target's corner: the page's top left, below the top bar and
     // right of the menu column, drawn once the start tap showed it.
     const RECT corner{142, 64, 180, 102};
@@ -269,23 +291,9 @@ TEST(PlatformDemo, TheIptvEntryOnADownPortSaysToConnectFirst)
     EXPECT_TRUE(until([&] { return demo.logText().find("goto advanced tools page...") != std::string::npos; }))
         << demo.logText();
     const RECT page{141, 63, 798, 458};
-    const auto differing = [&](const CShot& a, const CShot& b) {
-        int n = 0;
-        for (int y = page.top; y < page.bottom; ++y)
-            for (int x = page.left; x < page.right; ++x)
-                n += a.at(x, y) == b.at(x, y) ? 0 : 1;
-        return n;
-    };
-    // The list drawn whole: a dump taken while the kit paints it shows a look
-    // no later dump has; two dumps in a row that agree show a paint that is done.
-    CShot list;
-    ASSERT_TRUE(until([&] {
-        if (!demo.pageShown())
-            return false;
-        list = demo.shot;
-        return demo.pageShown() && differing(list, demo.shot) == 0;
-    }));
-    const auto same = [&](const CShot& now) { return differing(now, list); };
+    ASSERT_TRUE(demo.pageSettled(page));
+    const CShot list = demo.shot;
+    const auto same = [&](const CShot& now) { return differingIn(now, list, page); };
     // The middle of the page between the list's rows, where the box's text lies.
     const RECT middle{300, 240, 500, 280};
     const SRgb white = rgbOf(0xFFFF);
@@ -681,13 +689,6 @@ TEST(PlatformDemo, ThePacketCapturePageStartsAndStopsTheStandInsCapture)
         const std::string path = demo.qvfb->TempFile("shot" + std::to_string(++demo.shots) + ".png");
         return demo.qvfb->Control("dump " + path) && until([&] { return exists(path); }) && readPng(path, s);
     };
-    auto differing = [](const CShot& a, const CShot& b, const RECT& rc) {
-        int n = 0;
-        for (int y = rc.top; y < rc.bottom; ++y)
-            for (int x = rc.left; x < rc.right; ++x)
-                n += a.at(x, y) == b.at(x, y) ? 0 : 1;
-        return n;
-    };
     // The buttons' own colours: the first dump can still show what was on
     // screen before the page's tool box was painted.
     const SRgb green = buttonColour("RCTB_BUTTONGREEN_3states.png"), red = buttonColour("RCTB_BUTTONRED_3states.png");
@@ -700,7 +701,7 @@ TEST(PlatformDemo, ThePacketCapturePageStartsAndStopsTheStandInsCapture)
     CShot before, again;
     ASSERT_TRUE(until([&] {
         return screen(&before) && before.countOther(button, before.at(664, 120)) > 2400 &&
-               inButton(before, green) > 100 && screen(&again) && differing(before, again, button) == 0;
+               inButton(before, green) > 100 && screen(&again) && differingIn(before, again, button) == 0;
     }));
     auto tap = [&](const RECT& rc) {
         return demo.qvfb->Control("tap " + std::to_string((rc.left + rc.right) / 2) + " " +
@@ -726,25 +727,25 @@ TEST(PlatformDemo, ThePacketCapturePageStartsAndStopsTheStandInsCapture)
         return captures.size() == 1;
     })) << "one capture file under the root";
     CShot running;
-    ASSERT_TRUE(until([&] { return screen(&running) && differing(before, running, button) > 30; })) << "Stop drawn";
+    ASSERT_TRUE(until([&] { return screen(&running) && differingIn(before, running, button) > 30; })) << "Stop drawn";
     ASSERT_TRUE(tap(RECT{400, 214, 656, 240}));
     CShot tapped;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_TRUE(screen(&tapped));
-    EXPECT_EQ(0, differing(running, tapped, below)) << "no list while the capture runs";
+    EXPECT_EQ(0, differingIn(running, tapped, below)) << "no list while the capture runs";
 
     daemonsim::test::SReceivedUnit stop;
     ASSERT_TRUE(tap(button));
     ASSERT_TRUE(demo.daemons->WaitFor(10123, 20000, &stop, start.seq + 1)) << demo.logText();
     EXPECT_EQ(0, runFlag(stop.seq));
     CShot stopped;
-    EXPECT_TRUE(until([&] { return screen(&stopped) && differing(before, stopped, button) == 0; }))
-        << demo.logText() << "\n(the log's end) Start again: " << differing(before, stopped, button)
+    EXPECT_TRUE(until([&] { return screen(&stopped) && differingIn(before, stopped, button) == 0; }))
+        << demo.logText() << "\n(the log's end) Start again: " << differingIn(before, stopped, button)
         << " pixels differ, " << inButton(stopped, green) << " green and " << inButton(stopped, red)
         << " red (before: " << inButton(before, green) << " green)";
     ASSERT_TRUE(tap(RECT{400, 214, 656, 240}));
     CShot listed;
-    EXPECT_TRUE(until([&] { return screen(&listed) && differing(stopped, listed, below) > 1000; }))
+    EXPECT_TRUE(until([&] { return screen(&listed) && differingIn(stopped, listed, below) > 1000; }))
         << "the Truncate box's list opened";
     kill(demo.pid, SIGTERM);
     EXPECT_EQ(0, waitFor(demo.pid));
@@ -774,11 +775,7 @@ TEST(PlatformDemo, OfferTcpAddsTheTcpTabToTheIpToolsPage)
     CShot stock, offered;
     ASSERT_TRUE(shown({"--page", "31101"}, &stock)) << demo.logText();
     ASSERT_TRUE(shown({"--page", "31101", "--offer-tcp"}, &offered)) << demo.logText();
-    int differing = 0;
-    for (int y = tabs.top; y < tabs.bottom; ++y)
-        for (int x = tabs.left; x < tabs.right; ++x)
-            differing += stock.at(x, y) == offered.at(x, y) ? 0 : 1;
-    EXPECT_GT(differing, 200) << "another tab in the rows";
+    EXPECT_GT(differingIn(stock, offered, tabs), 200) << "another tab in the rows";
     EXPECT_EQ(0, demo.daemons->Stop());
 }
 
