@@ -82,8 +82,12 @@ protected:
 TEST_P(FeldanRefusedStart, ARefusedStartAnswersItsReasonAndSetsNothing)
 {
     const SStartCase& c = GetParam();
-    // Looped, so that a test started logs no loss of signal beside its start.
-    feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
+    // Looped, so that a test started logs no loss of signal beside its start;
+    // but a pulse test over the loop ends by itself once its mask is judged
+    // (a second or so), while without the cable the loss of signal holds its
+    // evaluation back and it runs until stopped, as the case needs.
+    if ((c.runningBits & kRunBitPulse) == 0)
+        feldan->SetEnv("OSTRUM_USB_SERVER_LOOP", "on");
     Start();
     if (c.setUp != nullptr) {
         ASSERT_EQ(feldan->Remote(c.setUp), feldantest::kOk);
