@@ -45,6 +45,9 @@ struct CDcRec {
     // DC coordinates: the part of the area on the screen and inside every
     // ancestor's client area, whatever covers it (the text watch's limit).
     RECT shown{0, 0, 0, 0};
+    // DC coordinates: the visible, non-transparent children of the window,
+    // which hide what the window draws under them (the text watch's too).
+    std::vector<RECT> covers;
 
     // Surface coordinates, disjoint rectangles. `base`: where the context may
     // draw at all (its area, visible part); `clip`: the current clip, within base.

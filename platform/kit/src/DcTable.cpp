@@ -72,6 +72,7 @@ void setWholeArea(CDcRec& dc, int x, int y, int w, int h)
     if (!rectEmpty(r))
         dc.base.push_back(r);
     dc.shown = RECT{0, 0, w, h};
+    dc.covers.clear();
     dcResetClip(dc);
 }
 
@@ -169,6 +170,10 @@ void placeWindowDc(CDcRec& dc, CWinRec* w, const CRegion* paintRgn)
     const CWinRec* main = nullptr;
     const RECT shown = insideAncestors(w, area, *dc.surface, &main);
     dc.shown = rectEmpty(shown) ? RECT{0, 0, 0, 0} : rectOffset(shown, -area.left, -area.top);
+    dc.covers.clear();
+    for (const CWinRec* c : w->children)
+        if ((c->style & WS_VISIBLE) && !c->dead && !(c->exStyle & WS_EX_TRANSPARENT))
+            dc.covers.push_back(rectOffset(screenWindowRect(c), -area.left, -area.top));
     const CRegion* placed = &rgn;
     if (paintRgn) {
         limit.clear();

@@ -4,6 +4,7 @@
 #include "platform/kit/src/FontRegistry.h"
 #include "platform/kit/src/GlyphCache.h"
 #include "platform/kit/src/MsgQueue.h"
+#include "platform/kit/src/Rect.h"
 #include "platform/kit/src/TextLayout.h"
 #include "platform/kit/src/Trace.h"
 #include "platform/kit/src/WinRec.h"
@@ -100,6 +101,37 @@ bool inside(const RECT& r, const RECT& box)
     return r.left >= box.left && r.right <= box.right && r.top >= box.top && r.bottom <= box.bottom;
 }
 
+// The pixels of the line's glyphs, both ways; empty for a line without ink.
+RECT inkPixels(const CFontUse& font, const CTextLayout& layout, const CTextLine& l)
+{
+    RECT r{0, 0, 0, 0};
+    for (int i = l.first; i < l.end; ++i) {
+        const CLayoutChar& c = layout.chars[i];
+        if (c.kind != CCharKind::Glyph)
+            continue;
+        const CGlyph* g = nullptr;
+        font.strike->glyphs(&c.cp, 1, &g);
+        if (g->width <= 0 || g->rows <= 0)
+            continue;
+        const int x = l.x + c.x + g->left;
+        const int y = l.y + layout.ascent - g->top;
+        r = rectUnion(r, RECT{x, y, x + g->width, y + g->rows});
+    }
+    return r;
+}
+
+// The first child window that hides some of the ink the box lets through.
+const RECT* coverOf(const CDcRec& dc, const RECT& ink, const RECT& box)
+{
+    const RECT drawn = rectIntersect(ink, box);
+    if (rectEmpty(drawn))
+        return nullptr;
+    for (const RECT& c : dc.covers)
+        if (!rectEmpty(rectIntersect(drawn, c)))
+            return &c;
+    return nullptr;
+}
+
 }  // namespace
 
 void traceText(const CDcRec& dc, const CFontUse& font, const CTextLayout& layout, const char* text, const RECT& within,
@@ -118,7 +150,9 @@ void traceText(const CDcRec& dc, const CFontUse& font, const CTextLayout& layout
         RECT line{l.x, l.y, l.x + l.width, l.y + layout.lineHeight};
         RECT ink = line;
         inkOf(font, layout, l, &ink.left, &ink.right);
-        if (inside(line, box) && inside(ink, inkBox))
+        // A child of the window over the glyphs hides them as a short box cuts them.
+        const RECT* cover = coverOf(dc, inkPixels(font, layout, l), inkBox);
+        if (inside(line, box) && inside(ink, inkBox) && !cover)
             continue;
         line.left = std::min(line.left, ink.left);
         line.right = std::max(line.right, ink.right);
@@ -129,6 +163,11 @@ void traceText(const CDcRec& dc, const CFontUse& font, const CTextLayout& layout
         std::memcpy(e.text, text + from, static_cast<size_t>(std::max(bytes, 0)));
         e.line = line;
         e.box = box;
+        // The box as the child leaves it: what lies before the child's edge.
+        if (cover && cover->left > line.left)
+            e.box.right = std::min<int>(e.box.right, cover->left);
+        else if (cover)
+            e.box.left = std::max<int>(e.box.left, cover->right);
         textLog().add(e);
     }
 }

@@ -314,6 +314,56 @@ TEST_F(KitDc, TheTextWatchRecordsTheRectanglesThatTheEdgesAroundCut)
     EXPECT_EQ(460 - top, e.box.bottom);
 }
 
+// A label whose end a child of its own window (an edit box beside it)
+// hides: recorded however well it fits its rectangle, its box ending at
+// the child's edge; a line the child does not reach, one that only a
+// transparent child overlaps, and one under a higher main window (a popup
+// over the page) are not.
+TEST_F(KitDc, TheTextWatchRecordsTheLinesThatAChildOfTheirWindowHides)
+{
+    HWND m = makeMain(&sm, WS_VISIBLE, RECT{100, 50, 500, 350});
+    HWND row = makeCtrl(m, &sa, 1, WS_VISIBLE, RECT{10, 20, 310, 47});
+    kit_test_pump();
+    HDC c = GetClientDC(row);
+    ASSERT_NE(HDC(0), c);
+    SIZE label{0, 0};
+    GetTextExtent(c, "VT1.5 Chan", -1, &label);
+    ReleaseDC(c);
+    ASSERT_GT(label.cx, 20);
+    // The edit box starts 10 pixels before the label's end; the label's
+    // rectangle reaches past both.
+    const int editLeft = 2 + label.cx - 10;
+    makeCtrl(row, &sb, 2, WS_VISIBLE, RECT{editLeft, 1, 290, 26});
+    HWND clear = makeCtrl(row, &sb, 3, WS_VISIBLE, RECT{0, 1, editLeft - 1, 26});
+    IncludeWindowExStyle(clear, WS_EX_TRANSPARENT);
+    kit_test_pump();
+    c = GetClientDC(row);
+    kit_test_text_watch_start();
+    RECT rect{2, 0, 2 + label.cx + 20, 27};
+    DrawText(c, "VT1.5 Chan", -1, &rect, DT_SINGLELINE | DT_VCENTER);
+    DrawText(c, "VT1.5", -1, &rect, DT_SINGLELINE | DT_VCENTER);  // ends before the edit box
+    kit_test_text_watch_stop();
+    ReleaseDC(c);
+    ASSERT_EQ(1, kit_test_text_overflow_count());
+    KIT_TEXT_OVERFLOW e{};
+    ASSERT_TRUE(kit_test_text_overflow_get(0, &e));
+    EXPECT_EQ(row, e.hwnd);
+    EXPECT_STREQ("VT1.5 Chan", e.text);
+    EXPECT_EQ(editLeft, e.box.right) << "up to the edit box";
+    EXPECT_EQ(2, e.box.left);
+    EXPECT_GT(e.line.right, e.box.right);
+
+    // A popup over the row hides the label too, but the page under it is whole.
+    makeMain(&s2, WS_VISIBLE, RECT{0, 0, 800, 460});
+    kit_test_pump();
+    c = GetClientDC(row);
+    kit_test_text_watch_start();
+    DrawText(c, "VT1.5", -1, &rect, DT_SINGLELINE | DT_VCENTER);
+    kit_test_text_watch_stop();
+    ReleaseDC(c);
+    EXPECT_EQ(0, kit_test_text_overflow_count());
+}
+
 TEST_F(KitDc, WindowAndClientContextsHaveTheirOriginsAndSizes)
 {
     HWND m = makeMain(&sm, WS_VISIBLE, RECT{100, 50, 500, 350});

@@ -18,8 +18,11 @@ typedef struct _KIT_TRACE_ENTRY {
  * area that is on the screen and inside the window's ancestors; a glyph's
  * ink drawn with DT_NOCLIP may reach past the box across, within that part.
  * A DrawText whose rectangle is cut there (a row reaching over the screen's
- * edge) is recorded too, with the rectangle as its line. Coordinates are
- * the context's. */
+ * edge) is recorded too, with the rectangle as its line. So is a line whose
+ * ink a visible, non-transparent child of the window hides in part (a
+ * label under the editor beside it), its box ending at the child's edge;
+ * main windows above (a popup over the page) hide nothing here.
+ * Coordinates are the context's. */
 typedef struct _KIT_TEXT_OVERFLOW {
     HWND hwnd;
     char text[96]; /* the line, cut to fit */
