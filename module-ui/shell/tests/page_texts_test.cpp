@@ -1,12 +1,15 @@
 // Every page the module's factory makes, on the whole engine, in the fonts
 // the unit's frame loads: each is opened as a button opens it while the kit
 // watches the texts drawn, then again while a measurement started there
-// runs, and no text of the page, its bars or its tool box may be wider or
-// taller than the box it is drawn in (the kit's own text extent and the
-// glyphs' ink), nor drawn in a box that the screen's edge or a window
-// around it cuts, for every line family a port can be set to (E1, STM-1
-// VC-12, DS1, DS3, SONET OC-3, OTN OTU-1), in the single-port unit, the
-// jitter test mode and the customer edition.
+// runs (the page stays in place, its rows for a running measurement shown)
+// and once it has stopped, and no text of the page, its bars or its tool
+// box may be wider or taller than the box it is drawn in (the kit's own
+// text extent and the glyphs' ink), nor hidden in part by a window of its
+// own (a value's editor beside its label), nor drawn in a box that the
+// screen's edge or a window around it cuts, for every line family a port
+// can be set to (E1, STM-1 VC-12, DS1, DS3 with and without a DS1 in it,
+// SONET OC-3, OTN OTU-1), in the single-port unit, the jitter test mode
+// and the customer edition.
 
 #include "engine/blocks/BlockList.h"
 #include "engine/blocks/generic/GenRxParams.h"
@@ -15,6 +18,7 @@
 #include "engine/measure/AppTriggerManager.h"
 #include "kit/testing.h"
 #include "module-ui/shell/BrennPageRows.h"
+#include "module-ui/shell/tests/support/FrameHooks.h"
 #include "module-ui/shell/tests/support/ShellFrame.h"
 
 #include <cctype>
@@ -116,10 +120,12 @@ protected:
         m_blocks.reset(new blocktest::CBlockEngine(1, unit.testMode, true, AllBlocks()));
         ASSERT_TRUE(m_blocks->IsReady());
         Open(1, false);
+        m_hooks.reset(new shelltest::CFrameHooks(m_frame));
     }
     void TearDown() override
     {
         kit_test_text_watch_stop();
+        m_hooks.reset();
         CloseFrame();
         m_blocks.reset();
         modesetup::setSleep(nullptr);
@@ -184,9 +190,14 @@ protected:
             if (ppParamMeasure[0]->Read(0)) {
                 for (const std::string& o : Overflows())
                     ADD_FAILURE() << "while measuring: " << o;
+                // Stopped, the page shows its settings rows again, as the
+                // run left them (a monitor's found tributary).
+                kit_test_text_watch_start();
                 Command(kStop);
                 m_blocks->RunEvents();
                 kit_test_pump();
+                for (const std::string& o : Overflows())
+                    ADD_FAILURE() << "after the stop: " << o;
             }
             kit_test_text_watch_stop();
             // What a page opened for itself (a box, a dialog) goes with it.
@@ -198,6 +209,7 @@ protected:
     }
 
     std::unique_ptr<blocktest::CBlockEngine> m_blocks;
+    std::unique_ptr<shelltest::CFrameHooks> m_hooks;
 };
 
 const SLine kE1{"E1", {}};
@@ -219,6 +231,14 @@ const SLine kDs3{"DS3",
                   {ppParamTxPdhHiRate, v::HI_45M},
                   {ppParamRxPdhLoRate, v::LO_45M},
                   {ppParamTxPdhLoRate, v::LO_45M}}};
+// A DS1 carried in the DS3 (M13): the DS3 pages' tributary rows.
+const SLine kDs1InDs3{"DS3 DS1",
+                      {{ppParamRxLine, v::PDH},
+                       {ppParamTxLine, v::PDH},
+                       {ppParamRxPdhHiRate, v::HI_45M},
+                       {ppParamTxPdhHiRate, v::HI_45M},
+                       {ppParamRxPdhLoRate, v::LO_1M5},
+                       {ppParamTxPdhLoRate, v::LO_1M5}}};
 const SLine kSonet{"SONET OC-3", {{ppParamSonetMode, true}, {ppParamRxLine, v::SDH}, {ppParamTxLine, v::SDH}}};
 const SLine kOtn{"OTN OTU-1", {{ppParamRxLine, v::OTN}, {ppParamTxLine, v::OTN}}};
 
@@ -229,6 +249,9 @@ TEST_P(PageTexts, NoTextOfAnyPageIsWiderThanItsBox)
     const SUnit& unit = GetParam();
     OpenOnEveryBlock(unit);
     ASSERT_TRUE(unit.line.writes.empty() || m_blocks->Transaction(unit.line.writes)) << m_blocks->Refusal();
+    // "Results on start" off: a Start leaves each page in place, so that its
+    // rows shown only while a measurement runs are drawn there.
+    ASSERT_TRUE(m_blocks->Transaction({{ppParamJumpOnStart, false}})) << m_blocks->Refusal();
     WalkEveryPage(unit);
 }
 
@@ -244,7 +267,7 @@ std::vector<SUnit> everyUnitAndLine()
         bool wexa;
     } units[] = {{"SinglePort", 0, false}, {"JitterTestMode", 3, false}, {"CustomerEdition", 0, true}};
     for (const auto& u : units)
-        for (const SLine* l : {&kE1, &kStm1, &kDs1, &kDs3, &kSonet, &kOtn})
+        for (const SLine* l : {&kE1, &kStm1, &kDs1, &kDs3, &kDs1InDs3, &kSonet, &kOtn})
             // The jitter test mode has no OTN line.
             if (u.testMode != 3 || l != &kOtn)
                 all.push_back(SUnit{u.name, u.testMode, u.wexa, *l});

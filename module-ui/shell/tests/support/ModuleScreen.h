@@ -21,13 +21,10 @@
 #include "kit/testing.h"
 #include "module-ui/shell/BrennEdition.h"
 #include "module-ui/shell/BrennMainFrame.h"
+#include "module-ui/shell/tests/support/FrameHooks.h"
 #include "module-ui/tools/jitter/ModeSetupThreads.h"
 #include "module-ui/wexa/WexaSetupThreads.h"
-#include "module-ui/widgets/CGuiBoolExecutable.h"
-#include "module-ui/widgets/CGuiBoolOrExecutable.h"
-#include "module-ui/widgets/CGuiEnumExecutable.h"
 #include "module-ui/widgets/CGuiObject.h"
-#include "module-ui/widgets/CGuiStatusClient.h"
 
 #include <gtest/gtest.h>
 
@@ -62,13 +59,12 @@ protected:
         kit_test_pump();
         *m_frame->loadedFlag() = 1;
         m_frame->setModuleLoaded(1);
-        makeHooks();
+        m_hooks.reset(new CFrameHooks(m_frame));
         Go(31005, 0);
     }
     void TearDown() override
     {
-        m_hooks.clear();
-        m_statusClients.clear();
+        m_hooks.reset();
         if (m_frame != nullptr) {
             CWexaWorker::WaitForAll();
             CModeSetupThread::WaitForAll(10000);
@@ -141,37 +137,13 @@ protected:
         return Tap(box ? box->getChild(id) : nullptr);
     }
 
-    // The engine's notifications to the frame, from the rows its init makes
-    // them from (the rest of init is the platform's: daemons, files).
-    void makeHooks()
-    {
-#define BOOL_HOOK(Id, Param, Block) \
-    if (Param[0] != nullptr)        \
-        m_hooks.emplace_back(new CGuiBoolExecutable(m_frame, Id, Param[0], Block));
-#define BOOL_OR_HOOK(Id, First, Second)              \
-    if (First[0] != nullptr && Second[0] != nullptr) \
-        m_hooks.emplace_back(new CGuiBoolOrExecutable(m_frame, Id, First[0], Second[0], false));
-#define ENUM_HOOK(Id, Param) \
-    if (Param[0] != nullptr) \
-        m_hooks.emplace_back(new CGuiEnumExecutable(m_frame, Id, Param[0], false));
-#define STATUS_HOOK(Id1, Id2, Trigger) \
-    if (Trigger[0] != nullptr)         \
-        m_statusClients.emplace_back(new CGuiStatusClient(m_frame, Id1, Trigger[0]));
-#include "module-ui/shell/BrennFrameHooks.def"
-#undef BOOL_HOOK
-#undef BOOL_OR_HOOK
-#undef ENUM_HOOK
-#undef STATUS_HOOK
-    }
-
     int m_nTestMode;
     bool m_bWexa;
     guitest::CScreenSession m_screen{2, 800, 480};
     qvfb::test::CTempDir m_dir;
     std::unique_ptr<blocktest::CBlockEngine> m_blocks;
     CBrennMainFrame* m_frame = nullptr;
-    std::vector<std::unique_ptr<CGuiExecutable>> m_hooks;
-    std::vector<std::unique_ptr<CGuiStatusClient>> m_statusClients;
+    std::unique_ptr<CFrameHooks> m_hooks;
 };
 
 }  // namespace shelltest
