@@ -194,8 +194,8 @@ void CGuiRemainingLabel::onDraw(CDC* dc)
     RECT rc{0, 0, 0, 0};
     getClientRect(&rc);
     const int t = (rc.right - rc.left) / 3;
-    if (m_pStart && m_pStart->IsValid(getGroup())) {
-        const time_t when = static_cast<time_t>(m_pStart->Read(getGroup()));
+    if (m_start.take(m_pStart)) {
+        const time_t when = static_cast<time_t>(m_start.value);
         struct tm local {};
         localtime_r(&when, &local);
         std::snprintf(m_szStart, sizeof m_szStart, "ST:%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
@@ -233,10 +233,10 @@ void CGuiRemainingLabel::updateResult()
     const int t = (rc.right - rc.left) / 3;
     if (runTimeValid() && m_remaining.changed(m_pRemaining))
         redraw(RECT{rc.left + t + 1, rc.top + 1, rc.right - t - 2, rc.bottom - 2});
-    if (m_elapsed.changed(m_pElapsed)) {
-        // A measurement that begins has a new start time.
-        if (!m_elapsed.valid)
-            redraw(RECT{rc.left + 1, rc.top + 1, t - 2, rc.bottom - 2});
+    if (m_elapsed.changed(m_pElapsed))
         redraw(RECT{rc.left + 2 * t + 1, rc.top + 1, rc.right - 2, rc.bottom - 2});
-    }
+    // A stop and a start in a later second keep the elapsed time valid between
+    // the runs, so the start time is watched on its own.
+    if (m_start.changed(m_pStart))
+        redraw(RECT{rc.left + 1, rc.top + 1, t - 2, rc.bottom - 2});
 }

@@ -90,7 +90,7 @@ private:
     CUint32Result* m_pRemaining;
     CUint32Result* m_pElapsed;
     CBoolParameter* m_pRunTimeValid;
-    STimePart m_elapsed, m_remaining;
+    STimePart m_elapsed, m_remaining, m_start;
     char m_szStart[40] = "";
     char m_szRemaining[24] = "";
     char m_szElapsed[24] = "";
