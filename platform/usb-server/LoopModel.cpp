@@ -62,22 +62,9 @@ constexpr uint32_t kAttenuatorOut = 1u << 4;
 constexpr int kAdcAmpShift = 6;
 constexpr uint32_t kAdcAmpOn = 1;
 
-// The SFP image: the receive power monitor and the five coefficients, then
-// the plugged module's identity, which it reports with or without light.
+// The SFP image: the receive power monitor and the five coefficients.
 constexpr uint16_t kSfpImage = 0xE00;
 constexpr size_t kSfpR1 = 16;  // R4 at 4, R3 8, R2 12, R1 16, R0 20
-struct SSfpField {
-    size_t at;
-    const char* bytes;
-    size_t count;
-};
-constexpr SSfpField kSfpIdentity[] = {
-    {24, "STAND-IN OPTICS", 15},  // vendor
-    {40, "SFP-2G5-LOOP   ", 15},  // part number
-    {56, "A   ", 4},              // revision
-    {60, "\x05\x1e", 2},          // wavelength 1310 nm
-    {62, "\x19", 1},               // nominal rate 25 x 100 Mbit/s
-};
 
 bool optical(uint8_t code)
 {
@@ -973,9 +960,6 @@ void CLoopModel::Apply(size_t k, int tx, int rx, const CLine& line, double ppm, 
         std::memcpy(&bits, &one, sizeof bits);
         for (size_t b = 0; b < 4 && kSfpR1 + b < out.size(); ++b)
             out[kSfpR1 + b] = static_cast<uint8_t>(bits >> (24 - 8 * b));
-        for (const SSfpField& f : kSfpIdentity)
-            for (size_t b = 0; b < f.count && f.at + b < out.size(); ++b)
-                out[f.at + b] = static_cast<uint8_t>(f.bytes[b]);
         break;
     }
     case ELoopTransform::Timeslots: {

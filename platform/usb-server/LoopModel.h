@@ -163,8 +163,7 @@ enum class ELoopTransform : uint8_t {
                  // second: a block's check fails once however many of its units the generator errs
     SfpPower,    // the SFP image's receive power: the monitor (bytes 0-1, big-endian) reads Argument
                  // (0.1 uW) while When holds, else 0, with the coefficients R4 to R0 (bytes 4-23,
-                 // big-endian floats) 0, 0, 0, 1, 0: a module that calibrates itself; then, with
-                 // or without light, its identity (vendor, part number, revision, 1310 nm, 2.5 Gbit/s)
+                 // big-endian floats) 0, 0, 0, 1, 0: a module that calibrates itself
     PacedBlks,   // as BlkErrors, for Argument >> 16 & 0xFF units a block of (Argument & 0xFFFF) thousand
                  // units a second, but a burst's errors come one spacing apart over the ticks they take,
                  // so that a counter the receiver reads narrower than a burst never wraps within a tick

@@ -39,6 +39,21 @@ constexpr uint16_t kReceiveWriteOnlyShared[] = {
 constexpr uint16_t kTransmitBases[] = {0x0000, 0x8000};
 constexpr uint16_t kReceiveBases[] = {0x4000, 0xC000};
 
+// The identity the plugged SFP reports in its image (transmit 0xE00 on),
+// with or without light and cable; the loop fills in its receive power.
+struct CSfpField {
+    uint16_t offset;
+    const char* bytes;
+    uint16_t count;
+};
+constexpr CSfpField kSfpIdentity[] = {
+    {0xE00 + 24, "STAND-IN OPTICS", 15},  // vendor
+    {0xE00 + 40, "SFP-2G5-LOOP   ", 15},  // part number
+    {0xE00 + 56, "A   ", 4},              // revision
+    {0xE00 + 60, "\x05\x1e", 2},          // wavelength 1310 nm
+    {0xE00 + 62, "\x19", 1},              // nominal rate 25 x 100 Mbit/s
+};
+
 bool inSpace(uint32_t address, size_t count)
 {
     return address <= kRegisterSpace && count <= kRegisterSpace - address;
@@ -50,6 +65,9 @@ CModuleModel::CModuleModel() : read_(kRegisterSpace, 0), written_(kRegisterSpace
 {
     eeprom_.fill(0xFF);  // an erased EEPROM
     SetDefaultReadWrite();
+    for (uint16_t base : kTransmitBases)
+        for (const CSfpField& f : kSfpIdentity)
+            std::copy(f.bytes, f.bytes + f.count, read_.begin() + base + f.offset);
 }
 
 uint8_t CModuleModel::Read(uint16_t address)

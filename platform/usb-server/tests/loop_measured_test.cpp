@@ -210,37 +210,6 @@ TEST_F(UsbLoopMeasured, TheSfpShowsAReceivePowerWithinItsRangeWhileLightArrives)
     EXPECT_EQ(dbm(), -40.0) << "the cable pulled";
 }
 
-// The plugged module reports its identity (SFF-8472 A0h bytes 20-62 as the
-// image holds them from byte 24) with or without light: an optical
-// interface's wavelength is never read as 0 nm.
-TEST_F(UsbLoopMeasured, TheSfpReportsItsIdentityWithOrWithoutLight)
-{
-    const auto image = [&]() {
-        std::vector<uint8_t> bytes;
-        EXPECT_TRUE(M().GetRead(transmitAddress(0, 0xE00), 71, &bytes));
-        bytes.resize(71);
-        return bytes;
-    };
-    const auto expectIdentity = [](const std::vector<uint8_t>& b) {
-        EXPECT_EQ("STAND-IN OPTICS", std::string(b.begin() + 24, b.begin() + 39));
-        EXPECT_EQ(1310, b[60] << 8 | b[61]) << "wavelength, nm";
-        EXPECT_EQ(2500, b[62] * 100) << "nominal rate, Mbit/s";
-    };
-    Sdh(Stm1o, Stm1o);
-    M().Tick(1);
-    {
-        SCOPED_TRACE("light");
-        expectIdentity(image());
-    }
-    usbsim::CLoopMode off;
-    M().SetLoop(off);
-    M().Tick(1);
-    {
-        SCOPED_TRACE("the cable pulled");
-        expectIdentity(image());
-    }
-}
-
 // CRC-6 errors of an ESF DS1 (ESF sends a CRC-6 block every 24 frames, 6
 // of its 24 framing bits the block's CRC: 2000 a second, 333 1/3 blocks): a
 // counted burst, its errors 16 framing-bit units apart (the engine's

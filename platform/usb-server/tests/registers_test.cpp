@@ -1,6 +1,7 @@
 // The registers the generic receiver reads every tick, set by name: the
 // VCXO counter with its increase per tick, the jitter receivers' peaks and
-// the equaliser's input level; read over the wire as the engine reads them.
+// the equaliser's input level; and the plugged SFP's identity. Read over
+// the wire as the engine reads them.
 
 #include "platform/usb-server/tests/support/RawClient.h"
 
@@ -87,6 +88,21 @@ TEST_F(UsbRegisters, EqualiserLevelIsOneSixteenBitRegister)
     for (const char* bad : {"eqlevel 0 0x10000", "eqlevel 0 1 2", "eqlevel x"})
         EXPECT_EQ(Status(bad).rfind("fail ", 0), 0u) << bad;
     EXPECT_EQ(Status("eqlevel 0"), "ok 1300");
+}
+
+// Each set's SFP image (transmit 0xE00) holds the plugged module's identity
+// from the start, without a cable: an optical interface never reads 0 nm.
+TEST_F(UsbRegisters, EachSetsSfpReportsItsIdentityWithoutACable)
+{
+    for (uint16_t image : {0x0E00, 0x8E00}) {
+        SCOPED_TRACE(image);
+        std::string vendor;
+        for (uint16_t i = 24; i < 39; ++i)
+            vendor += static_cast<char>(Read(static_cast<uint16_t>(image + i), 1));
+        EXPECT_EQ("STAND-IN OPTICS", vendor);
+        EXPECT_EQ(1310u, Read(image + 60, 1) << 8 | Read(image + 61, 1)) << "wavelength, nm, big-endian";
+        EXPECT_EQ(2500u, Read(image + 62, 1) * 100) << "nominal rate, Mbit/s";
+    }
 }
 
 }  // namespace
