@@ -186,8 +186,10 @@ TEST_F(OstrumImagesUi, TheHistoryKeyClearsTheFlashingHistoryAndSaysSo)
     const BITMAP& led = Image("MISC_LEDL_4states.png");
     ASSERT_EQ(Replies{"OK"}, ostrum->Remote(":RX:RESULT:ADD \"LOS:HIST\";:START;"));
     EXPECT_TRUE(ShowsFrame(kSignalLedX, led, kAlarmIcon, kSignalLedY, kLed)) << "no signal: red";
+    // The history holds the loss once a second of the test has seen it: the
+    // loop goes on after that, or the loss may never reach the history.
+    ASSERT_TRUE(Eventually([&] { return ostrum->Remote(":RX:RESULT?;") == Replies{"LOS:HIST,TRUE;", "OK"}; }));
     ASSERT_EQ(ostrum->Control("loop on"), "ok on\n");
-    EXPECT_TRUE(Eventually([&] { return ostrum->Remote(":RX:RESULT?;") == Replies{"LOS:HIST,TRUE;", "OK"}; }));
     // The loss has gone, its history holds: the LED flashes red and green.
     EXPECT_TRUE(ShowsFrame(kSignalLedX, led, kClearIcon, kSignalLedY, kLed));
     EXPECT_TRUE(ShowsFrame(kSignalLedX, led, kAlarmIcon, kSignalLedY, kLed)) << "the history's flash";
