@@ -107,7 +107,11 @@ std::vector<std::string> ControlCommands(const std::string& line)
     return commands;
 }
 
-const std::set<std::string> kControlReads = {"peek", "written", "cells", "feac", "seq"};
+// The stand-in's control commands that only read, asked again until they
+// answer as shown: the module's writes come over another connection than
+// the control port, so one may show a moment after its line's OK ("errgen
+// SET N" shows a generator; its busy and hold forms are not used here).
+const std::set<std::string> kControlReads = {"peek", "written", "cells", "feac", "seq", "errgen"};
 
 // The last words of the result keys whose values move with the moment.
 const std::set<std::string> kMoving = {"CNT", "RATE", "ES",   "SES",  "UAS", "AS",   "EFS", "BE",
