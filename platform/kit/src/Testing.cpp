@@ -77,25 +77,6 @@ bool textWatched()
 
 namespace {
 
-// The ink of the line's glyphs across (a hook or a slant may reach beyond
-// the advance): from, to.
-void inkOf(const CFontUse& font, const CTextLayout& layout, const CTextLine& l, int* from, int* to)
-{
-    *from = l.x;
-    *to = l.x + l.width;
-    for (int i = l.first; i < l.end; ++i) {
-        const CLayoutChar& c = layout.chars[i];
-        if (c.kind != CCharKind::Glyph)
-            continue;
-        const CGlyph* g = nullptr;
-        font.strike->glyphs(&c.cp, 1, &g);
-        if (g->width <= 0 || g->rows <= 0)
-            continue;
-        *from = std::min(*from, l.x + c.x + g->left);
-        *to = std::max(*to, l.x + c.x + g->left + g->width);
-    }
-}
-
 bool inside(const RECT& r, const RECT& box)
 {
     return r.left >= box.left && r.right <= box.right && r.top >= box.top && r.bottom <= box.bottom;
@@ -148,10 +129,15 @@ void traceText(const CDcRec& dc, const CFontUse& font, const CTextLayout& layout
         if (l.width <= 0)
             continue;
         RECT line{l.x, l.y, l.x + l.width, l.y + layout.lineHeight};
+        // The ink across (a hook or a slant may reach beyond the advance).
+        const RECT pixels = inkPixels(font, layout, l);
         RECT ink = line;
-        inkOf(font, layout, l, &ink.left, &ink.right);
+        if (!rectEmpty(pixels)) {
+            ink.left = std::min(ink.left, pixels.left);
+            ink.right = std::max(ink.right, pixels.right);
+        }
         // A child of the window over the glyphs hides them as a short box cuts them.
-        const RECT* cover = coverOf(dc, inkPixels(font, layout, l), inkBox);
+        const RECT* cover = coverOf(dc, pixels, inkBox);
         if (inside(line, box) && inside(ink, inkBox) && !cover)
             continue;
         line.left = std::min(line.left, ink.left);
